@@ -1,0 +1,31 @@
+// Hooks for tests: where the Wine prefix is, and failures that cannot be staged with file
+// modes (the tests run as root in CI). Nothing in the program itself calls these.
+#pragma once
+
+#include "platform/win32.h"
+
+#include <string>
+
+namespace platform::test {
+
+// Points the layer at this Wine prefix instead of $WINEPREFIX or ~/.wine.
+// An empty string goes back to the environment.
+void SetWinePrefix(const std::string& prefix);
+
+// Makes the nth WritePrivateProfileStringA call from now (1 = the next one) fail with
+// `error`, leaving the file untouched. Calls before and after it behave normally.
+void FailProfileWrite(int nth, DWORD error);
+
+// Makes every RegOpenKeyExA fail with `error` until ClearFaults.
+void FailRegistryOpen(LONG error);
+
+// Removes every injected failure.
+void ClearFaults();
+
+// Number of WritePrivateProfileStringA calls since the last ClearFaults.
+int ProfileWriteCalls();
+
+// Number of registry keys opened and not yet closed.
+int OpenRegistryKeys();
+
+} // namespace platform::test
