@@ -1,0 +1,83 @@
+#include "support/wine_prefix.h"
+
+#include "platform/test_seam.h"
+
+namespace qmtest {
+namespace {
+
+// Wine writes key names and string data with backslashes and quotes escaped.
+std::string Escape(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\' || c == '"') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+WinePrefix::WinePrefix() : m_root(m_dir.path() / "prefix") {
+    std::filesystem::create_directories(driveC());
+    std::filesystem::create_directories(m_root / "dosdevices");
+    std::filesystem::create_directory_symlink("../drive_c", m_root / "dosdevices" / "c:");
+    rewrite();
+    platform::test::SetWinePrefix(m_root.string());
+}
+
+WinePrefix::~WinePrefix() {
+    platform::test::SetWinePrefix("");
+    platform::test::ClearFaults();
+}
+
+WinePrefix::Entry& WinePrefix::entry(std::string_view key) {
+    for (Entry& e : m_entries) {
+        if (e.key == key) {
+            return e;
+        }
+    }
+    m_entries.push_back(Entry{std::string(key), {}});
+    return m_entries.back();
+}
+
+void WinePrefix::setString(std::string_view key, std::string_view name, std::string_view value) {
+    setRaw(key, name, "\"" + Escape(value) + "\"");
+}
+
+void WinePrefix::setRaw(std::string_view key, std::string_view name, std::string_view rhs) {
+    std::string left = name == "@" ? std::string("@") : "\"" + Escape(name) + "\"";
+    entry(key).lines.push_back(left + "=" + std::string(rhs));
+    rewrite();
+}
+
+void WinePrefix::addKey(std::string_view key) {
+    entry(key);
+    rewrite();
+}
+
+void WinePrefix::setWin64(bool win64) {
+    m_win64 = win64;
+    rewrite();
+}
+
+void WinePrefix::writeSystemReg(std::string_view bytes) { WriteBytes(m_root / "system.reg", bytes); }
+
+void WinePrefix::rewrite() {
+    std::string text = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n";
+    text += m_win64 ? "#arch=win64\n" : "#arch=win32\n";
+    for (const Entry& e : m_entries) {
+        std::string key(e.key);
+        if (m_win64 && key.rfind("Software\\", 0) == 0) {
+            key = "Software\\Wow6432Node\\" + key.substr(9);
+        }
+        text += "\n[" + Escape(key) + "] 1734220800\n#time=1db4e3c2a5b6c70\n";
+        for (const std::string& line : e.lines) {
+            text += line + "\n";
+        }
+    }
+    writeSystemReg(text);
+}
+
+} // namespace qmtest
