@@ -1,0 +1,35 @@
+#include "ui/resources.h"
+
+namespace ui {
+namespace {
+ResourceTable& Table() {
+    static ResourceTable table;
+    return table;
+}
+} // namespace
+
+void SetResources(const ResourceTable& table) {
+    Table() = table;
+}
+
+const IconResource* FindIcon(int id) {
+    for (const IconResource& icon : Table().icons) {
+        if (icon.id == id) {
+            return &icon;
+        }
+    }
+    return nullptr;
+}
+
+BOOL LoadString(UINT id, std::string& text) {
+    for (const StringResource& entry : Table().strings) {
+        if (entry.id == id) {
+            text = entry.text;
+            return TRUE;
+        }
+    }
+    text.clear();
+    return FALSE;
+}
+
+} // namespace ui
