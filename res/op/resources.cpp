@@ -1,0 +1,21 @@
+#include "res/op/resources.h"
+
+#include "res/op/icon_images.h"
+#include "res/op/resource.h"
+
+namespace res::op {
+namespace {
+
+const ui::StringResource kStrings[] = {
+    {IDS_ABOUTBOX, "&About Quellmark..."},
+};
+
+const ui::IconResource kIcons[] = {
+    {IDR_MAINFRAME, kMainIconImages},
+};
+
+} // namespace
+
+const ui::ResourceTable kResources{kStrings, kIcons};
+
+} // namespace res::op

@@ -1,0 +1,11 @@
+// The resources of QuellmarkOP besides its dialog templates: the string table and the
+// program icon, as the table the program installs at start.
+#pragma once
+
+#include "ui/resources.h"
+
+namespace res::op {
+
+extern const ui::ResourceTable kResources;
+
+} // namespace res::op
