@@ -1,0 +1,77 @@
+#include "res/op/icon_images.h"
+#include "res/op/resources.h"
+#include "ui/resources.h"
+#include "ui/test_dialog.h"
+#include "view/dialog_window.h"
+#include "view/icons.h"
+
+#include <QImage>
+#include <QImageReader>
+
+#include <gtest/gtest.h>
+
+namespace qmtest {
+namespace {
+
+const QString kIconDir = QStringLiteral(QM_OP_ICON_DIR);
+
+bool SamePixels(const QImage& image, const ui::IconImage& linked) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    if (argb.width() != linked.width || argb.height() != linked.height) {
+        return false;
+    }
+    for (int y = 0; y < linked.height; ++y) {
+        for (int x = 0; x < linked.width; ++x) {
+            if (argb.pixel(x, y) != linked.pixels[static_cast<std::size_t>(y * linked.width + x)]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+class IconsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ui::SetResources(res::op::kResources); }
+    void TearDown() override { ui::SetResources(ui::ResourceTable{}); }
+};
+
+TEST_F(IconsTest, QtReadsTheIconFileAsTheImagesTheProgramLinks) {
+    QImageReader reader(kIconDir + QStringLiteral("/quellmark-op.ico"));
+    ASSERT_EQ(reader.imageCount(), res::op::kMainIconImageCount)
+        << reader.errorString().toStdString();
+    for (int i = 0; i < res::op::kMainIconImageCount; ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << i;
+        EXPECT_TRUE(SamePixels(image, res::op::kMainIconImages[i])) << "image " << i;
+    }
+}
+
+TEST_F(IconsTest, QtReadsTheDesktopPngsAsOpaqueImagesOfTheArtwork) {
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage image(kIconDir + QStringLiteral("/quellmark-op-%1.png").arg(size));
+        ASSERT_FALSE(image.isNull()) << size;
+        EXPECT_EQ(image.size(), QSize(size, size));
+        EXPECT_FALSE(image.hasAlphaChannel());
+        EXPECT_EQ(image.pixel(0, 0), res::op::kMainIconImages[3].pixels[0])
+            << "the dark blue ground";
+    }
+}
+
+TEST_F(IconsTest, TheWindowIconIsTheDeepestImageOfEachSize) {
+    const QIcon icon = view::IconOf(HICON{128});
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    EXPECT_TRUE(SamePixels(icon.pixmap(32, 32).toImage(), res::op::kMainIconImages[3]));
+    EXPECT_TRUE(view::IconOf(HICON{129}).isNull());
+
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    view::DialogWindow window(dialog, nullptr);
+    dialog.SetIcon(HICON{128}, TRUE);
+    dialog.SetIcon(HICON{128}, FALSE);
+    EXPECT_EQ(window.windowIcon().availableSizes(), icon.availableSizes());
+}
+
+} // namespace
+} // namespace qmtest

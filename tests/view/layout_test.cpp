@@ -1,0 +1,130 @@
+#include "caption_fit.h"
+#include "dialogs/op/main_dlg.h"
+#include "res/op/templates.h"
+#include "ui/test_dialog.h"
+#include "view/dialog_units.h"
+#include "view/dialog_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace qmtest {
+namespace {
+
+TEST(DialogUnitsTest, RectanglesScaleByTheBaseUnitsAndRoundHalfAwayFromZero) {
+    struct Case {
+        ui::DlgRect rect;
+        view::BaseUnits units;
+        QRect pixels;
+    };
+    const Case cases[] = {
+        {{13, 13, 358, 44}, {6, 13}, QRect(20, 21, 537, 72)}, // 19.5 -> 20, 71.5 -> 72
+        {{0, 0, 4, 8}, {7, 16}, QRect(0, 0, 7, 16)},
+        {{1, 1, 1, 1}, {6, 13}, QRect(2, 2, 2, 2)}, // 1.5 -> 2, 1.625 -> 2
+        {{-2, -4, 10, 10}, {6, 12}, QRect(-3, -6, 15, 15)},
+        {{378, 428, 40, 12}, {6.41, 12}, QRect(606, 642, 64, 18)}, // the fraction counts
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(view::MapDialogRect(c.rect, c.units), c.pixels)
+            << c.rect.x << "," << c.rect.y << " " << c.rect.cx << "x" << c.rect.cy;
+    }
+}
+
+TEST(DialogUnitsTest, BaseUnitsAreTheFontsAverageLetterWidthAndHeight) {
+    QFont font = QApplication::font();
+    font.setPointSize(10);
+    const view::BaseUnits small = view::BaseUnitsOf(font);
+    font.setPointSize(20);
+    const view::BaseUnits large = view::BaseUnitsOf(font);
+    EXPECT_GT(small.x, 0);
+    EXPECT_EQ(small.y, QFontMetrics(QFont(QApplication::font().family(), 10)).height());
+    EXPECT_NEAR(large.x / small.x, 2.0, 0.1) << "twice the font, twice the unit";
+    EXPECT_NEAR(large.y / small.y, 2.0, 0.1);
+}
+
+TEST(DialogWindowTest, EveryControlStandsAtItsTemplateRectangle) {
+    TestDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    view::DialogWindow window(dialog, nullptr);
+    const view::BaseUnits units = window.Units();
+    EXPECT_EQ(window.size(), view::MapDialogSize(TestTemplate().cx, TestTemplate().cy, units));
+    const auto controls = TestTemplate().controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const QRect expected = view::MapDialogRect(controls[i].rect, units);
+        const QRect shown = window.ControlWidget(static_cast<int>(i))->geometry();
+        EXPECT_EQ(shown.topLeft(), expected.topLeft()) << "control " << i;
+        EXPECT_EQ(shown.width(), expected.width()) << "control " << i;
+        if (!ui::IsListKind(controls[i].kind)) {
+            EXPECT_EQ(shown.height(), expected.height()) << "control " << i;
+        } else {
+            EXPECT_LE(shown.height(), expected.height()) << "a closed list is no higher";
+        }
+    }
+}
+
+TEST(DialogWindowTest, AResizableTemplateKeepsItsControlsWhereTheyAre) {
+    CMainDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    view::DialogWindow window(dialog, nullptr);
+    window.show();
+    QWidget* ok = window.ControlWidgetById(IDOK);
+    const QRect before = ok->geometry();
+    const QSize size = window.size();
+    EXPECT_NE(window.minimumSize(), window.maximumSize()) << "the user may resize it";
+    window.resize(size + QSize(120, 80));
+    QApplication::processEvents();
+    EXPECT_EQ(ok->geometry(), before);
+
+    TestDialog fixed;
+    ASSERT_TRUE(fixed.Create());
+    view::DialogWindow fixedWindow(fixed, nullptr);
+    EXPECT_EQ(fixedWindow.minimumSize(), fixedWindow.maximumSize()) << "no sizing border";
+}
+
+// Every caption of a template fits its control when the template's font is this large.
+std::vector<QString> Overflows(int pointSize) {
+    ui::DialogTemplate scaled = res::op::kMainDialog;
+    scaled.pointSize = pointSize;
+    CDialog dialog(scaled);
+    dialog.Create();
+    view::DialogWindow window(dialog, nullptr);
+    window.show();
+    std::vector<QString> overflows;
+    for (std::size_t i = 0; i < scaled.controls.size(); ++i) {
+        const QString overflow = CaptionOverflow(*window.ControlWidget(static_cast<int>(i)));
+        if (!overflow.isEmpty()) {
+            overflows.push_back(QStringLiteral("control %1: %2").arg(i).arg(overflow));
+        }
+    }
+    return overflows;
+}
+
+TEST(DialogWindowTest, EveryCaptionOfTheMainDialogFitsAtTheDefaultFontAndLarger) {
+    for (int pointSize : {8, 11, 14}) {
+        for (const QString& overflow : Overflows(pointSize)) {
+            ADD_FAILURE() << pointSize << " pt: " << overflow.toStdString();
+        }
+    }
+}
+
+TEST(DialogWindowTest, TheMainDialogShowsItsTemplateWithTheFirstTabStopFocused) {
+    CMainDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    view::DialogWindow window(dialog, nullptr);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quellmark for OP"));
+    EXPECT_EQ(QApplication::focusWidget(), window.ControlWidgetById(1033)) << "the slider";
+    const QString folder = QStringLiteral(QM_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/main_dialog_template.png")));
+}
+
+} // namespace
+} // namespace qmtest

@@ -1,0 +1,92 @@
+#include "view_dialog_test.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace qmtest {
+namespace {
+
+const QString& kTitle = kTestTitle;
+
+class ModalHostTest : public ViewDialogTest {};
+
+TEST_F(ModalHostTest, AMessageBoxShowsItsTextAndCaptionOwnedByTheDialogsWindow) {
+    QWidget* dialogWindow = nullptr;
+    script.InWindow(kTitle, [&](QWidget& w) {
+        dialogWindow = &w;
+        ClickControl(w, kButton);
+        // Back after the box: the window is active again and the focus where it was.
+        ASSERT_TRUE(Activate(w));
+        EXPECT_TRUE(FocusIsOn(w, kButton));
+        PressKey(Qt::Key_Escape);
+    });
+    script.InWindow(QStringLiteral("ViewTest"), [&](QWidget& w) {
+        auto& box = dynamic_cast<QMessageBox&>(w);
+        EXPECT_EQ(box.text(), QStringLiteral("Something to say."));
+        EXPECT_EQ(box.parentWidget(), dialogWindow);
+        EXPECT_EQ(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        PressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dialog.boxAnswer, IDOK);
+}
+
+TEST_F(ModalHostTest, ANestedDialogIsAModalWindowOwnedByItsParentsWindow) {
+    dialog.buttonOpens = ViewTestDialog::ButtonOpens::NestedDialog;
+    QWidget* outer = nullptr;
+    script.InWindow(kTitle, [&](QWidget& w) {
+        outer = &w;
+        ClickControl(w, kButton);
+        ASSERT_TRUE(Activate(w));
+        EXPECT_TRUE(dialog.AcceptsInput());
+        ClickControl(w, IDCANCEL);
+    });
+    script.InWindow(kTitle, [&](QWidget& w) {
+        EXPECT_NE(&w, outer) << "a window of its own";
+        EXPECT_EQ(w.parentWidget(), outer);
+        EXPECT_TRUE(w.isModal());
+        w.close(); // the close box
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dialog.nestedResult, IDCANCEL) << "closing a dialog cancels it";
+}
+
+TEST_F(ModalHostTest, F1AndTheBackgroundMenuPickTheProgramsSystemMenuItem) {
+    script.InWindow(kTitle, [&](QWidget& w) {
+        PressKey(Qt::Key_F1);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                     w.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&w, &rightClick);
+        PressKey(Qt::Key_Escape);
+    });
+    script.InMenu([&](QWidget& menu) {
+        QStringList texts;
+        QAction* about = nullptr;
+        for (QAction* action : menu.actions()) {
+            texts << action->text();
+            if (action->text() == QStringLiteral("&About Test...")) {
+                about = action;
+            }
+        }
+        EXPECT_TRUE(texts.contains(QStringLiteral("&Close"))) << texts.join(',').toStdString();
+        ASSERT_NE(about, nullptr) << texts.join(',').toStdString();
+        static_cast<QMenu&>(menu).setActiveAction(about);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dialog.systemCommands, (std::vector<UINT>{kTestAboutCommand, kTestAboutCommand}));
+}
+
+TEST_F(ModalHostTest, TheCloseBoxIsTheDialogsCloseCommand) {
+    script.InWindow(kTitle, [&](QWidget& w) { w.close(); });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dialog.systemCommands, std::vector<UINT>{SC_CLOSE});
+}
+
+} // namespace
+} // namespace qmtest

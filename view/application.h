@@ -1,0 +1,32 @@
+// The Qt side of the program's start: whether windows can be opened at all, and the Qt
+// application object for the life of the program.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class QApplication;
+
+namespace view {
+
+// Qt can open windows when its platform is chosen (QT_QPA_PLATFORM) or a display server
+// is named (DISPLAY, WAYLAND_DISPLAY). Without one it would fail inside Qt's start-up.
+bool CanOpenWindows();
+
+class Application {
+public:
+    // Qt sees the program's name and nothing else of its command line: the program has
+    // no options, Qt's own included.
+    explicit Application(const std::string& programName);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+private:
+    std::string m_name;
+    int m_argc = 1;
+    char* m_argv[2];
+    std::unique_ptr<QApplication> m_app;
+};
+
+} // namespace view

@@ -1,0 +1,204 @@
+#include "view/control_widgets.h"
+
+#include "ui/win_types.h"
+#include "view/icons.h"
+#include "view/text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyle>
+
+namespace view {
+namespace {
+
+using ui::ControlKind;
+
+std::unique_ptr<QWidget> MakeBare(const ui::ControlTemplate& control) {
+    switch (control.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: {
+        auto button = std::make_unique<QPushButton>();
+        // Enter is the dialog's to handle: no button presses itself on it.
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefPushButton);
+        return button;
+    }
+    case ControlKind::CheckBox:
+        return std::make_unique<QCheckBox>();
+    case ControlKind::RadioButton: {
+        // The dialog keeps its radio buttons exclusive itself.
+        auto radio = std::make_unique<QRadioButton>();
+        radio->setAutoExclusive(false);
+        return radio;
+    }
+    case ControlKind::Edit:
+    case ControlKind::ReadOnlyEdit: {
+        auto edit = std::make_unique<QLineEdit>();
+        edit->setReadOnly(control.kind == ControlKind::ReadOnlyEdit);
+        edit->setFrame((control.style & ui::kBorder) != 0);
+        edit->setAlignment((control.style & ui::kCentered) != 0 ? Qt::AlignCenter
+                                                                : Qt::AlignLeft | Qt::AlignVCenter);
+        edit->setAcceptDrops(false);
+        edit->setContextMenuPolicy(Qt::DefaultContextMenu);
+        return edit;
+    }
+    case ControlKind::DropDownList:
+    case ControlKind::SortedDropDownList:
+        return std::make_unique<QComboBox>();
+    case ControlKind::Trackbar: {
+        auto slider = std::make_unique<QSlider>(Qt::Horizontal);
+        slider->setTickPosition((control.style & ui::kNoTicks) != 0 ? QSlider::NoTicks
+                                                                    : QSlider::TicksBelow);
+        return slider;
+    }
+    case ControlKind::GroupBox: {
+        // As on Windows, the frame runs through the middle of the title, and the frame's
+        // top is the top of the control.
+        auto box = std::make_unique<QGroupBox>();
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+            " left: 0.6em; padding: 0 2px; }"));
+        return box;
+    }
+    case ControlKind::Icon: {
+        auto label = std::make_unique<QLabel>();
+        label->setPixmap(IconPixmap(HICON{control.iconId}, GetSystemMetrics(SM_CXICON)));
+        return label;
+    }
+    case ControlKind::Static:
+        break;
+    }
+    auto label = std::make_unique<QLabel>();
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QRect PlaceOf(const ui::ControlTemplate& control, const QWidget& widget, BaseUnits units) {
+    QRect rect = MapDialogRect(control.rect, units);
+    if (ui::IsListKind(control.kind)) {
+        // The template gives a drop-down list's height with its list open; closed, it is
+        // as high as its font needs.
+        rect.setHeight(std::min(rect.height(), widget.sizeHint().height()));
+    } else if (control.kind == ControlKind::CheckBox || control.kind == ControlKind::RadioButton) {
+        // The desktop's check mark may be a pixel or two wider than the Windows one the
+        // template was laid out for; it is not cut off.
+        const QStyle::PixelMetric mark = control.kind == ControlKind::CheckBox
+                                             ? QStyle::PM_IndicatorWidth
+                                             : QStyle::PM_ExclusiveIndicatorWidth;
+        rect.setWidth(std::max(rect.width(), widget.style()->pixelMetric(mark, nullptr, &widget)));
+    } else if (control.kind == ControlKind::Icon) {
+        // A static icon takes the size of the icon it shows.
+        const int size = GetSystemMetrics(SM_CXICON);
+        rect.setSize(QSize(size, size));
+    }
+    return rect;
+}
+
+void ShowEdit(QLineEdit& edit, const ui::ControlState& state) {
+    const QString text = ToQt(state.text);
+    if (edit.text() != text) {
+        edit.setText(text);
+    }
+    const int start = static_cast<int>(std::min(state.selStart, state.text.size()));
+    const int end = static_cast<int>(std::min(state.selEnd, state.text.size()));
+    const bool has = edit.hasSelectedText();
+    const int shownStart = has ? edit.selectionStart() : edit.cursorPosition();
+    const int shownEnd = has ? edit.selectionEnd() : edit.cursorPosition();
+    // A selection the user made from right to left is the same selection: leave its caret.
+    if (shownStart == start && shownEnd == end) {
+        return;
+    }
+    if (start == end) {
+        edit.setCursorPosition(end);
+    } else {
+        edit.setSelection(start, end - start);
+    }
+}
+
+void ShowList(QComboBox& list, const ui::ControlState& state) {
+    bool same = list.count() == static_cast<int>(state.items.size());
+    for (int i = 0; same && i < list.count(); ++i) {
+        same = list.itemText(i) == ToQt(state.items[static_cast<std::size_t>(i)]);
+    }
+    if (!same) {
+        list.clear();
+        for (const std::string& item : state.items) {
+            list.addItem(ToQt(item));
+        }
+    }
+    list.setCurrentIndex(state.curSel);
+}
+
+void ShowTrackbar(QSlider& slider, const ui::ControlState& state) {
+    slider.setRange(state.rangeMin, state.rangeMax);
+    slider.setSingleStep(state.lineSize);
+    slider.setPageStep(state.pageSize);
+    slider.setValue(state.pos);
+}
+
+} // namespace
+
+std::unique_ptr<QWidget> MakeControlWidget(const ui::ControlTemplate& control, BaseUnits units) {
+    std::unique_ptr<QWidget> widget = MakeBare(control);
+    widget->setFocusPolicy(Qt::NoFocus);
+    if (control.kind == ControlKind::GroupBox || control.kind == ControlKind::Static ||
+        control.kind == ControlKind::Icon) {
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    if (ui::IsListKind(control.kind)) {
+        // Open, the list shows as many items as the template's height has room for.
+        auto* list = static_cast<QComboBox*>(widget.get());
+        const int full = MapDialogRect(control.rect, units).height();
+        const int item = std::max(1, list->fontMetrics().height() + 4);
+        list->setMaxVisibleItems(std::max(1, (full - list->sizeHint().height()) / item));
+    }
+    widget->setGeometry(PlaceOf(control, *widget, units));
+    return widget;
+}
+
+void ShowControlState(QWidget& widget, const ui::ControlState& state) {
+    const QSignalBlocker blocker(&widget);
+    widget.setEnabled(state.enabled);
+    switch (state.kind()) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: {
+        auto& button = static_cast<QAbstractButton&>(widget);
+        button.setText(ToQt(state.text));
+        button.setChecked(state.check == BST_CHECKED);
+        break;
+    }
+    case ControlKind::Edit:
+    case ControlKind::ReadOnlyEdit:
+        ShowEdit(static_cast<QLineEdit&>(widget), state);
+        break;
+    case ControlKind::DropDownList:
+    case ControlKind::SortedDropDownList:
+        ShowList(static_cast<QComboBox&>(widget), state);
+        break;
+    case ControlKind::Trackbar:
+        ShowTrackbar(static_cast<QSlider&>(widget), state);
+        break;
+    case ControlKind::GroupBox:
+        static_cast<QGroupBox&>(widget).setTitle(ToQt(state.text));
+        break;
+    case ControlKind::Static:
+        static_cast<QLabel&>(widget).setText(ToQt(state.text));
+        break;
+    case ControlKind::Icon:
+        break;
+    }
+}
+
+} // namespace view

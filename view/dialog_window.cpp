@@ -1,0 +1,237 @@
+#include "view/dialog_window.h"
+
+#include "view/control_widgets.h"
+#include "view/icons.h"
+#include "view/text.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSlider>
+
+namespace view {
+namespace {
+
+Qt::WindowFlags FlagsOf(const ui::DialogTemplate& t) {
+    // An application window is a normal top-level window (the task bar shows it, the
+    // window manager gives it its buttons); other dialogs are dialog windows.
+    Qt::WindowFlags flags = (t.style & ui::kAppWindow) != 0 ? Qt::Window : Qt::Dialog;
+    flags |= Qt::CustomizeWindowHint;
+    if ((t.style & ui::kCaption) != 0) {
+        flags |= Qt::WindowTitleHint;
+    }
+    if ((t.style & ui::kSysMenu) != 0) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if ((t.style & ui::kMinimizeBox) != 0) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    return flags;
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent)
+    : QDialog(parent, FlagsOf(dialog.Template())), m_dialog(dialog) {
+    const ui::DialogTemplate& t = dialog.Template();
+    setFont(DialogFont(t));
+    m_units = BaseUnitsOf(font());
+    setSizeGripEnabled(false);
+    const QSize client = MapDialogSize(t.cx, t.cy, m_units);
+    if (t.IsResizable()) {
+        resize(client); // the controls stay where they are when the user resizes it
+    } else {
+        setFixedSize(client);
+    }
+
+    for (const ui::ControlTemplate& control : t.controls) {
+        std::unique_ptr<QWidget> widget = MakeControlWidget(control, m_units);
+        widget->setParent(this);
+        widget->setFont(font()); // also where a style sheet would not inherit it
+        widget->installEventFilter(this);
+        m_widgets.push_back(std::move(widget));
+    }
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        // Group boxes are drawn under the controls they hold, whatever their place in the
+        // tab order.
+        if (t.controls[i].kind == ui::ControlKind::GroupBox) {
+            m_widgets[i]->lower();
+        }
+        ConnectSignals(static_cast<int>(i));
+        Resync(static_cast<int>(i));
+    }
+    installEventFilter(this);
+    WindowChanged();
+    m_dialog.SetObserver(this);
+    FocusChanged(m_dialog.FocusIndex());
+}
+
+DialogWindow::~DialogWindow() {
+    m_dialog.SetObserver(nullptr);
+    for (const std::unique_ptr<QWidget>& widget : m_widgets) {
+        widget->removeEventFilter(this);
+        widget->blockSignals(true);
+    }
+    m_widgets.clear();
+}
+
+QWidget* DialogWindow::ControlWidget(int index) const {
+    return index >= 0 && index < static_cast<int>(m_widgets.size())
+               ? m_widgets[static_cast<std::size_t>(index)].get()
+               : nullptr;
+}
+
+QWidget* DialogWindow::ControlWidgetById(int id) const {
+    return ControlWidget(m_dialog.IndexOf(id));
+}
+
+int DialogWindow::IndexOfWidget(const QObject* object) const {
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        if (m_widgets[i].get() == object) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int DialogWindow::IdAt(int index) const {
+    return m_dialog.Template().controls[static_cast<std::size_t>(index)].id;
+}
+
+ui::ControlKind DialogWindow::KindAt(int index) const {
+    return m_dialog.Template().controls[static_cast<std::size_t>(index)].kind;
+}
+
+void DialogWindow::Resync(int index) {
+    QWidget* widget = ControlWidget(index);
+    if (widget == nullptr || !m_dialog.IsCreated()) {
+        return;
+    }
+    ShowControlState(*widget, m_dialog.Controls()[static_cast<std::size_t>(index)]);
+}
+
+void DialogWindow::ConnectSignals(int index) {
+    QWidget* widget = ControlWidget(index);
+    const ui::ControlKind kind = KindAt(index);
+    if (ui::IsButtonKind(kind)) {
+        connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, this,
+                [this, index] { OnButtonClicked(index); });
+    } else if (ui::IsListKind(kind)) {
+        connect(static_cast<QComboBox*>(widget), &QComboBox::currentIndexChanged, this,
+                [this, index](int item) { OnListChosen(index, item); });
+    } else if (kind == ui::ControlKind::Trackbar) {
+        auto* slider = static_cast<QSlider*>(widget);
+        connect(slider, &QSlider::actionTriggered, this,
+                [this, index](int action) { OnTrackbarAction(index, action); });
+        connect(slider, &QSlider::sliderReleased, this,
+                [this, index] { OnTrackbarReleased(index); });
+    } else if (ui::IsEditKind(kind)) {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        connect(edit, &QLineEdit::selectionChanged, this,
+                [this, index] { OnEditSelectionMoved(index); });
+        connect(edit, &QLineEdit::cursorPositionChanged, this,
+                [this, index] { OnEditSelectionMoved(index); });
+        // The text is the control's alone: whatever else changes it is undone at once.
+        connect(edit, &QLineEdit::textChanged, this, [this, index] { Resync(index); });
+    }
+}
+
+// --- What the dialog reports ---
+
+void DialogWindow::ControlChanged(int index) {
+    Resync(index);
+}
+
+void DialogWindow::FocusChanged(int index) {
+    QWidget* widget = ControlWidget(index);
+    if (widget != nullptr) {
+        widget->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void DialogWindow::WindowChanged() {
+    setWindowTitle(ToQt(m_dialog.Caption()));
+    QIcon icon = IconOf(m_dialog.GetIcon(TRUE));
+    for (const QSize& size : IconOf(m_dialog.GetIcon(FALSE)).availableSizes()) {
+        icon.addPixmap(IconOf(m_dialog.GetIcon(FALSE)).pixmap(size));
+    }
+    if (!icon.isNull()) {
+        setWindowIcon(icon);
+    }
+    if (m_dialog.IsIconic() && !isMinimized() && isVisible()) {
+        showMinimized();
+    } else if (!m_dialog.IsIconic() && isMinimized()) {
+        showNormal();
+    }
+}
+
+void DialogWindow::DialogEnded(int result) {
+    m_ending = true;
+    QDialog::done(result);
+}
+
+void DialogWindow::reject() {
+    if (!m_ending) {
+        m_dialog.Close();
+    }
+}
+
+// --- Window events ---
+
+bool DialogWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        // The window manager gives the focus back to the window; the control that has it
+        // is the dialog's to say.
+        FocusChanged(m_dialog.FocusIndex());
+    }
+    return handled;
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    // The close box is the dialog's close command; the dialog ends itself (or not).
+    event->ignore();
+    m_dialog.Close();
+}
+
+void DialogWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        m_dialog.SetIconic(isMinimized());
+    }
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    m_dialog.SetClientSize(width(), height());
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!m_dialog.Paint()) {
+        return;
+    }
+    const ui::PaintRecord& paint = m_dialog.LastPaint();
+    if (paint.iconDrawn) {
+        QPainter painter(this);
+        painter.drawPixmap(paint.x, paint.y, IconPixmap(paint.icon, GetSystemMetrics(SM_CXICON)));
+    }
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if ((m_dialog.Template().style & ui::kSetForeground) != 0) {
+        raise();
+        activateWindow();
+    }
+}
+
+} // namespace view

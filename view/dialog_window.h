@@ -1,0 +1,90 @@
+// The real window of a running dialog: a QDialog with one widget per control of the
+// dialog's template. It shows the dialog's state as the dialog reports its changes, and
+// turns the user's input into the dialog's entry points. It decides nothing itself.
+#pragma once
+
+#include "ui/dialog.h"
+#include "ui/dialog_observer.h"
+#include "view/dialog_units.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace view {
+
+class DialogWindow : public QDialog, public ui::DialogObserver {
+public:
+    // Builds the widgets from the dialog's template and state, and follows the dialog
+    // from now on. A parent makes this window owned by the parent's.
+    DialogWindow(CDialog& dialog, QWidget* parent);
+    ~DialogWindow() override;
+
+    CDialog& Dialog() const { return m_dialog; }
+    BaseUnits Units() const { return m_units; }
+    // The widget of the control at this index of the template; null when out of range.
+    QWidget* ControlWidget(int index) const;
+    // The widget of the first control with this id; null when there is none.
+    QWidget* ControlWidgetById(int id) const;
+
+    // --- ui::DialogObserver ---
+    void ControlChanged(int index) override;
+    void FocusChanged(int index) override;
+    void WindowChanged() override;
+    void DialogEnded(int result) override;
+
+    // Qt's own ways of cancelling a dialog are the close command of the dialog.
+    void reject() override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    int IndexOfWidget(const QObject* object) const;
+    int IdAt(int index) const;
+    ui::ControlKind KindAt(int index) const;
+    // Shows the control's state again, after input that the widget may have acted on.
+    void Resync(int index);
+    void ConnectSignals(int index);
+
+    // Input, in dialog_window_input.cpp.
+    bool OnKeyPress(int index, QKeyEvent& event);
+    bool OnKeyRelease(int index, QKeyEvent& event);
+    bool OnEditKey(int index, QKeyEvent& event);
+    bool OnTrackbarKey(int index, QKeyEvent& event);
+    bool OnMousePress(int index, QMouseEvent& event);
+    bool OnMouseRelease(int index, QMouseEvent& event);
+    bool OnInputMethod(int index, QEvent& event);
+    void OnButtonClicked(int index);
+    void OnListChosen(int index, int item);
+    void OnTrackbarAction(int index, int action);
+    void OnTrackbarReleased(int index);
+    void OnEditSelectionMoved(int index);
+    void TypeText(const QString& text);
+    void CutText(int index);
+    void DeleteText(int index);
+    void PasteText(int index, const QString& text);
+    void ShowEditMenu(int index, const QPoint& globalPos);
+    void ShowSystemMenu(const QPoint& globalPos);
+    void PickFirstProgramCommand();
+
+    CDialog& m_dialog;
+    BaseUnits m_units;
+    // Every control widget is owned here; Qt's parent only places and shows it.
+    std::vector<std::unique_ptr<QWidget>> m_widgets;
+    bool m_ending = false;
+    int m_trackbarKeyDown = -1; // the trackbar a scroll key went to, until its release
+};
+
+} // namespace view
