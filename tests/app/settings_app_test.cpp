@@ -1,0 +1,64 @@
+#include "app/module_path.h"
+#include "app/settings_app.h"
+#include "run_program.h"
+#include "support/scripted_host.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qmtest {
+namespace {
+
+TEST(SettingsAppTest, InitInstanceRunsTheMainDialogAsTheMainWindowThenEndsTheProgram) {
+    ScriptedHost host;
+    CSettingsApp app;
+    CWnd* mainWindowWhileRunning = nullptr;
+    CDialog* running = nullptr;
+    host.Then([&](CDialog& dialog) {
+        running = &dialog;
+        mainWindowWhileRunning = app.m_pMainWnd;
+        EXPECT_EQ(dialog.GetParent(), nullptr);
+        dialog.PressEsc();
+    });
+    EXPECT_EQ(app.InitInstance(), FALSE);
+    EXPECT_EQ(host.Loops(), std::vector<int>{102}) << "the main dialog, modally";
+    EXPECT_EQ(mainWindowWhileRunning, running);
+    EXPECT_EQ(app.m_pMainWnd, nullptr) << "the dialog is gone with the call";
+}
+
+TEST(SettingsAppTest, OnlyTheHelpCommandIsRoutedToTheApplication) {
+    CSettingsApp app;
+    EXPECT_EQ(app.OnCmdMsg(ID_HELP), TRUE);
+    EXPECT_EQ(app.OnCmdMsg(IDOK), FALSE);
+}
+
+TEST(SettingsAppTest, TheModulePathIsTheRunningExecutable) {
+    const std::filesystem::path path = app::ModulePath("ignored");
+    EXPECT_TRUE(path.is_absolute());
+    EXPECT_EQ(path.filename(), "app_test");
+}
+
+// The program itself, run without a display: one line on its standard error, named after
+// the file it was started from, and a failed exit rather than a window nobody sees.
+TEST(SettingsAppTest, WithoutADisplayTheProgramSaysSoInOneLineAndFails) {
+    TempDir dir;
+    const std::filesystem::path renamed = dir.path() / "Renamed";
+    std::filesystem::copy_file(QM_PROGRAM, renamed);
+    struct Case {
+        std::string path;
+        std::string name;
+    };
+    for (const Case& c : {Case{QM_PROGRAM, "QuellmarkOP"}, Case{renamed.string(), "Renamed"}}) {
+        const ProgramRun run =
+            RunProgram(c.path, {"HOME=" + dir.path().string(), "PATH=/usr/bin:/bin"});
+        EXPECT_EQ(run.exitCode, 1) << c.path;
+        EXPECT_EQ(run.standardError.rfind(c.name + ": no display", 0), 0u) << run.standardError;
+        EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1)
+            << run.standardError;
+    }
+}
+
+} // namespace
+} // namespace qmtest
