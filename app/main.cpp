@@ -22,7 +22,7 @@ int main(int /*argc*/, char** argv) {
         return 1;
     }
     ui::SetResources(res::op::kResources);
-    view::Application application(modulePath);
+    view::Application application(modulePath, res::op::kDesktopId);
     view::QtModalHost host;
     const ui::ScopedModalHost modalHost(host);
     return AfxWinMain(modulePath);

@@ -16,8 +16,9 @@ bool CanOpenWindows();
 class Application {
 public:
     // Qt sees the program's name and nothing else of its command line: the program has
-    // no options, Qt's own included.
-    explicit Application(const std::string& programName);
+    // no options, Qt's own included. The desktop file's name ties the windows to the
+    // program's entry and icon on the desktop.
+    Application(const std::string& programName, const char* desktopFileName);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;

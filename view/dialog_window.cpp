@@ -156,8 +156,9 @@ void DialogWindow::FocusChanged(int index) {
 void DialogWindow::WindowChanged() {
     setWindowTitle(ToQt(m_dialog.Caption()));
     QIcon icon = IconOf(m_dialog.GetIcon(TRUE));
-    for (const QSize& size : IconOf(m_dialog.GetIcon(FALSE)).availableSizes()) {
-        icon.addPixmap(IconOf(m_dialog.GetIcon(FALSE)).pixmap(size));
+    const QIcon small = IconOf(m_dialog.GetIcon(FALSE));
+    for (const QSize& size : small.availableSizes()) {
+        icon.addPixmap(small.pixmap(size));
     }
     if (!icon.isNull()) {
         setWindowIcon(icon);

@@ -8,4 +8,7 @@ namespace res::op {
 
 extern const ui::ResourceTable kResources;
 
+// The program's name on a Linux desktop: its .desktop file, icon and AppStream id.
+inline constexpr const char* kDesktopId = "org.quellmark.QuellmarkOP";
+
 } // namespace res::op

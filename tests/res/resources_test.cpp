@@ -65,8 +65,9 @@ TEST(ResourcesTest, TheAboutBoxDesktopFileAndMetainfoAgreeWithTheVersionBlock) {
     }
     EXPECT_TRUE(legalLineShown);
 
-    const std::string desktop = ReadBytes(kDesktopDir + "/org.quellmark.QuellmarkOP.desktop");
-    const std::string metainfo = ReadBytes(kDesktopDir + "/org.quellmark.QuellmarkOP.metainfo.xml");
+    const std::string id = res::op::kDesktopId;
+    const std::string desktop = ReadBytes(kDesktopDir + "/" + id + ".desktop");
+    const std::string metainfo = ReadBytes(kDesktopDir + "/" + id + ".metainfo.xml");
     ASSERT_FALSE(desktop.empty());
     ASSERT_FALSE(metainfo.empty());
     const std::string program = "QuellmarkOP"; // OriginalFilename without ".EXE"
@@ -75,7 +76,8 @@ TEST(ResourcesTest, TheAboutBoxDesktopFileAndMetainfoAgreeWithTheVersionBlock) {
     EXPECT_EQ(XmlText(metainfo, "binary"), program);
     EXPECT_EQ(DesktopValue(desktop, "Name"), res::op::kMainDialog.caption);
     EXPECT_EQ(XmlText(metainfo, "name"), res::op::kMainDialog.caption);
-    EXPECT_EQ(DesktopValue(desktop, "Icon"), XmlText(metainfo, "id"));
+    EXPECT_EQ(DesktopValue(desktop, "Icon"), id);
+    EXPECT_EQ(XmlText(metainfo, "id"), id);
     EXPECT_NE(metainfo.find("<release version=\"" + std::string(v.Value("FileVersion")) + "\""),
               std::string::npos);
 }
