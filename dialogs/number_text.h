@@ -1,0 +1,21 @@
+// How the odds fields turn their text into a number, and the cap they keep to.
+#pragma once
+
+#include <string_view>
+
+namespace dialogs {
+
+// The highest odds a field holds once the user leaves it: a percentage.
+inline constexpr int kMaxOdds = 100;
+
+// Leading white space is skipped, then an optional sign and the digits that follow are
+// taken; anything after them is ignored. Text without leading digits gives 0. A number
+// beyond the int range is held at the nearest end of it.
+int LeadingInteger(std::string_view text);
+
+// The odds as a field keeps them: more than 100 becomes 100.
+inline int CapOdds(int value) {
+    return value > kMaxOdds ? kMaxOdds : value;
+}
+
+} // namespace dialogs

@@ -1,0 +1,21 @@
+#include "support/scripted_host.h"
+
+namespace qmtest {
+
+void ScriptedHost::RunModalLoop(CDialog& dialog) {
+    m_loops.push_back(dialog.Template().id);
+    if (m_actions.empty()) {
+        return;
+    }
+    Action action = std::move(m_actions.front());
+    m_actions.pop_front();
+    action(dialog);
+}
+
+int ScriptedHost::ShowMessageBox(const ui::MessageBoxRequest& request) {
+    m_boxes.push_back(Box{request.owner != nullptr ? request.owner->Template().id : 0, request.text,
+                          request.caption, request.type});
+    return m_answer;
+}
+
+} // namespace qmtest

@@ -1,0 +1,49 @@
+// A modal host for tests: each modal loop runs the next scripted action (what the user does
+// in that dialog), and every message box is recorded and answered.
+#pragma once
+
+#include "ui/dialog.h"
+#include "ui/modal_host.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qmtest {
+
+class ScriptedHost : public ui::ModalHost {
+public:
+    using Action = std::function<void(CDialog&)>;
+
+    struct Box {
+        int ownerTemplate = 0; // template id of the owning dialog, 0 for none
+        std::string text;
+        std::string caption;
+        UINT type = 0;
+    };
+
+    ScriptedHost() : m_install(*this) {}
+
+    // What the user does in the next modal loop to run. A loop with no action left, or
+    // whose action leaves the dialog open, returns at once (DoModal then gives -1).
+    void Then(Action action) { m_actions.push_back(std::move(action)); }
+    // How the next message boxes are answered (IDOK unless told otherwise).
+    void AnswerBoxesWith(int answer) { m_answer = answer; }
+
+    const std::vector<Box>& Boxes() const { return m_boxes; }
+    // Template ids of the dialogs whose modal loops ran, in order.
+    const std::vector<int>& Loops() const { return m_loops; }
+
+    void RunModalLoop(CDialog& dialog) override;
+    int ShowMessageBox(const ui::MessageBoxRequest& request) override;
+
+private:
+    ui::ScopedModalHost m_install;
+    std::deque<Action> m_actions;
+    std::vector<Box> m_boxes;
+    std::vector<int> m_loops;
+    int m_answer = IDOK;
+};
+
+} // namespace qmtest

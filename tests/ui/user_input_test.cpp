@@ -1,0 +1,257 @@
+#include "support/scripted_host.h"
+#include "ui/program_title.h"
+#include "ui/test_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace qmtest {
+namespace {
+
+using Command = std::pair<int, int>;
+
+class UserInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dialog.Create()); }
+
+    const ui::ControlState& state(int id) { return *dialog.Find(id); }
+
+    ScriptedHost host;
+    TestDialog dialog;
+};
+
+TEST_F(UserInputTest, TheFirstTabStopHasTheFocusAfterInitialisation) {
+    EXPECT_EQ(dialog.FocusId(), kCheck);
+}
+
+TEST_F(UserInputTest, ACheckboxTogglesItselfBeforeTheDialogHearsOfTheClick) {
+    ASSERT_TRUE(dialog.Click(kCheck));
+    EXPECT_EQ(state(kCheck).check, BST_CHECKED);
+    ASSERT_TRUE(dialog.Click(kCheck));
+    EXPECT_EQ(state(kCheck).check, BST_UNCHECKED);
+    EXPECT_EQ(dialog.commands, (std::vector<Command>{{kCheck, BN_CLICKED}, {kCheck, BN_CLICKED}}));
+}
+
+TEST_F(UserInputTest, ARadioButtonClearsOnlyTheOthersOfItsGroup) {
+    ASSERT_TRUE(dialog.Click(kRadioA));
+    ASSERT_TRUE(dialog.Click(kRadioC));
+    EXPECT_EQ(state(kRadioA).check, BST_CHECKED) << "another group";
+    EXPECT_EQ(state(kRadioC).check, BST_CHECKED);
+    ASSERT_TRUE(dialog.Click(kRadioB));
+    EXPECT_EQ(state(kRadioA).check, BST_UNCHECKED);
+    EXPECT_EQ(state(kRadioB).check, BST_CHECKED);
+    EXPECT_EQ(state(kRadioC).check, BST_CHECKED);
+    ASSERT_TRUE(dialog.Click(kRadioB)); // clicking a checked one keeps it checked
+    EXPECT_EQ(state(kRadioB).check, BST_CHECKED);
+    EXPECT_EQ(dialog.commands.back(), (Command{kRadioB, BN_CLICKED}));
+}
+
+TEST_F(UserInputTest, CheckRadioButtonAndGetCheckedRadioButtonWorkOnIdRanges) {
+    dialog.CheckRadioButton(kRadioA, kRadioD, kRadioC);
+    EXPECT_EQ(dialog.GetCheckedRadioButton(kRadioA, kRadioD), kRadioC);
+    EXPECT_EQ(dialog.GetCheckedRadioButton(kRadioA, kRadioB), 0);
+    dialog.CheckRadioButton(kRadioA, kRadioD, 0);
+    EXPECT_EQ(dialog.GetCheckedRadioButton(kRadioA, kRadioD), 0);
+}
+
+TEST_F(UserInputTest, ADisabledControlTakesNoInput) {
+    dialog.GetDlgItem(kCheck)->EnableWindow(FALSE);
+    dialog.GetDlgItem(kEdit)->EnableWindow(FALSE);
+    EXPECT_FALSE(dialog.Click(kCheck));
+    EXPECT_FALSE(dialog.Focus(kEdit));
+    EXPECT_EQ(state(kCheck).check, BST_UNCHECKED);
+    EXPECT_TRUE(dialog.commands.empty());
+    EXPECT_FALSE(dialog.Click(12345)) << "no such control";
+}
+
+TEST_F(UserInputTest, TabSkipsControlsWithoutTabStopOrDisabled) {
+    dialog.GetDlgItem(kList)->EnableWindow(FALSE);
+    ASSERT_TRUE(dialog.PressTab());
+    EXPECT_EQ(dialog.FocusId(), kEdit);
+    ASSERT_TRUE(dialog.PressTab()); // the read-only field has no tab stop, the list is disabled
+    EXPECT_EQ(dialog.FocusId(), kSortedList);
+    ASSERT_TRUE(dialog.PressTab(true));
+    EXPECT_EQ(dialog.FocusId(), kEdit);
+    ASSERT_TRUE(dialog.PressTab(true));
+    ASSERT_TRUE(dialog.PressTab(true)); // wraps round to the last one
+    EXPECT_EQ(dialog.FocusId(), IDCANCEL);
+}
+
+TEST_F(UserInputTest, TypingStopsAtTheLimitButTheProgramIsNotCapped) {
+    auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(kEdit));
+    edit->LimitText(3);
+    ASSERT_TRUE(dialog.Focus(kEdit));
+    dialog.TypeText("12345");
+    EXPECT_EQ(state(kEdit).text, "123");
+    edit->SetWindowText("123456");
+    EXPECT_EQ(state(kEdit).text, "123456");
+    // Over its limit, the field takes no typed character, even over a selection.
+    edit->SetSel(0, 1);
+    dialog.TypeChar('9');
+    EXPECT_EQ(state(kEdit).text, "123456");
+    dialog.TypeChar(8); // deleting still works
+    EXPECT_EQ(state(kEdit).text, "23456");
+}
+
+TEST_F(UserInputTest, TypingReplacesTheSelectionAndBackspaceDeletes) {
+    dialog.GetDlgItem(kEdit)->SetWindowText("abc");
+    ASSERT_TRUE(dialog.Focus(kEdit)); // the keyboard focus selects the whole text
+    dialog.TypeChar('x');
+    EXPECT_EQ(state(kEdit).text, "x");
+    dialog.TypeText("yz");
+    dialog.TypeChar(8);
+    EXPECT_EQ(state(kEdit).text, "xy");
+    ASSERT_TRUE(dialog.SelectText(kEdit, 0, 0));
+    dialog.TypeChar('0');
+    EXPECT_EQ(state(kEdit).text, "0xy");
+    dialog.TypeChar(8);
+    dialog.TypeChar(8); // nothing before the caret
+    EXPECT_EQ(state(kEdit).text, "xy");
+    dialog.TypeChar(9); // control characters are no text
+    dialog.TypeChar(27);
+    EXPECT_EQ(state(kEdit).text, "xy");
+}
+
+TEST_F(UserInputTest, AReadOnlyFieldIgnoresTypingAndPasting) {
+    dialog.GetDlgItem(kReadOnly)->SetWindowText("1.1");
+    ASSERT_TRUE(dialog.Click(kReadOnly));
+    EXPECT_TRUE(dialog.TypeChar('5'));
+    EXPECT_FALSE(dialog.Paste("2"));
+    EXPECT_EQ(state(kReadOnly).text, "1.1");
+}
+
+TEST_F(UserInputTest, PastingIsCutToTheLimitAndToTheFirstLine) {
+    static_cast<CEdit*>(dialog.GetDlgItem(kEdit))->LimitText(3);
+    ASSERT_TRUE(dialog.Focus(kEdit));
+    ASSERT_TRUE(dialog.Paste("-5x9"));
+    EXPECT_EQ(state(kEdit).text, "-5x");
+    ASSERT_TRUE(dialog.SelectText(kEdit, 0, -1));
+    ASSERT_TRUE(dialog.Paste("7\r\n8"));
+    EXPECT_EQ(state(kEdit).text, "7");
+}
+
+TEST_F(UserInputTest, AClickMovesTheFocusBeforeTheCommandButEnterDoesNot) {
+    ASSERT_TRUE(dialog.Focus(kEdit));
+    ASSERT_TRUE(dialog.PressEnter());
+    ASSERT_EQ(dialog.commands.size(), 1u);
+    EXPECT_EQ(dialog.commands[0], (Command{IDOK, BN_CLICKED}));
+    EXPECT_EQ(dialog.focusAtCommand[0], kEdit);
+    EXPECT_TRUE(dialog.IsEnded());
+    EXPECT_EQ(dialog.Result(), IDOK);
+}
+
+TEST_F(UserInputTest, EnterPressesAFocusedPushButtonAndEscCancels) {
+    ASSERT_TRUE(dialog.Focus(kButton));
+    ASSERT_TRUE(dialog.PressEnter());
+    EXPECT_EQ(dialog.commands.back(), (Command{kButton, BN_CLICKED}));
+    EXPECT_FALSE(dialog.IsEnded());
+    ASSERT_TRUE(dialog.PressEsc());
+    EXPECT_EQ(dialog.commands.back(), (Command{IDCANCEL, BN_CLICKED}));
+    EXPECT_EQ(dialog.Result(), IDCANCEL);
+    EXPECT_FALSE(dialog.Click(kCheck)) << "an ended dialog takes no input";
+}
+
+TEST_F(UserInputTest, EnterDoesNothingWhileTheDefaultButtonIsDisabled) {
+    dialog.GetDlgItem(IDOK)->EnableWindow(FALSE);
+    EXPECT_FALSE(dialog.PressEnter());
+    EXPECT_FALSE(dialog.IsEnded());
+}
+
+TEST_F(UserInputTest, TheCloseBoxCancels) {
+    ASSERT_TRUE(dialog.Close());
+    EXPECT_EQ(dialog.Result(), IDCANCEL);
+}
+
+TEST_F(UserInputTest, TheTrackbarMovesItselfWithinItsRangeThenTellsTheDialog) {
+    auto* slider = static_cast<CSliderCtrl*>(dialog.GetDlgItem(kSlider));
+    slider->SetRange(-50, 200);
+    slider->SetLineSize(1);
+    slider->SetPageSize(10);
+    slider->SetPos(0);
+    const struct {
+        UINT code;
+        int position;
+        int thumb;
+        UINT carried;
+    } cases[] = {
+        {TB_LINEDOWN, 0, 1, 0},
+        {TB_LINEUP, 0, 0, 0},
+        {TB_PAGEDOWN, 0, 10, 0},
+        {TB_PAGEUP, 0, 0, 0},
+        {TB_THUMBTRACK, 123, 123, 123},
+        {TB_THUMBPOSITION, -50, -50, 0xFFCE},
+        {TB_THUMBTRACK, 999, 200, 200},
+        {TB_LINEDOWN, 0, 200, 0},
+        {TB_TOP, 0, -50, 0},
+        {TB_PAGEUP, 0, -50, 0},
+        {TB_BOTTOM, 0, 200, 0},
+        {TB_ENDTRACK, 0, 200, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.code << " " << c.position);
+        ASSERT_TRUE(dialog.Scroll(kSlider, c.code, c.position));
+        EXPECT_EQ(slider->GetPos(), c.thumb);
+        ASSERT_FALSE(dialog.scrolls.empty());
+        EXPECT_EQ(dialog.scrolls.back(), (std::pair<UINT, UINT>{c.code, c.carried}));
+    }
+    EXPECT_EQ(dialog.FocusId(), kSlider);
+}
+
+TEST_F(UserInputTest, TheSliderKeepsItsPositionWithinItsRange) {
+    auto* slider = static_cast<CSliderCtrl*>(dialog.GetDlgItem(kSlider));
+    slider->SetRange(-50, 200);
+    slider->SetPos(400);
+    EXPECT_EQ(slider->GetPos(), 200);
+    slider->SetPos(-51);
+    EXPECT_EQ(slider->GetPos(), -50);
+    slider->SetPos(150);
+    slider->SetRange(0, 100);
+    EXPECT_EQ(slider->GetPos(), 100);
+}
+
+TEST_F(UserInputTest, ReleasingTheTrackbarNotifiesTheDialog) {
+    ASSERT_TRUE(dialog.ReleaseCapture(kSlider));
+    EXPECT_EQ(dialog.notifications, std::vector<int>{NM_RELEASEDCAPTURE});
+}
+
+TEST_F(UserInputTest, ChoosingAnItemSelectsItAndTellsTheDialog) {
+    ASSERT_TRUE(dialog.ChooseItem(kSortedList, 0));
+    EXPECT_EQ(state(kSortedList).text, "Mixed");
+    EXPECT_EQ(dialog.commands.back(), (Command{kSortedList, CBN_SELCHANGE}));
+    EXPECT_FALSE(dialog.ChooseItem(kSortedList, 2));
+    EXPECT_EQ(state(kSortedList).curSel, 0);
+}
+
+TEST_F(UserInputTest, AMessageBoxWithoutCaptionShowsTheProgramTitle) {
+    ui::SetProgramTitle("QuellmarkTest");
+    dialog.MessageBox("Hello");
+    dialog.MessageBox("There", "Own caption", MB_OK | MB_ICONERROR);
+    ASSERT_EQ(host.Boxes().size(), 2u);
+    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkTest");
+    EXPECT_EQ(host.Boxes()[0].ownerTemplate, 900);
+    EXPECT_EQ(host.Boxes()[1].caption, "Own caption");
+    EXPECT_EQ(host.Boxes()[1].type, MB_OK | MB_ICONERROR);
+    ui::SetProgramTitle("");
+}
+
+TEST_F(UserInputTest, SendMessageReachesChecksAndLimits) {
+    CWnd* box = dialog.GetDlgItem(kCheck);
+    box->SendMessage(BM_SETCHECK, BST_CHECKED);
+    EXPECT_EQ(box->SendMessage(BM_GETCHECK), BST_CHECKED);
+    dialog.GetDlgItem(kEdit)->SendMessage(EM_LIMITTEXT, 2);
+    ASSERT_TRUE(dialog.Focus(kEdit));
+    dialog.TypeText("abc");
+    EXPECT_EQ(state(kEdit).text, "ab");
+}
+
+TEST_F(UserInputTest, GetWindowTextCopiesAtMostOneLessThanTheBuffer) {
+    dialog.GetDlgItem(kEdit)->SetWindowText("12345");
+    char buffer[4] = {'x', 'x', 'x', 'x'};
+    EXPECT_EQ(dialog.GetDlgItem(kEdit)->GetWindowText(buffer, 4), 3);
+    EXPECT_STREQ(buffer, "123");
+}
+
+} // namespace
+} // namespace qmtest

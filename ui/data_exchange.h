@@ -1,0 +1,41 @@
+// Dialog data exchange: one pass over a dialog's bindings, either showing its values in
+// the controls or reading the controls back into the values.
+#pragma once
+
+#include "ui/win_types.h"
+
+#include <string>
+
+class CDialog;
+class CWnd;
+
+class CDataExchange {
+public:
+    CDataExchange(CDialog* dialog, BOOL saveAndValidate)
+        : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+
+    // A binding could not read its control: the pass stops, and UpdateData reports it.
+    void Fail() { m_failed = true; }
+    bool Failed() const { return m_failed; }
+
+    BOOL m_bSaveAndValidate; // TRUE: controls to values ("read"); FALSE: values to controls
+    CDialog* m_pDlgWnd;
+
+private:
+    bool m_failed = false;
+};
+
+// Attaches a control object to the control with this id, on the first pass only.
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
+// A check value: shown as the check state (a value outside 0 to 2 shows as 0); read as the
+// check state, 0 or 1.
+void DDX_Check(CDataExchange* pDX, int id, int& value);
+// A float: shown with 6 significant digits; read as a number rounded to single precision.
+// Text that is not a number fails the pass with "Please enter a number.".
+void DDX_Text(CDataExchange* pDX, int id, float& value);
+// A drop-down list by text: shows by selecting the first item that begins with the text,
+// without regard to case; reads the list's current text.
+void DDX_CBString(CDataExchange* pDX, int id, std::string& value);
+// A drop-down list by index: -1 or an index beyond the items selects nothing; reads the
+// selected index, -1 when none.
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index);

@@ -1,0 +1,363 @@
+// The user's entry points into a dialog, and the dialog's default handling of what they
+// send. Each entry point acts as the window system would for that input.
+#include "ui/dialog.h"
+
+#include "ui/dialog_observer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+BOOL CDialog::OnCommand(int id, int code) {
+    if (code != BN_CLICKED) {
+        return FALSE;
+    }
+    if (id == IDOK) {
+        OnOK();
+        return TRUE;
+    }
+    if (id == IDCANCEL) {
+        OnCancel();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CDialog::OnHScroll(UINT /*code*/, UINT /*position*/, CWnd* /*scrollBar*/) {}
+
+LRESULT CDialog::OnNotify(int /*id*/, int /*code*/) {
+    return 0;
+}
+
+void CDialog::OnSysCommand(UINT id, LPARAM /*param*/) {
+    switch (id & 0xFFF0) {
+    case SC_CLOSE:
+        // Closing a dialog is its Cancel.
+        OnCommand(IDCANCEL, BN_CLICKED);
+        break;
+    case SC_MINIMIZE:
+        SetIconic(true);
+        break;
+    case SC_RESTORE:
+        SetIconic(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void CDialog::OnPaint() {}
+
+int CDialog::InputTarget(int id) const {
+    if (!AcceptsInput()) {
+        return -1;
+    }
+    const int index = IndexOf(id);
+    if (index < 0 || !m_controls[static_cast<std::size_t>(index)].enabled) {
+        return -1;
+    }
+    return index;
+}
+
+void CDialog::MoveFocus(int index, bool selectText) {
+    if (index == m_focus) {
+        return;
+    }
+    const int old = m_focus;
+    CWnd* oldObject = ObjectAt(old);
+    CWnd* newObject = ObjectAt(index);
+    // The field being left does its focus-loss handling before the new one has the focus.
+    if (auto* oldEdit = dynamic_cast<CEdit*>(oldObject)) {
+        oldEdit->OnKillFocus(newObject);
+    }
+    if (!m_created) {
+        return;
+    }
+    m_focus = index;
+    if (auto* newEdit = dynamic_cast<CEdit*>(newObject)) {
+        if (selectText) {
+            newEdit->SetSel(0, -1);
+        }
+        newEdit->OnSetFocus(oldObject);
+    }
+    if (m_observer != nullptr) {
+        m_observer->FocusChanged(m_focus);
+    }
+}
+
+void CDialog::GotoDlgCtrl(int id) {
+    const int index = IndexOf(id);
+    if (index >= 0) {
+        MoveFocus(index, true);
+    }
+}
+
+void CDialog::FocusFirstTabStop() {
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (m_controls[i].has(ui::kTabStop) && m_controls[i].enabled) {
+            MoveFocus(static_cast<int>(i), true);
+            return;
+        }
+    }
+}
+
+void CDialog::ClickRadio(int index) {
+    // The group runs from the last control that starts a group up to the next one.
+    const auto& t = m_template.controls;
+    int first = index;
+    while (first > 0 && (t[static_cast<std::size_t>(first)].style & ui::kGroup) == 0) {
+        --first;
+    }
+    int last = index + 1;
+    while (last < static_cast<int>(t.size()) &&
+           (t[static_cast<std::size_t>(last)].style & ui::kGroup) == 0) {
+        ++last;
+    }
+    for (int i = first; i < last; ++i) {
+        if (t[static_cast<std::size_t>(i)].kind == ui::ControlKind::RadioButton) {
+            m_objects[static_cast<std::size_t>(i)]->SetCheckState(i == index ? BST_CHECKED
+                                                                             : BST_UNCHECKED);
+        }
+    }
+}
+
+bool CDialog::Click(int id) {
+    const int index = InputTarget(id);
+    if (index < 0) {
+        return false;
+    }
+    const ui::ControlKind kind = m_controls[static_cast<std::size_t>(index)].kind();
+    if (ui::TakesFocus(kind)) {
+        MoveFocus(index, false);
+    }
+    if (!AcceptsInput()) {
+        return true; // the focus change closed the dialog or opened another
+    }
+    switch (kind) {
+    case ui::ControlKind::CheckBox: {
+        const int check = m_controls[static_cast<std::size_t>(index)].check;
+        m_objects[static_cast<std::size_t>(index)]->SetCheckState(
+            check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+        OnCommand(id, BN_CLICKED);
+        break;
+    }
+    case ui::ControlKind::RadioButton:
+        ClickRadio(index);
+        OnCommand(id, BN_CLICKED);
+        break;
+    case ui::ControlKind::PushButton:
+    case ui::ControlKind::DefPushButton:
+        OnCommand(id, BN_CLICKED);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool CDialog::Focus(int id) {
+    const int index = InputTarget(id);
+    if (index < 0 || !ui::TakesFocus(m_controls[static_cast<std::size_t>(index)].kind())) {
+        return false;
+    }
+    MoveFocus(index, true);
+    return true;
+}
+
+bool CDialog::PressTab(bool backward) {
+    if (!AcceptsInput() || m_controls.empty()) {
+        return false;
+    }
+    const int count = static_cast<int>(m_controls.size());
+    const int start = m_focus < 0 ? (backward ? 0 : count - 1) : m_focus;
+    for (int step = 1; step <= count; ++step) {
+        const int i = ((start + (backward ? -step : step)) % count + count) % count;
+        const ui::ControlState& state = m_controls[static_cast<std::size_t>(i)];
+        if (state.has(ui::kTabStop) && state.enabled) {
+            MoveFocus(i, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CDialog::TypeChar(unsigned ch) {
+    if (!AcceptsInput() || m_focus < 0) {
+        return false;
+    }
+    auto* edit = dynamic_cast<CEdit*>(ObjectAt(m_focus));
+    if (edit == nullptr || !m_controls[static_cast<std::size_t>(m_focus)].enabled) {
+        return false;
+    }
+    edit->OnChar(ch, 1, 0);
+    return true;
+}
+
+bool CDialog::TypeText(const std::string& text) {
+    bool all = true;
+    for (char c : text) {
+        all = TypeChar(static_cast<unsigned char>(c)) && all;
+    }
+    return all;
+}
+
+bool CDialog::Paste(const std::string& text) {
+    if (!AcceptsInput() || m_focus < 0) {
+        return false;
+    }
+    ui::ControlState& state = m_controls[static_cast<std::size_t>(m_focus)];
+    if (state.kind() != ui::ControlKind::Edit || !state.enabled) {
+        return false;
+    }
+    // A single-line field takes the first line of what is pasted, as much as fits.
+    std::string line = text.substr(0, text.find_first_of("\r\n"));
+    const std::size_t end = std::min(state.selEnd, state.text.size());
+    const std::size_t start = std::min(state.selStart, end);
+    const std::size_t kept = state.text.size() - (end - start);
+    const std::size_t room = state.limit > kept ? state.limit - kept : 0;
+    line.resize(std::min(line.size(), room));
+    state.text.replace(start, end - start, line);
+    state.selStart = state.selEnd = start + line.size();
+    ControlChanged(m_focus);
+    return true;
+}
+
+bool CDialog::SelectText(int id, int start, int end) {
+    const int index = InputTarget(id);
+    auto* edit = dynamic_cast<CEdit*>(ObjectAt(index));
+    if (edit == nullptr) {
+        return false;
+    }
+    edit->SetSel(start, end);
+    return true;
+}
+
+bool CDialog::PressEnter() {
+    if (!AcceptsInput()) {
+        return false;
+    }
+    // A focused push button is the one Enter presses; otherwise the default button, and
+    // IDOK when the dialog has none. The focus does not move.
+    int id = IDOK;
+    if (m_focus >= 0 &&
+        (m_controls[static_cast<std::size_t>(m_focus)].kind() == ui::ControlKind::PushButton ||
+         m_controls[static_cast<std::size_t>(m_focus)].kind() == ui::ControlKind::DefPushButton)) {
+        id = m_controls[static_cast<std::size_t>(m_focus)].id();
+    } else {
+        for (const ui::ControlState& state : m_controls) {
+            if (state.kind() == ui::ControlKind::DefPushButton) {
+                if (!state.enabled) {
+                    return false;
+                }
+                id = state.id();
+                break;
+            }
+        }
+    }
+    OnCommand(id, BN_CLICKED);
+    return true;
+}
+
+bool CDialog::PressEsc() {
+    if (!AcceptsInput()) {
+        return false;
+    }
+    OnCommand(IDCANCEL, BN_CLICKED);
+    return true;
+}
+
+bool CDialog::ChooseItem(int id, int index) {
+    const int control = InputTarget(id);
+    auto* list = dynamic_cast<CComboBox*>(ObjectAt(control));
+    if (list == nullptr || index < 0 || index >= list->GetCount()) {
+        return false;
+    }
+    MoveFocus(control, false);
+    if (!AcceptsInput()) {
+        return true;
+    }
+    list->SetCurSel(index);
+    OnCommand(id, CBN_SELCHANGE);
+    return true;
+}
+
+bool CDialog::Scroll(int id, UINT code, int position) {
+    const int control = InputTarget(id);
+    auto* slider = dynamic_cast<CSliderCtrl*>(ObjectAt(control));
+    if (slider == nullptr) {
+        return false;
+    }
+    MoveFocus(control, false);
+    if (!AcceptsInput()) {
+        return true;
+    }
+    // The trackbar moves its thumb itself, within its range, before it tells the dialog.
+    const int pos = slider->GetPos();
+    switch (code) {
+    case TB_LINEUP:
+        slider->SetPos(pos - slider->GetLineSize());
+        break;
+    case TB_LINEDOWN:
+        slider->SetPos(pos + slider->GetLineSize());
+        break;
+    case TB_PAGEUP:
+        slider->SetPos(pos - slider->GetPageSize());
+        break;
+    case TB_PAGEDOWN:
+        slider->SetPos(pos + slider->GetPageSize());
+        break;
+    case TB_THUMBPOSITION:
+    case TB_THUMBTRACK:
+        slider->SetPos(position);
+        break;
+    case TB_TOP:
+        slider->SetPos(slider->GetRangeMin());
+        break;
+    case TB_BOTTOM:
+        slider->SetPos(slider->GetRangeMax());
+        break;
+    default:
+        break;
+    }
+    // The message carries the thumb position in 16 bits, and only for the thumb codes.
+    const bool thumb = code == TB_THUMBPOSITION || code == TB_THUMBTRACK;
+    const UINT carried = thumb ? static_cast<std::uint16_t>(slider->GetPos()) : 0u;
+    OnHScroll(code, carried, slider);
+    return true;
+}
+
+bool CDialog::ReleaseCapture(int id) {
+    const int control = InputTarget(id);
+    if (control < 0) {
+        return false;
+    }
+    OnNotify(id, NM_RELEASEDCAPTURE);
+    return true;
+}
+
+bool CDialog::SysCommand(UINT id, LPARAM param) {
+    if (!AcceptsInput()) {
+        return false;
+    }
+    OnSysCommand(id, param);
+    return true;
+}
+
+void CDialog::SetIconic(bool iconic) {
+    if (m_iconic != iconic) {
+        m_iconic = iconic;
+        WindowChanged();
+    }
+}
+
+void CDialog::SetClientSize(int width, int height) {
+    m_clientWidth = width;
+    m_clientHeight = height;
+}
+
+bool CDialog::Paint() {
+    if (!m_created) {
+        return false;
+    }
+    OnPaint();
+    return true;
+}

@@ -1,0 +1,148 @@
+#include "ui/wnd.h"
+
+#include "ui/dialog.h"
+#include "ui/modal_host.h"
+#include "ui/program_title.h"
+
+#include <algorithm>
+#include <cstring>
+
+CWnd::~CWnd() {
+    if (m_dialog != nullptr && m_dialog != this) {
+        m_dialog->Forget(m_index);
+    }
+}
+
+ui::ControlState* CWnd::State() const {
+    return m_dialog != nullptr ? m_dialog->StateAt(m_index) : nullptr;
+}
+
+void CWnd::Changed() const {
+    if (m_dialog != nullptr) {
+        if (m_index < 0) {
+            m_dialog->WindowChanged();
+        } else {
+            m_dialog->ControlChanged(m_index);
+        }
+    }
+}
+
+int CWnd::GetDlgCtrlID() const {
+    const ui::ControlState* state = State();
+    return state != nullptr && m_index >= 0 ? state->id() : 0;
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+    ui::ControlState* state = State();
+    if (state == nullptr) {
+        return FALSE;
+    }
+    const BOOL wasDisabled = state->enabled ? FALSE : TRUE;
+    if (state->enabled != (enable != FALSE)) {
+        state->enabled = enable != FALSE;
+        Changed();
+    }
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+    const ui::ControlState* state = State();
+    return state != nullptr && state->enabled ? TRUE : FALSE;
+}
+
+void CWnd::SetWindowText(const char* text) {
+    ui::ControlState* state = State();
+    if (state == nullptr) {
+        return;
+    }
+    state->text = text != nullptr ? text : "";
+    state->selStart = state->selEnd = 0;
+    Changed();
+}
+
+int CWnd::GetWindowText(char* buffer, int maxCount) const {
+    const ui::ControlState* state = State();
+    if (buffer == nullptr || maxCount <= 0) {
+        return 0;
+    }
+    if (state == nullptr) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    const std::size_t count = std::min(state->text.size(), static_cast<std::size_t>(maxCount) - 1);
+    std::memcpy(buffer, state->text.data(), count);
+    buffer[count] = '\0';
+    return static_cast<int>(count);
+}
+
+void CWnd::GetWindowText(std::string& text) const {
+    const ui::ControlState* state = State();
+    text = state != nullptr ? state->text : std::string();
+}
+
+int CWnd::GetWindowTextLength() const {
+    const ui::ControlState* state = State();
+    return state != nullptr ? static_cast<int>(state->text.size()) : 0;
+}
+
+void CWnd::SetCheckState(int check) {
+    ui::ControlState* state = State();
+    if (state == nullptr) {
+        return;
+    }
+    // Two-state buttons have no indeterminate look: any non-zero state shows as checked.
+    const int shown = check == BST_UNCHECKED ? BST_UNCHECKED : BST_CHECKED;
+    if (state->check != shown) {
+        state->check = shown;
+        Changed();
+    }
+}
+
+void CWnd::NotifyDialog(int code) {
+    if (m_dialog != nullptr && m_index >= 0 && State() != nullptr) {
+        m_dialog->OnCommand(State()->id(), code);
+    }
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
+    ui::ControlState* state = State();
+    if (state == nullptr) {
+        return 0;
+    }
+    switch (message) {
+    case BM_GETCHECK:
+        return state->check;
+    case BM_SETCHECK:
+        SetCheckState(static_cast<int>(wParam));
+        return 0;
+    case EM_LIMITTEXT:
+        state->limit = wParam == 0 ? ui::kMaxTextLimit : static_cast<std::size_t>(wParam);
+        return 0;
+    case WM_ICONERASEBKGND:
+        if (m_index < 0) {
+            m_dialog->m_paint.backgroundErased = true;
+            return 1;
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
+    ui::ModalHost* host = ui::CurrentModalHost();
+    if (host == nullptr) {
+        return 0;
+    }
+    ui::MessageBoxRequest request;
+    request.owner = m_dialog;
+    request.text = text != nullptr ? text : "";
+    request.caption = caption != nullptr ? caption : ui::ProgramTitle();
+    request.type = type;
+    return host->ShowMessageBox(request);
+}
+
+BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
+    m_items.push_back(Item{flags, id, text != nullptr ? text : ""});
+    return TRUE;
+}
