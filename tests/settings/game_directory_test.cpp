@@ -14,15 +14,18 @@ namespace {
 using qmtest::kEdition;
 using qmtest::WinePrefix;
 
-// A registry value given as raw bytes of the given type, as system.reg writes it.
+// A registry value as system.reg writes it in hexadecimal: string types as UTF-16LE (which
+// the A functions return as 8-bit text), other types as the bytes themselves.
 std::string Hex(int type, std::string_view bytes) {
     static const char digits[] = "0123456789abcdef";
-    std::string text = "hex(" + std::to_string(type) + "):";
+    const bool utf16 = type == REG_SZ || type == REG_EXPAND_SZ;
+    std::string text = type == REG_BINARY ? "hex:" : "hex(" + std::to_string(type) + "):";
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         text += i == 0 ? "" : ",";
         text += digits[byte >> 4];
         text += digits[byte & 15];
+        text += utf16 ? ",00" : "";
     }
     return text;
 }
@@ -83,6 +86,11 @@ const LookupCase kLookups[] = {
                   Hex(2, std::string("%SystemDrive%\\Games\0", 21)));
      },
      true, "%SystemDrive%\\Games\\"},
+    {"binary data is taken as text",
+     [](WinePrefix& p) {
+         p.setRaw(kEdition.registryKey, kEdition.registryValue, Hex(3, "C:\\Bin"));
+     },
+     true, "C:\\Bin\\"},
     {"the type is not examined",
      [](WinePrefix& p) {
          p.setRaw(kEdition.registryKey, kEdition.registryValue, "dword:00000043");
