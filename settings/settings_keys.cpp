@@ -92,17 +92,21 @@ std::int32_t* CMissionSettings::Word(Field field) {
 std::int8_t* CMissionSettings::OddsGroup(Field field) {
     switch (field) {
     case Field::HullOddsA:
+        return &m_hullOdds[0];
     case Field::HullOddsB:
+        return &m_hullOdds[4];
     case Field::HullOddsC:
-        return &m_hullOdds[4 * static_cast<std::size_t>(static_cast<int>(field) -
-                                                        static_cast<int>(Field::HullOddsA))];
+        return &m_hullOdds[8];
     case Field::EnhancedOddsA:
+        return &m_enhHullOdds[0];
     case Field::EnhancedOddsB:
+        return &m_enhHullOdds[4];
     case Field::EnhancedOddsC:
+        return &m_enhHullOdds[8];
     case Field::EnhancedOddsD:
+        return &m_enhHullOdds[12];
     case Field::EnhancedOddsE:
-        return &m_enhHullOdds[4 * static_cast<std::size_t>(static_cast<int>(field) -
-                                                           static_cast<int>(Field::EnhancedOddsA))];
+        return &m_enhHullOdds[16];
     default:
         return nullptr;
     }
