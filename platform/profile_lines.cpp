@@ -23,6 +23,28 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// The start of the next line at or after `from` whose first non-blank character is "[":
+// the only lines that can be section headers. Looking for the brackets alone keeps the
+// search through the sections before the wanted one close to one pass over the bytes.
+std::size_t NextBracketLine(std::string_view file, std::size_t start, std::size_t from) {
+    while (from < file.size()) {
+        const void* hit = std::memchr(file.data() + from, '[', file.size() - from);
+        if (hit == nullptr) {
+            break;
+        }
+        std::size_t bracket = static_cast<std::size_t>(static_cast<const char*>(hit) - file.data());
+        std::size_t lineStart = bracket;
+        while (lineStart > start && IsSpace(file[lineStart - 1])) {
+            --lineStart;
+        }
+        if (lineStart == start || file[lineStart - 1] == '\n') {
+            return lineStart;
+        }
+        from = bracket + 1;
+    }
+    return file.size();
+}
+
 } // namespace
 
 std::size_t TextStart(std::string_view file) {
@@ -78,30 +100,34 @@ std::string_view Unquote(std::string_view value) {
 
 KeyLookup FindKey(std::string_view file, std::string_view section, std::string_view key) {
     KeyLookup result;
-    bool inSection = false;
-    for (std::size_t at = TextStart(file); at < file.size();) {
-        ProfileLine line = ReadLine(file, at);
-        at = line.next;
-        if (line.kind == LineKind::Section) {
-            if (inSection) {
-                break; // only the first section of that name counts
-            }
-            inSection = EqualIgnoringCase(line.name, section);
-            if (inSection) {
-                result.sectionFound = true;
-                result.insertAt = line.next;
-            }
+    const std::size_t start = TextStart(file);
+    std::size_t at = start;
+    while ((at = NextBracketLine(file, start, at)) < file.size()) {
+        ProfileLine header = ReadLine(file, at);
+        at = header.next;
+        if (header.kind != LineKind::Section || !EqualIgnoringCase(header.name, section)) {
             continue;
         }
-        if (!inSection || line.kind == LineKind::Blank) {
-            continue;
+        // Only the first section of that name counts; it ends at the next header.
+        result.sectionFound = true;
+        result.insertAt = header.next;
+        while (at < file.size()) {
+            ProfileLine line = ReadLine(file, at);
+            at = line.next;
+            if (line.kind == LineKind::Section) {
+                break;
+            }
+            if (line.kind == LineKind::Blank) {
+                continue;
+            }
+            result.insertAt = line.next;
+            if (line.kind == LineKind::Entry && EqualIgnoringCase(line.name, key)) {
+                result.keyFound = true;
+                result.keyLine = line;
+                break;
+            }
         }
-        result.insertAt = line.next;
-        if (line.kind == LineKind::Entry && EqualIgnoringCase(line.name, key)) {
-            result.keyFound = true;
-            result.keyLine = line;
-            break;
-        }
+        break;
     }
     return result;
 }

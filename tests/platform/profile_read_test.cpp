@@ -66,6 +66,10 @@ const ReadCase kReadCases[] = {
     {"EmptyValue", "[S]\nk=\n", "S", "k", ""},
     {"MissingSection", "[A]\nk=1\n", "S", "k", ""},
     {"NulEndsValue", std::string("[S]\nk=ab\0cd\n", 12), "S", "k", "ab"},
+    {"BracketValueIsNoHeader", "[A]\nk=[S]\nj=1\n", "S", "j", ""},
+    {"BracketValueBeforeSection", "[A]\nk=[S]\n[S]\nj=2\n", "S", "j", "2"},
+    {"HeaderIndentedWithTabAndCr", "[A]\r\n\t\r[S]\r\nj=3\r\n", "S", "j", "3"},
+    {"BracketWithoutCloseBeforeSection", "[A]\n[S\nj=1\n[S]\nj=4\n", "S", "j", "4"},
     {"OldMacLineEnds", "[S]\rk=1\r", "S", "k", ""},
 };
 

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +111,37 @@ TEST_F(ProfileWriteFile, KeepsTheMode) {
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(ProfileWriteFile, NewFileGetsTheUmasksMode) {
+    std::filesystem::path file = path("sfc.ini");
+    mode_t old = ::umask(027);
+    BOOL written = WritePrivateProfileStringA("UI", "UIType", "1", file.c_str());
+    ::umask(old);
+    ASSERT_TRUE(written);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(ProfileWriteFile, KeepsTheOwner) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    std::filesystem::path file = path("scripts.ini");
+    qmtest::WriteBytes(file, "[S]\nk=1\n");
+    ASSERT_EQ(::chown(file.c_str(), 4321, 4321), 0);
+    ASSERT_TRUE(WritePrivateProfileStringA("S", "k", "2", file.c_str()));
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4321u);
+}
+
+TEST_F(ProfileWriteFile, FolderInPlaceOfTheFileIsAccessDenied) {
+    std::filesystem::create_directory(path("scripts.ini"));
+    EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "1", path("scripts.ini").c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
 }
 
 TEST_F(ProfileWriteFile, WritesThroughASymbolicLink) {

@@ -17,6 +17,14 @@ std::string Escape(std::string_view text) {
     return out;
 }
 
+// A name or string value as system.reg writes it: escaped, between double quotes.
+std::string Quoted(std::string_view text) {
+    std::string out(1, '"');
+    out.append(Escape(text));
+    out.push_back('"');
+    return out;
+}
+
 } // namespace
 
 WinePrefix::WinePrefix() : m_root(m_dir.path() / "prefix") {
@@ -43,11 +51,11 @@ WinePrefix::Entry& WinePrefix::entry(std::string_view key) {
 }
 
 void WinePrefix::setString(std::string_view key, std::string_view name, std::string_view value) {
-    setRaw(key, name, "\"" + Escape(value) + "\"");
+    setRaw(key, name, Quoted(value));
 }
 
 void WinePrefix::setRaw(std::string_view key, std::string_view name, std::string_view rhs) {
-    std::string left = name == "@" ? std::string("@") : "\"" + Escape(name) + "\"";
+    std::string left = name == "@" ? std::string("@") : Quoted(name);
     entry(key).lines.push_back(left + "=" + std::string(rhs));
     rewrite();
 }

@@ -1,0 +1,73 @@
+// Input: section NUL key NUL value NUL file bytes. What is written must read back, and
+// writing it again must change nothing.
+#include "fuzz_input.h"
+#include "platform/profile_edit.h"
+#include "platform/profile_lines.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Names the reader finds again as they were written: no blanks at the ends, no "=", no
+// brackets, no comment mark at the front. Other names are the caller's own affair.
+bool IsPlainName(std::string_view name) {
+    if (name.empty()) {
+        return false;
+    }
+    for (char c : name) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+              c == '_' || c == '.')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view DropLeading(std::string_view value) {
+    std::string_view::size_type first = value.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view{} : value.substr(first);
+}
+
+std::string_view TrimValue(std::string_view value) {
+    value = DropLeading(value);
+    return value.substr(0, value.find_last_not_of(" \t") + 1);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view input = qmfuzz::AsText(data, size);
+    std::string_view section = qmfuzz::TakeField(input, "Mul_Vantora");
+    std::string_view key = qmfuzz::TakeField(input, "Era");
+    std::string_view value = qmfuzz::TakeField(input, "2");
+    // The write function refuses line breaks before it edits anything.
+    if (section.find_first_of("\r\n") != std::string_view::npos ||
+        key.find_first_of("\r\n") != std::string_view::npos ||
+        value.find_first_of("\r\n") != std::string_view::npos) {
+        return 0;
+    }
+    std::string edited;
+    bool changed = platform::EditProfile(input, section, key, value, edited);
+    if (!IsPlainName(section) || !IsPlainName(key)) {
+        return 0;
+    }
+    std::string_view result = changed ? std::string_view(edited) : input;
+    std::string_view written = DropLeading(value);
+    // Read back: what the line now holds, trimmed and unquoted; or, when nothing changed,
+    // the equal value the file already had.
+    platform::KeyLookup found = platform::FindKey(result, section, key);
+    if (!found.keyFound) {
+        std::abort();
+    }
+    std::string_view readBack = platform::Unquote(found.keyLine.value);
+    if (readBack != platform::Unquote(TrimValue(value)) && readBack != written) {
+        std::abort();
+    }
+    // A value that reads back as it was written is not written twice.
+    std::string again;
+    if (readBack == written && platform::EditProfile(result, section, key, value, again)) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,19 @@
+// Input: key path NUL system.reg bytes (the path defaults to the game's key).
+#include "fuzz_input.h"
+#include "platform/system_reg.h"
+
+#include <cstdlib>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view input = qmfuzz::AsText(data, size);
+    std::string_view path =
+        qmfuzz::TakeField(input, "Software\\Taldren\\Starfleet Command Orion Pirates");
+    (void)platform::IsWin64Registry(input);
+    std::vector<platform::RegValue> values;
+    bool found = platform::FindRegistryKey(input, path, values);
+    if (!found && !values.empty()) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,92 @@
+// A writer killed at any moment leaves the old file or the new one, never a torn one.
+#include "platform/win32.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Big enough that a kill right after one write lands inside the next.
+std::string Version(char fill) {
+    return "[Other]\r\nbulk=" + std::string(4 << 20, fill) +
+           "\r\n[Mul_Vantora]\r\nEra=" + std::string(1, fill) + "\r\n";
+}
+
+// Writes the two versions' value in turn, forever, telling the parent after each write.
+[[noreturn]] void WriteForever(const std::string& file, int progress) {
+    for (int i = 0;; ++i) {
+        const char* value = i % 2 == 0 ? "b" : "a";
+        if (!WritePrivateProfileStringA("Mul_Vantora", "Era", value, file.c_str())) {
+            _exit(1);
+        }
+        if (::write(progress, "x", 1) != 1) {
+            _exit(2);
+        }
+    }
+}
+
+// Kills the child when a failed assertion leaves the test early.
+class ChildGuard {
+public:
+    explicit ChildGuard(pid_t pid) : m_pid(pid) {}
+    ~ChildGuard() {
+        if (m_pid > 0) {
+            kill();
+        }
+    }
+    ChildGuard(const ChildGuard&) = delete;
+    ChildGuard& operator=(const ChildGuard&) = delete;
+
+    // Kills the child and returns its wait status.
+    int kill() {
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+        m_pid = 0;
+        return status;
+    }
+
+private:
+    pid_t m_pid;
+};
+
+TEST(KilledWriter, LeavesAnIntactFile) {
+    qmtest::TempDir dir;
+    std::string file = (dir.path() / "scripts.ini").string();
+    // Both versions differ only in the one value line the writes change.
+    std::string a = Version('a');
+    std::string b = a;
+    b[b.size() - 3] = 'b';
+    qmtest::WriteBytes(file, a);
+
+    for (int round = 0; round < 12; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            ::close(fds[0]);
+            WriteForever(file, fds[1]);
+        }
+        ::close(fds[1]);
+        ChildGuard guard(child);
+        int writes = round % 3 + 1;
+        for (int seen = 0; seen < writes; ++seen) {
+            char done = 0;
+            ASSERT_EQ(::read(fds[0], &done, 1), 1) << "the writer failed";
+        }
+        int status = guard.kill();
+        ::close(fds[0]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        std::string now = qmtest::ReadBytes(file);
+        ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+    }
+}
+
+} // namespace
