@@ -1,0 +1,162 @@
+// RegOpenKeyExA, RegQueryValueExA and RegCloseKey over the Wine prefix's system.reg.
+#include "platform/ascii_case.h"
+#include "platform/file_read.h"
+#include "platform/seam_state.h"
+#include "platform/system_reg.h"
+#include "platform/win32.h"
+#include "platform/wine_paths.h"
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// An open key holds what the file said when it was opened.
+struct OpenKey {
+    std::string path;
+    std::vector<platform::RegValue> values;
+};
+
+struct KeyTable {
+    std::map<std::uintptr_t, OpenKey> keys;
+    std::uintptr_t nextHandle = 0x1000;
+};
+
+// The program has a single thread.
+KeyTable& Table() {
+    static KeyTable table;
+    return table;
+}
+
+LONG Fail(DWORD error) {
+    SetLastError(error);
+    return static_cast<LONG>(error);
+}
+
+std::string JoinPath(const std::string& base, const std::string& sub) {
+    if (base.empty()) {
+        return sub;
+    }
+    return sub.empty() ? base : base + "\\" + sub;
+}
+
+// A 32-bit program's view of HKLM\Software in a 64-bit prefix: Software\Wow6432Node.
+std::string Wow64Path(const std::string& path) {
+    constexpr std::string_view kSoftware = "software";
+    constexpr std::string_view kWow = "wow6432node";
+    std::string_view text(path);
+    while (!text.empty() && text.front() == '\\') {
+        text.remove_prefix(1);
+    }
+    std::string_view first = text.substr(0, text.find('\\'));
+    if (!platform::EqualIgnoringCase(first, kSoftware)) {
+        return {};
+    }
+    std::string_view rest = text.substr(first.size());
+    while (!rest.empty() && rest.front() == '\\') {
+        rest.remove_prefix(1);
+    }
+    if (platform::EqualIgnoringCase(rest.substr(0, rest.find('\\')), kWow)) {
+        return {};
+    }
+    return std::string(first) + "\\Wow6432Node" + (rest.empty() ? "" : "\\") + std::string(rest);
+}
+
+OpenKey* Find(HKEY key) {
+    auto it = Table().keys.find(reinterpret_cast<std::uintptr_t>(key));
+    return it == Table().keys.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD /*options*/, REGSAM /*desired*/, PHKEY result) {
+    if (result == nullptr) {
+        return Fail(ERROR_INVALID_PARAMETER);
+    }
+    *result = nullptr;
+    bool fromRoot = key == HKEY_LOCAL_MACHINE;
+    const OpenKey* parent = fromRoot ? nullptr : Find(key);
+    if (!fromRoot && parent == nullptr) {
+        return Fail(ERROR_INVALID_HANDLE);
+    }
+    if (LONG fault = platform::seam::RegistryOpenFault(); fault != ERROR_SUCCESS) {
+        return Fail(static_cast<DWORD>(fault));
+    }
+    std::string path = JoinPath(fromRoot ? std::string() : parent->path, subKey ? subKey : "");
+    std::string file;
+    platform::FileInfo info;
+    DWORD error = platform::ReadWholeFile(platform::WinePrefixPath() + "/system.reg", file, info);
+    if (error != ERROR_SUCCESS || !info.exists) {
+        // No registry file, or none that can be read: the key is not there.
+        return Fail(error == ERROR_ACCESS_DENIED ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND);
+    }
+    std::vector<platform::RegValue> values;
+    bool found = false;
+    if (fromRoot && platform::IsWin64Registry(file)) {
+        std::string redirected = Wow64Path(path);
+        if (!redirected.empty() && platform::FindRegistryKey(file, redirected, values)) {
+            path = std::move(redirected);
+            found = true;
+        }
+    }
+    if (!found && !platform::FindRegistryKey(file, path, values)) {
+        return Fail(ERROR_FILE_NOT_FOUND);
+    }
+    KeyTable& table = Table();
+    std::uintptr_t handle = table.nextHandle;
+    table.nextHandle += 4;
+    table.keys.emplace(handle, OpenKey{std::move(path), std::move(values)});
+    platform::seam::KeyOpened();
+    *result = reinterpret_cast<HKEY>(handle);
+    return ERROR_SUCCESS;
+}
+
+LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
+                      LPDWORD dataSize) {
+    const OpenKey* open = Find(key);
+    if (open == nullptr) {
+        return Fail(ERROR_INVALID_HANDLE);
+    }
+    if (reserved != nullptr || (data != nullptr && dataSize == nullptr)) {
+        return Fail(ERROR_INVALID_PARAMETER);
+    }
+    std::string_view name = valueName != nullptr ? valueName : "";
+    for (const platform::RegValue& value : open->values) {
+        if (!platform::EqualIgnoringCase(value.name, name)) {
+            continue;
+        }
+        if (type != nullptr) {
+            *type = value.type;
+        }
+        if (dataSize == nullptr) {
+            return ERROR_SUCCESS;
+        }
+        DWORD room = *dataSize;
+        *dataSize = static_cast<DWORD>(value.data.size());
+        if (data == nullptr) {
+            return ERROR_SUCCESS;
+        }
+        if (value.data.size() > room) {
+            return Fail(ERROR_MORE_DATA);
+        }
+        std::memcpy(data, value.data.data(), value.data.size());
+        return ERROR_SUCCESS;
+    }
+    return Fail(ERROR_FILE_NOT_FOUND);
+}
+
+LONG RegCloseKey(HKEY key) {
+    if (key == HKEY_LOCAL_MACHINE) {
+        return ERROR_SUCCESS;
+    }
+    auto it = Table().keys.find(reinterpret_cast<std::uintptr_t>(key));
+    if (it == Table().keys.end()) {
+        return Fail(ERROR_INVALID_HANDLE);
+    }
+    Table().keys.erase(it);
+    platform::seam::KeyClosed();
+    return ERROR_SUCCESS;
+}

@@ -1,0 +1,22 @@
+// What the test hooks have asked for, as the layer's own code consults it.
+#pragma once
+
+#include "platform/win32.h"
+
+#include <string>
+
+namespace platform::seam {
+
+// Counts one profile write; the error this call must fail with, or 0.
+DWORD TakeProfileWriteFault();
+
+// The error every registry open must fail with, or 0.
+LONG RegistryOpenFault();
+
+void KeyOpened();
+void KeyClosed();
+
+// The prefix set by a test; empty when the environment decides.
+const std::string& PrefixOverride();
+
+} // namespace platform::seam

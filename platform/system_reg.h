@@ -1,0 +1,27 @@
+// Reading keys and values out of a Wine prefix's system.reg, the text file in which Wine
+// keeps HKEY_LOCAL_MACHINE. Only read: Wine rewrites that file itself.
+#pragma once
+
+#include "platform/win32.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct RegValue {
+    std::string name; // empty for the key's default value ("@")
+    DWORD type = REG_NONE;
+    std::string data; // as RegQueryValueExA returns it: strings in UTF-8 with their NUL
+};
+
+// Whether the file is one of a 64-bit prefix ("#arch=win64" before the first key).
+bool IsWin64Registry(std::string_view file);
+
+// Finds the key at `path` (names separated by backslashes, matched without regard to case)
+// and collects its values. A key exists when the file holds it or a key below it. A file
+// that is not Wine's registry format holds no keys; lines that cannot be read are skipped.
+bool FindRegistryKey(std::string_view file, std::string_view path, std::vector<RegValue>& values);
+
+} // namespace platform

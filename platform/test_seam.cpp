@@ -1,0 +1,85 @@
+#include "platform/test_seam.h"
+
+#include "platform/seam_state.h"
+
+namespace {
+
+struct SeamState {
+    std::string prefix;
+    int writeCalls = 0;
+    int failingWrite = 0; // the call number that fails; 0 for none
+    DWORD writeError = 0;
+    LONG openError = 0;
+    int openKeys = 0;
+};
+
+SeamState& State() {
+    static SeamState state;
+    return state;
+}
+
+} // namespace
+
+namespace platform::test {
+
+void SetWinePrefix(const std::string& prefix) {
+    State().prefix = prefix;
+}
+
+void FailProfileWrite(int nth, DWORD error) {
+    SeamState& s = State();
+    s.failingWrite = nth > 0 ? s.writeCalls + nth : 0;
+    s.writeError = error;
+}
+
+void FailRegistryOpen(LONG error) {
+    State().openError = error;
+}
+
+void ClearFaults() {
+    SeamState& s = State();
+    s.writeCalls = 0;
+    s.failingWrite = 0;
+    s.writeError = 0;
+    s.openError = 0;
+}
+
+int ProfileWriteCalls() {
+    return State().writeCalls;
+}
+
+int OpenRegistryKeys() {
+    return State().openKeys;
+}
+
+} // namespace platform::test
+
+namespace platform::seam {
+
+DWORD TakeProfileWriteFault() {
+    SeamState& s = State();
+    ++s.writeCalls;
+    if (s.failingWrite != 0 && s.writeCalls == s.failingWrite) {
+        s.failingWrite = 0;
+        return s.writeError;
+    }
+    return 0;
+}
+
+LONG RegistryOpenFault() {
+    return State().openError;
+}
+
+void KeyOpened() {
+    ++State().openKeys;
+}
+
+void KeyClosed() {
+    --State().openKeys;
+}
+
+const std::string& PrefixOverride() {
+    return State().prefix;
+}
+
+} // namespace platform::seam
