@@ -104,10 +104,10 @@ TEST(MainDlgBindingsTest, ReadingTakesTheControlsAndLeavesTheRadioButtonsAlone) 
     qmtest::ScriptedHost host;
     BareMainDlg dialog;
     ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.ChooseItem(1031, 0));
     ASSERT_TRUE(dialog.Click(1010));
     ASSERT_TRUE(dialog.Click(1051));
     ASSERT_TRUE(dialog.Click(1104));
-    ASSERT_TRUE(dialog.ChooseItem(1031, 0));
     ASSERT_TRUE(dialog.ChooseItem(1034, 1));
     ASSERT_TRUE(dialog.Click(1202));
     ASSERT_TRUE(dialog.Click(1118));
