@@ -207,4 +207,25 @@ bool DispatchCommand(Dialog& dialog, std::span<const CommandEntry<Dialog>> table
     return false;
 }
 
+// A handler table entry for a range of controls that share one handler, which is told the
+// id of the control.
+template <class Dialog> struct RangeCommandEntry {
+    int firstId;
+    int lastId;
+    int code;
+    void (Dialog::*handler)(int id);
+};
+
+template <class Dialog>
+bool DispatchRangeCommand(Dialog& dialog, std::span<const RangeCommandEntry<Dialog>> table, int id,
+                          int code) {
+    for (const RangeCommandEntry<Dialog>& entry : table) {
+        if (id >= entry.firstId && id <= entry.lastId && entry.code == code) {
+            (dialog.*entry.handler)(id);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace ui

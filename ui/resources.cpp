@@ -21,15 +21,4 @@ const IconResource* FindIcon(int id) {
     return nullptr;
 }
 
-BOOL LoadString(UINT id, std::string& text) {
-    for (const StringResource& entry : Table().strings) {
-        if (entry.id == id) {
-            text = entry.text;
-            return TRUE;
-        }
-    }
-    text.clear();
-    return FALSE;
-}
-
 } // namespace ui

@@ -1,19 +1,13 @@
-// The resources a program is linked with - its string table and its icons - as data that
-// each edition's res/ library provides, and the lookups the program makes in them.
+// The icons a program is linked with, as data that each edition's res/ library provides,
+// and the lookup the program and the view make in them.
 #pragma once
 
 #include "ui/win_types.h"
 
 #include <cstdint>
 #include <span>
-#include <string>
 
 namespace ui {
-
-struct StringResource {
-    UINT id;
-    const char* text;
-};
 
 // One image of an icon, as pixels 0xAARRGGBB row by row from the top, with the colour
 // depth of the image it was made for.
@@ -30,7 +24,6 @@ struct IconResource {
 };
 
 struct ResourceTable {
-    std::span<const StringResource> strings;
     std::span<const IconResource> icons;
 };
 
@@ -39,8 +32,5 @@ void SetResources(const ResourceTable& table);
 
 // The icon with this id; null when there is none.
 const IconResource* FindIcon(int id);
-
-// The string with this id; FALSE and an empty text when the table has none.
-BOOL LoadString(UINT id, std::string& text);
 
 } // namespace ui

@@ -11,6 +11,27 @@ class CMainDlg : public CDialog {
 public:
     explicit CMainDlg(CWnd* parent = nullptr);
 
+    // Loads the settings and shows them, then applies the dialog's rules.
+    BOOL OnInitDialog() override;
+    // Stores every control's value in theSettings and saves them; closes when the race
+    // mode in use has a race.
+    void OnOK() override;
+
+    // Where a minimised window draws its icon in a client area of this size.
+    static CPoint MinimizedIconPosition(const CRect& client, int iconWidth, int iconHeight);
+    HICON OnQueryDragIcon() const { return m_hIcon; }
+
+    // The handlers of the dialog's rules.
+    void OnSelchangeRaceMode();
+    void OnHullCheck(int checkbox);
+    void OnMonsterCheck();
+    void OnEnhancedShiplistCheck();
+    void OnEraRadio(int radio);
+    void OnX1Radio(int radio);
+    void OnAboutHullOdds();
+    void OnResetDefaults();
+    LRESULT OnReleasedCaptureSlider();
+
     // The odds fields: the monster's, then the hull classes from Frigate to Battleship.
     CNumberEdit m_monsterOdds;            // 1048
     CNumberEdit m_frigateOdds;            // 1047
@@ -82,4 +103,15 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(int id, int code) override;
+    void OnHScroll(UINT code, UINT position, CWnd* scrollBar) override;
+    LRESULT OnNotify(int id, int code) override;
+    void OnSysCommand(UINT id, LPARAM param) override;
+    void OnPaint() override;
+
+private:
+    void AddAboutItem();
+    void ShowMultiplier(float multiplier);
+    void EnableMonsterOdds();
+    void StoreOdds(int field, int oddsIndex);
 };

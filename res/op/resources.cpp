@@ -6,16 +6,12 @@
 namespace res::op {
 namespace {
 
-const ui::StringResource kStrings[] = {
-    {IDS_ABOUTBOX, "&About Quellmark..."},
-};
-
 const ui::IconResource kIcons[] = {
     {IDR_MAINFRAME, kMainIconImages},
 };
 
 } // namespace
 
-const ui::ResourceTable kResources{kStrings, kIcons};
+const ui::ResourceTable kResources{kIcons};
 
 } // namespace res::op

@@ -1,5 +1,5 @@
-// The resources of QuellmarkOP besides its dialog templates: the string table and the
-// program icon, as the table the program installs at start.
+// The icons of QuellmarkOP, as the table the program installs at start, and its name on
+// the desktop.
 #pragma once
 
 #include "ui/resources.h"

@@ -3,6 +3,7 @@
 #include "run_program.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
+#include "support/wine_prefix.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace qmtest {
 namespace {
 
 TEST(SettingsAppTest, InitInstanceRunsTheMainDialogAsTheMainWindowThenEndsTheProgram) {
+    WinePrefix prefix; // without the game: the main dialog reports that it cannot read
     ScriptedHost host;
     CSettingsApp app;
     CWnd* mainWindowWhileRunning = nullptr;
@@ -26,6 +28,8 @@ TEST(SettingsAppTest, InitInstanceRunsTheMainDialogAsTheMainWindowThenEndsThePro
     EXPECT_EQ(host.Loops(), std::vector<int>{102}) << "the main dialog, modally";
     EXPECT_EQ(mainWindowWhileRunning, running);
     EXPECT_EQ(app.m_pMainWnd, nullptr) << "the dialog is gone with the call";
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].ownerTemplate, 102);
 }
 
 TEST(SettingsAppTest, OnlyTheHelpCommandIsRoutedToTheApplication) {

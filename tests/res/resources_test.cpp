@@ -33,10 +33,7 @@ std::string XmlText(const std::string& file, const std::string& tag) {
     return file.substr(start, file.find("</" + tag + ">", start) - start);
 }
 
-TEST(ResourcesTest, TheStringTableHoldsOnlyTheAboutItem) {
-    ASSERT_EQ(res::op::kResources.strings.size(), 1u);
-    EXPECT_EQ(res::op::kResources.strings[0].id, static_cast<UINT>(IDS_ABOUTBOX));
-    EXPECT_STREQ(res::op::kResources.strings[0].text, "&About Quellmark...");
+TEST(ResourcesTest, TheProgramHasIcon128WithItsFourImages) {
     ASSERT_EQ(res::op::kResources.icons.size(), 1u);
     EXPECT_EQ(res::op::kResources.icons[0].id, IDR_MAINFRAME);
     EXPECT_EQ(res::op::kResources.icons[0].images.size(), 4u);

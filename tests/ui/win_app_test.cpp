@@ -34,21 +34,14 @@ TEST(ProgramTitleTest, IsTheExecutablesFileNameWithoutFolderAndExtension) {
 const std::uint32_t kPixels[4] = {0xFF000080, 0xFF000080, 0xFF000080, 0xFF000080};
 const ui::IconImage kImages[] = {{2, 2, 8, kPixels}};
 const ui::IconResource kIcons[] = {{128, kImages}};
-const ui::StringResource kStrings[] = {{101, "&About Quellmark..."}};
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override { ui::SetResources(ui::ResourceTable{kStrings, kIcons}); }
+    void SetUp() override { ui::SetResources(ui::ResourceTable{kIcons}); }
     void TearDown() override { ui::SetResources(ui::ResourceTable{}); }
 };
 
-TEST_F(ResourcesTest, StringsAndIconsAreFoundByTheirIds) {
-    std::string text = "old";
-    EXPECT_TRUE(ui::LoadString(101, text));
-    EXPECT_EQ(text, "&About Quellmark...");
-    EXPECT_FALSE(ui::LoadString(102, text));
-    EXPECT_EQ(text, "") << "a missing string loads as empty";
-
+TEST_F(ResourcesTest, IconsAreFoundByTheirIds) {
     CWinApp app;
     EXPECT_EQ(app.LoadIcon(128), HICON{128});
     EXPECT_FALSE(app.LoadIcon(129)) << "no such icon: a null icon";

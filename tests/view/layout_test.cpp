@@ -1,14 +1,11 @@
 #include "caption_fit.h"
-#include "dialogs/op/main_dlg.h"
 #include "res/op/templates.h"
 #include "ui/test_dialog.h"
 #include "view/dialog_units.h"
 #include "view/dialog_window.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPixmap>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +66,7 @@ TEST(DialogWindowTest, EveryControlStandsAtItsTemplateRectangle) {
 }
 
 TEST(DialogWindowTest, AResizableTemplateKeepsItsControlsWhereTheyAre) {
-    CMainDlg dialog;
+    CDialog dialog(res::op::kMainDialog);
     ASSERT_TRUE(dialog.Create());
     view::DialogWindow window(dialog, nullptr);
     window.show();
@@ -111,19 +108,6 @@ TEST(DialogWindowTest, EveryCaptionOfTheMainDialogFitsAtTheDefaultFontAndLarger)
             ADD_FAILURE() << pointSize << " pt: " << overflow.toStdString();
         }
     }
-}
-
-TEST(DialogWindowTest, TheMainDialogShowsItsTemplateWithTheFirstTabStopFocused) {
-    CMainDlg dialog;
-    ASSERT_TRUE(dialog.Create());
-    view::DialogWindow window(dialog, nullptr);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Quellmark for OP"));
-    EXPECT_EQ(QApplication::focusWidget(), window.ControlWidgetById(1033)) << "the slider";
-    const QString folder = QStringLiteral(QM_SCREENSHOT_DIR);
-    QDir().mkpath(folder);
-    EXPECT_TRUE(window.grab().save(folder + QStringLiteral("/main_dialog_template.png")));
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+// The texts of the main dialogs' message boxes.
+#pragma once
+
+#include "platform/win32.h"
+
+#include <string>
+
+namespace dialogs {
+
+inline constexpr const char* kNoRaceText = "You must select at least one race to continue.";
+inline constexpr const char* kNoRaceCaption = "No race selected!";
+
+// "Error reading from scripts.ini; code %d." and "Error saving to scripts.ini; code %d.",
+// the code being the last error as a signed decimal.
+std::string ErrorReadingMessage(DWORD code);
+std::string ErrorSavingMessage(DWORD code);
+
+} // namespace dialogs

@@ -1,0 +1,77 @@
+// What differs between the two programs, as data: where the game is registered, which
+// settings keys exist, in which order they are read and written, what a missing key reads
+// as, and which race bit each race checkbox of the main dialog stands for. Each program is
+// linked with exactly one definition of theEdition.
+#pragma once
+
+#include <span>
+
+namespace edition {
+
+// The two settings files: the mission script's scripts.ini (section Mul_Vantora, in the
+// game's Assets\Scripts\ folder) and the game's own sfc.ini (section UI).
+enum class SettingsFile { Scripts, Game };
+
+// The field of the settings record that a key is stored in. A packed odds key carries four
+// consecutive odds values: A the indexes 0 to 3, B 4 to 7, and so on.
+enum class Field {
+    Multiplier,
+    Type,
+    RaceSetSingle,
+    RaceSetMixed,
+    Race, // written only: the race set in use, as the mission script reads it
+    Hull,
+    HullOddsA,
+    HullOddsB,
+    HullOddsC,
+    Era,
+    LateYears,
+    UIType,
+    ModSupport,
+    EnhancedHulls,
+    EnhancedRoles,
+    ProductionAvailability,
+    EnhancedOddsA,
+    EnhancedOddsB,
+    EnhancedOddsC,
+    EnhancedOddsD,
+    EnhancedOddsE,
+};
+
+// How the text of a key becomes a number. Integer: optional sign and decimal digits,
+// wrapping in 32 bits (a packed odds key is then split into its four values). Number: a
+// decimal floating-point number, rounded to the nearest float for the multiplier and
+// truncated toward zero for every other field.
+enum class Conversion { Integer, Number };
+
+struct KeyRead {
+    SettingsFile file;
+    const char* key;
+    Field field;
+    Conversion conversion;
+    const char* whenMissing; // read as if the key held this text when it is missing or empty
+};
+
+struct KeyWrite {
+    SettingsFile file;
+    const char* key;
+    Field field;
+};
+
+// A race checkbox of the main dialog and the bit it stands for in both race sets.
+struct RaceBit {
+    int checkbox;
+    int bit;
+};
+
+struct Edition {
+    const char* registryKey;            // under HKEY_LOCAL_MACHINE
+    const char* registryValue;          // holds the game's installation directory
+    std::span<const KeyRead> loadKeys;  // in the order Load reads them
+    std::span<const KeyWrite> saveKeys; // in the order Save writes them
+    std::span<const RaceBit> raceBits;  // in the order the main dialog visits the checkboxes
+};
+
+extern const Edition theEdition;
+
+} // namespace edition

@@ -1,0 +1,12 @@
+// The main keys, as the program's edition lists them.
+#include "settings/mission_settings.h"
+
+CMissionSettings theSettings;
+
+bool CMissionSettings::Load() {
+    return ReadKeys(edition::theEdition.loadKeys);
+}
+
+bool CMissionSettings::Save() {
+    return WriteKeys(edition::theEdition.saveKeys);
+}

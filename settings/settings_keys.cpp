@@ -1,0 +1,199 @@
+// Moving the record's fields to and from the settings files, one key at a time, in the order
+// of a key table. Every profile call opens and closes its file: nothing is cached.
+#include "settings/conversions.h"
+#include "settings/mission_settings.h"
+#include "settings/odds_packing.h"
+
+#include "platform/win32.h"
+
+#include <algorithm>
+
+using edition::Conversion;
+using edition::Field;
+using edition::KeyRead;
+using edition::KeyWrite;
+using edition::SettingsFile;
+
+namespace {
+
+constexpr DWORD kValueSize = 64; // values are read as at most 63 characters
+
+const char* Section(SettingsFile file) {
+    return file == SettingsFile::Scripts ? "Mul_Vantora" : "UI";
+}
+
+// The full paths of the two settings files, looked up in the registry as they are needed.
+struct SettingsPaths {
+    std::string scriptsIni;
+    std::string sfcIni;
+
+    const std::string& of(SettingsFile file) const {
+        return file == SettingsFile::Scripts ? scriptsIni : sfcIni;
+    }
+};
+
+bool FindScriptsIni(const CMissionSettings& settings, SettingsPaths& paths) {
+    if (!settings.GetScriptsDirectory(paths.scriptsIni)) {
+        return false;
+    }
+    paths.scriptsIni += "scripts.ini";
+    return true;
+}
+
+bool FindSfcIni(const CMissionSettings& settings, SettingsPaths& paths) {
+    if (!settings.FindGameDirectory(paths.sfcIni)) {
+        return false;
+    }
+    paths.sfcIni += "sfc.ini";
+    return true;
+}
+
+} // namespace
+
+std::int32_t* CMissionSettings::Word(Field field) {
+    switch (field) {
+    case Field::Type:
+        return &m_type;
+    case Field::RaceSetSingle:
+        return &m_raceSets[0];
+    case Field::RaceSetMixed:
+        return &m_raceSets[1];
+    case Field::Hull:
+        return &m_hull;
+    case Field::Era:
+        return &m_era;
+    case Field::LateYears:
+        return &m_x1EraSettings;
+    case Field::UIType:
+        return &m_uiType;
+    case Field::ModSupport:
+        return &m_modSupport;
+    case Field::EnhancedHulls:
+        return &m_enhHull;
+    case Field::EnhancedRoles:
+        return &m_enhRoles;
+    case Field::ProductionAvailability:
+        return &m_enhProductionAvailability;
+    case Field::Multiplier:
+    case Field::Race:
+    case Field::HullOddsA:
+    case Field::HullOddsB:
+    case Field::HullOddsC:
+    case Field::EnhancedOddsA:
+    case Field::EnhancedOddsB:
+    case Field::EnhancedOddsC:
+    case Field::EnhancedOddsD:
+    case Field::EnhancedOddsE:
+        break;
+    }
+    return nullptr;
+}
+
+std::int8_t* CMissionSettings::OddsGroup(Field field) {
+    switch (field) {
+    case Field::HullOddsA:
+        return &m_hullOdds[0];
+    case Field::HullOddsB:
+        return &m_hullOdds[4];
+    case Field::HullOddsC:
+        return &m_hullOdds[8];
+    case Field::EnhancedOddsA:
+        return &m_enhHullOdds[0];
+    case Field::EnhancedOddsB:
+        return &m_enhHullOdds[4];
+    case Field::EnhancedOddsC:
+        return &m_enhHullOdds[8];
+    case Field::EnhancedOddsD:
+        return &m_enhHullOdds[12];
+    case Field::EnhancedOddsE:
+        return &m_enhHullOdds[16];
+    default:
+        return nullptr;
+    }
+}
+
+void CMissionSettings::ApplyKey(const KeyRead& key, std::string_view text) {
+    std::int32_t word = 0;
+    if (key.conversion == Conversion::Number) {
+        const double number = settings::ParseNumber(text);
+        if (key.field == Field::Multiplier) {
+            m_multiplier = settings::NearestFloat(number);
+            return;
+        }
+        word = settings::TruncateToLow32(number);
+    } else {
+        word = settings::ParseInteger(text);
+        if (key.field == Field::Multiplier) {
+            m_multiplier = static_cast<float>(word);
+            return;
+        }
+    }
+    if (std::int8_t* odds = OddsGroup(key.field)) {
+        settings::UnpackOdds(word, std::span<std::int8_t, 4>(odds, 4));
+    } else if (std::int32_t* field = Word(key.field)) {
+        *field = word;
+    }
+}
+
+std::string CMissionSettings::KeyText(Field field) {
+    if (field == Field::Multiplier) {
+        return settings::FormatMultiplier(m_multiplier);
+    }
+    if (field == Field::Race) {
+        // The race set the mission script uses: none in "Single" mode, else the mixed set.
+        return m_type == 0 ? "0" : settings::FormatInteger(m_raceSets[1]);
+    }
+    if (const std::int8_t* odds = OddsGroup(field)) {
+        return settings::FormatInteger(
+            settings::PackOdds(std::span<const std::int8_t, 4>(odds, 4)));
+    }
+    return settings::FormatInteger(*Word(field));
+}
+
+bool CMissionSettings::ReadKeys(std::span<const KeyRead> keys) {
+    SettingsPaths paths;
+    if (!FindScriptsIni(*this, paths)) {
+        return false;
+    }
+    for (const KeyRead& key : keys) {
+        // sfc.ini's directory is looked up afresh when its first key comes.
+        if (key.file == SettingsFile::Game && paths.sfcIni.empty() && !FindSfcIni(*this, paths)) {
+            return false;
+        }
+        char value[kValueSize];
+        const DWORD count = GetPrivateProfileStringA(Section(key.file), key.key, "", value,
+                                                     kValueSize, paths.of(key.file).c_str());
+        // An empty value is a missing key; text without a number is not (it gives 0).
+        const std::string_view text =
+            count == 0 ? std::string_view(key.whenMissing)
+                       : std::string_view(value, std::min(count, kValueSize - 1));
+        ApplyKey(key, text);
+    }
+    return true;
+}
+
+bool CMissionSettings::WriteKeys(std::span<const KeyWrite> keys) {
+    SettingsPaths paths;
+    if (!FindScriptsIni(*this, paths)) {
+        return false;
+    }
+    const bool writesSfcIni = std::any_of(keys.begin(), keys.end(), [](const KeyWrite& key) {
+        return key.file == SettingsFile::Game;
+    });
+    if (writesSfcIni && !FindSfcIni(*this, paths)) {
+        return false;
+    }
+    for (const KeyWrite& key : keys) {
+        if (key.field == Field::HullOddsA) {
+            // Odds index 11 belongs to no hull class: the script always gets 0 for it.
+            m_hullOdds[11] = 0;
+        }
+        const std::string text = KeyText(key.field);
+        // The first failed write ends the save; the keys before it stay written.
+        if (!WritePrivateProfileStringA(Section(key.file), key.key, text.c_str(),
+                                        paths.of(key.file).c_str())) {
+            return false;
+        }
+    }
+    return true;
+}

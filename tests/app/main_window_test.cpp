@@ -1,0 +1,202 @@
+// QuellmarkOP end to end on real widgets: the application object runs the main window on
+// a Wine prefix made for the test, a script acts as the player, and the files on disk
+// show what was saved.
+#include "app/settings_app.h"
+#include "modal_script.h"
+#include "res/op/resource.h"
+#include "res/op/resources.h"
+#include "support/wine_prefix.h"
+#include "ui/program_title.h"
+#include "ui/resources.h"
+#include "view/qt_modal_host.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qmtest {
+namespace {
+
+const QString kMainTitle = QStringLiteral("Quellmark for OP");
+const QString kAboutTitle = QStringLiteral("About Quellmark for OP");
+const char* const kGameKey = "Software\\Taldren\\Starfleet Command Orion Pirates";
+
+// A scripts.ini as the game ships it: comments, other missions' sections, CRLF endings.
+const std::string kScriptsIni = "; Settings of the multiplayer mission scripts.\r\n"
+                                "\r\n"
+                                "[Mul_Patrol]\r\n"
+                                "Waves=3\r\n"
+                                "\r\n"
+                                "[Mul_Vantora]\r\n"
+                                "; Vantora: AI fleets generated from the options below.\r\n"
+                                "multiplier=1.25\r\n"
+                                "type=0\r\n"
+                                "rrace=255\r\n"
+                                "srace=65663\r\n"
+                                "race=0\r\n"
+                                "hull=8184\r\n"
+                                "hullpercentA=1093813840\r\n"
+                                "hullpercentB=339160380\r\n"
+                                "hullpercentC=657950\r\n"
+                                "era=2\r\n"
+                                "X1EraSettings=1\r\n"
+                                "ModSupport=-9\r\n"
+                                "\r\n"
+                                "[Mul_Convoy]\r\n"
+                                "Freighters=6\r\n";
+const std::string kSfcIni = "[UI]\r\nUIType=1\r\n";
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        prefix.setString(kGameKey, "Directory", "C:\\Games\\OP");
+        WriteBytes(ScriptsIni(), kScriptsIni);
+        WriteBytes(prefix.onDriveC("Games/OP/sfc.ini"), kSfcIni);
+        ui::SetResources(res::op::kResources);
+        ui::SetProgramTitle("QuellmarkOP");
+    }
+    void TearDown() override { ui::SetResources(ui::ResourceTable{}); }
+
+    std::filesystem::path ScriptsIni() const {
+        return prefix.onDriveC("Games/OP/Assets/Scripts/scripts.ini");
+    }
+    void Run() {
+        EXPECT_EQ(app.InitInstance(), FALSE);
+        EXPECT_TRUE(script.Done());
+    }
+
+    WinePrefix prefix;
+    view::QtModalHost host;
+    ui::ScopedModalHost install{host};
+    ModalScript script;
+    CSettingsApp app;
+};
+
+QString Text(QWidget& window, int id) {
+    return static_cast<QLineEdit&>(ControlOf(window, id)).text();
+}
+
+bool Checked(QWidget& window, int id) {
+    return static_cast<QAbstractButton&>(ControlOf(window, id)).isChecked();
+}
+
+TEST_F(MainWindowTest, TheWindowShowsTheStoredValuesAndEnterSavesTheEdits) {
+    script.InWindow(kMainTitle, [&](QWidget& w) {
+        EXPECT_EQ(Text(w, IDC_MULTIPLIER), QStringLiteral("1.25"));
+        EXPECT_EQ(static_cast<QSlider&>(ControlOf(w, IDC_DIFFICULTY_SLIDER)).value(), 25);
+        EXPECT_EQ(static_cast<QComboBox&>(ControlOf(w, IDC_AI_INTELLIGENCE)).currentText(),
+                  QStringLiteral("Commodore"));
+        EXPECT_EQ(static_cast<QComboBox&>(ControlOf(w, IDC_RACE_MODE)).currentText(),
+                  QStringLiteral("Single"));
+        EXPECT_TRUE(Checked(w, IDC_FEDERATION));
+        EXPECT_TRUE(Checked(w, IDC_ERA_LATE));
+        EXPECT_EQ(Text(w, IDC_FRIGATE_ODDS), QStringLiteral("80"));
+        EXPECT_TRUE(ControlOf(w, IDC_FRIGATE_ODDS).isEnabled());
+        EXPECT_FALSE(ControlOf(w, IDC_ENHANCED_SHIPLIST_OPTIONS).isEnabled());
+        const QString folder = QStringLiteral(QM_SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/main_window.png")));
+
+        // The slider has the focus: its arrow keys move the multiplier by 0.01.
+        ASSERT_TRUE(FocusIsOn(w, IDC_DIFFICULTY_SLIDER));
+        PressKey(Qt::Key_Right);
+        PressKey(Qt::Key_Right);
+        PressKey(Qt::Key_Left);
+        EXPECT_EQ(Text(w, IDC_MULTIPLIER), QStringLiteral("1.26"));
+
+        // A click on a hull checkbox clears it and disables its odds field.
+        ClickControl(w, IDC_FRIGATE);
+        EXPECT_FALSE(Checked(w, IDC_FRIGATE));
+        EXPECT_FALSE(ControlOf(w, IDC_FRIGATE_ODDS).isEnabled());
+        EXPECT_EQ(Text(w, IDC_FRIGATE_ODDS), QStringLiteral("80")) << "it keeps its number";
+
+        // Letters typed into an odds field change nothing; 150 becomes 100 on leaving it.
+        ClickControl(w, IDC_BATTLESHIP_ODDS);
+        ASSERT_TRUE(FocusIsOn(w, IDC_BATTLESHIP_ODDS));
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QStringLiteral("x"));
+        EXPECT_EQ(Text(w, IDC_BATTLESHIP_ODDS), QStringLiteral("10")) << "a letter is dropped";
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QStringLiteral("1a5b0c"));
+        EXPECT_EQ(Text(w, IDC_BATTLESHIP_ODDS), QStringLiteral("150"));
+        PressKey(Qt::Key_Tab);
+        EXPECT_EQ(Text(w, IDC_BATTLESHIP_ODDS), QStringLiteral("100"));
+
+        PressKey(Qt::Key_Return);
+    });
+    Run();
+
+    const std::string saved = ReadBytes(ScriptsIni());
+    EXPECT_NE(saved.find("multiplier=1.26\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("hull=8176\r\n"), std::string::npos) << "Frigate's bit 3 cleared";
+    // Battleship is odds index 9: the second byte of hullpercentC.
+    EXPECT_NE(saved.find("hullpercentC=680990\r\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.rfind("; Settings of the multiplayer mission scripts.\r\n\r\n[Mul_Patrol]\r\n"
+                          "Waves=3\r\n",
+                          0),
+              0u)
+        << "the rest of the file is as it was";
+    EXPECT_NE(saved.find("[Mul_Convoy]\r\nFreighters=6\r\n"), std::string::npos);
+    EXPECT_EQ(ReadBytes(prefix.onDriveC("Games/OP/sfc.ini")), kSfcIni) << "UIType unchanged";
+}
+
+TEST_F(MainWindowTest, EscWritesNothing) {
+    script.InWindow(kMainTitle, [&](QWidget& w) {
+        ASSERT_TRUE(FocusIsOn(w, IDC_DIFFICULTY_SLIDER));
+        PressKey(Qt::Key_End);
+        ClickControl(w, IDC_FEDERATION);
+        PressKey(Qt::Key_Escape);
+    });
+    Run();
+    EXPECT_EQ(ReadBytes(ScriptsIni()), kScriptsIni);
+    EXPECT_EQ(ReadBytes(prefix.onDriveC("Games/OP/sfc.ini")), kSfcIni);
+}
+
+TEST_F(MainWindowTest, TheAboutItemOpensTheAboutBoxByF1AndByTheBackgroundMenu) {
+    script.InWindow(kMainTitle, [&](QWidget& w) {
+        PressKey(Qt::Key_F1);
+        ASSERT_TRUE(Activate(w));
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                     w.mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(&w, &rightClick);
+        ASSERT_TRUE(Activate(w));
+        PressKey(Qt::Key_Escape);
+    });
+    script.InWindow(kAboutTitle, [&](QWidget& about) {
+        EXPECT_NE(about.parentWidget(), nullptr) << "owned by the main window";
+        bool named = false;
+        for (const QLabel* label : about.findChildren<QLabel*>()) {
+            named = named || label->text() == QStringLiteral("Quellmark 4.0 for OP");
+        }
+        EXPECT_TRUE(named);
+        PressKey(Qt::Key_Return);
+    });
+    script.InMenu([&](QWidget& menu) {
+        QAction* about = nullptr;
+        for (QAction* action : menu.actions()) {
+            if (action->text() == QStringLiteral("&About Quellmark...")) {
+                about = action;
+            }
+        }
+        ASSERT_NE(about, nullptr);
+        static_cast<QMenu&>(menu).setActiveAction(about);
+        QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    script.InWindow(kAboutTitle, [&](QWidget&) { PressKey(Qt::Key_Escape); });
+    Run();
+    EXPECT_EQ(ReadBytes(ScriptsIni()), kScriptsIni);
+}
+
+} // namespace
+} // namespace qmtest

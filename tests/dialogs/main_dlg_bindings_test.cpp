@@ -1,0 +1,151 @@
+#include "dialogs/op/main_dlg.h"
+#include "support/scripted_host.h"
+#include "ui/dialog_observer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// The main dialog with only the framework's own initialisation, to look at its bindings
+// apart from what its initial display does with the settings.
+class BareMainDlg : public CMainDlg {
+public:
+    BOOL OnInitDialog() override { return CDialog::OnInitDialog(); }
+};
+
+// Records the ids of the controls whose state changes, in order.
+class ChangeLog : public ui::DialogObserver {
+public:
+    explicit ChangeLog(const CDialog& dialog) : m_dialog(dialog) {}
+    void ControlChanged(int index) override {
+        ids.push_back(m_dialog.Controls()[static_cast<std::size_t>(index)].id());
+    }
+    void FocusChanged(int) override {}
+    void WindowChanged() override {}
+    void DialogEnded(int) override {}
+    std::vector<int> ids;
+
+private:
+    const CDialog& m_dialog;
+};
+
+TEST(MainDlgBindingsTest, ConstructionClearsEveryValue) {
+    CMainDlg dialog;
+    EXPECT_EQ(dialog.Template().id, 102);
+    for (int value :
+         {dialog.m_battleship, dialog.m_federation, dialog.m_monster, dialog.m_primeIndustries,
+          dialog.m_x1OddsBoost, dialog.m_enhancedShiplist, dialog.m_forceEraCreated}) {
+        EXPECT_EQ(value, 0);
+    }
+    EXPECT_EQ(dialog.m_difficulty, 0.0f);
+    EXPECT_TRUE(dialog.m_raceMode.empty());
+    EXPECT_EQ(dialog.m_aiIntelligence, -1);
+    EXPECT_EQ(dialog.m_hIcon, HICON{128});
+}
+
+TEST(MainDlgBindingsTest, ShowingVisitsTheBindingsInTheirOrder) {
+    qmtest::ScriptedHost host;
+    BareMainDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    for (int* value : {&dialog.m_battleship,
+                       &dialog.m_carrier,
+                       &dialog.m_destroyer,
+                       &dialog.m_dreadnought,
+                       &dialog.m_federation,
+                       &dialog.m_frigate,
+                       &dialog.m_heavyBattlecruiser,
+                       &dialog.m_heavyCruiser,
+                       &dialog.m_lightCruiser,
+                       &dialog.m_newHeavyCruiser,
+                       &dialog.m_warDestroyer,
+                       &dialog.m_gorn,
+                       &dialog.m_hydran,
+                       &dialog.m_isc,
+                       &dialog.m_klingon,
+                       &dialog.m_lyran,
+                       &dialog.m_mirak,
+                       &dialog.m_monster,
+                       &dialog.m_unalignedPirates,
+                       &dialog.m_romulan,
+                       &dialog.m_orionCartel,
+                       &dialog.m_beastRaiders,
+                       &dialog.m_wyldeFireCombine,
+                       &dialog.m_houseOfKorgath,
+                       &dialog.m_tigerHeartCartel,
+                       &dialog.m_camboro,
+                       &dialog.m_syndicate,
+                       &dialog.m_primeIndustries,
+                       &dialog.m_x1OddsBoost,
+                       &dialog.m_fighterLoadouts,
+                       &dialog.m_enhancedShiplist,
+                       &dialog.m_forceEraCreated}) {
+        *value = 1;
+    }
+    dialog.m_difficulty = 2.5f;
+    dialog.m_raceMode = "Single";
+    dialog.m_aiIntelligence = 2;
+
+    ChangeLog log(dialog);
+    dialog.SetObserver(&log);
+    ASSERT_TRUE(dialog.UpdateData(FALSE));
+    const std::vector<int> expected = {1028, 1026, 1020, 1027, 1000, 1001, 1019, 1025, 1023,
+                                       1022, 1024, 1021, 1004, 1006, 1008, 1002, 1005, 1007,
+                                       1010, 1009, 1003, 1049, 1053, 1055, 1050, 1052, 1056,
+                                       1054, 1051, 1101, 1102, 1103, 1031, 1034, 1104};
+    EXPECT_EQ(log.ids, expected);
+    EXPECT_EQ(dialog.Find(1000)->text, "2.5");
+    EXPECT_EQ(dialog.Find(1031)->text, "Single");
+    EXPECT_EQ(dialog.Find(1034)->text, "Admiral");
+}
+
+TEST(MainDlgBindingsTest, ReadingTakesTheControlsAndLeavesTheRadioButtonsAlone) {
+    qmtest::ScriptedHost host;
+    BareMainDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    ASSERT_TRUE(dialog.ChooseItem(1031, 0));
+    ASSERT_TRUE(dialog.Click(1010));
+    ASSERT_TRUE(dialog.Click(1051));
+    ASSERT_TRUE(dialog.Click(1104));
+    ASSERT_TRUE(dialog.ChooseItem(1034, 1));
+    ASSERT_TRUE(dialog.Click(1202));
+    ASSERT_TRUE(dialog.Click(1118));
+    dialog.GetDlgItem(1000)->SetWindowText("1.29");
+
+    ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.m_monster, 1);
+    EXPECT_EQ(dialog.m_primeIndustries, 1);
+    EXPECT_EQ(dialog.m_forceEraCreated, 1);
+    EXPECT_EQ(dialog.m_federation, 0);
+    EXPECT_EQ(dialog.m_raceMode, "Mixed");
+    EXPECT_EQ(dialog.m_aiIntelligence, 1);
+    EXPECT_EQ(dialog.m_difficulty, 1.29f);
+
+    // The radio buttons have no values: neither direction touches them.
+    ASSERT_TRUE(dialog.UpdateData(FALSE));
+    ASSERT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.GetCheckedRadioButton(1200, 1204), 1202);
+    EXPECT_EQ(dialog.GetCheckedRadioButton(1116, 1119), 1118);
+    // The members attached to them answer for those controls.
+    EXPECT_EQ(dialog.m_eraLate.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(dialog.m_x1LateEra.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(dialog.m_difficultySlider.GetDlgCtrlID(), 1033);
+    EXPECT_EQ(dialog.m_monsterOdds.GetDlgCtrlID(), 1048);
+    EXPECT_EQ(dialog.m_battleshipOdds.GetDlgCtrlID(), 1038);
+}
+
+TEST(MainDlgBindingsTest, TheOddsFieldsAreDigitsOnlyFields) {
+    qmtest::ScriptedHost host;
+    BareMainDlg dialog;
+    ASSERT_TRUE(dialog.Create());
+    for (int id = 1038; id <= 1048; ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(dialog.Focus(id));
+        dialog.TypeText("x150");
+        ASSERT_TRUE(dialog.PressTab());
+        EXPECT_EQ(dialog.Find(id)->text, "100");
+    }
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include "main_dlg_fixture.h"
+
+#include "platform/test_seam.h"
+
+namespace qmtest {
+namespace {
+
+TEST_F(MainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
+    writeScripts({"multiplier=2.5", "type=1", "rrace=0", "srace=7", "hull=0", "era=1",
+                  "X1EraSettings=3", "ModSupport=24", "hullpercentA=0", "hullpercentC=-1"});
+    WriteBytes(sfcPath(), "[UI]\r\nUIType=0\r\n");
+    EXPECT_EQ(run([&](CMainDlg& d) {
+                  d.Click(1012);
+                  EXPECT_EQ(text(d, 1000), "1.7");
+                  EXPECT_EQ(control(d, 1033).pos, 70);
+                  EXPECT_EQ(text(d, 1031), "Single");
+                  EXPECT_EQ(control(d, 1034).text, "Admiral");
+                  EXPECT_FALSE(checked(d, 1103));
+                  EXPECT_FALSE(enabled(d, 1576));
+                  EXPECT_FALSE(enabled(d, 1048));
+                  for (int id = 1019; id <= 1028; ++id) {
+                      EXPECT_TRUE(checked(d, id) && enabled(d, id)) << id;
+                  }
+                  EXPECT_EQ(scripts("multiplier"), "2.5") << "Reset saves nothing";
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(scripts("multiplier"), "1.70");
+    EXPECT_EQ(scripts("type"), "0");
+    EXPECT_EQ(scripts("rrace"), "255");
+    EXPECT_EQ(scripts("srace"), "7") << "the Mixed set is not touched";
+    EXPECT_EQ(scripts("race"), "0");
+    EXPECT_EQ(scripts("hull"), "8184");
+    EXPECT_EQ(scripts("hullpercentA"), "1093813840");
+    EXPECT_EQ(scripts("hullpercentB"), "339160380");
+    EXPECT_EQ(scripts("hullpercentC"), "657950");
+    EXPECT_EQ(scripts("era"), "4");
+    EXPECT_EQ(scripts("X1EraSettings"), "1");
+    EXPECT_EQ(scripts("ModSupport"), "6");
+    EXPECT_EQ(sfc("UIType"), "2");
+}
+
+TEST_F(MainDlgTest, ResetDefaultsKeepsTheModSupportBitsItHasNoControlFor) {
+    writeScripts({"ModSupport=-1"});
+    run([&](CMainDlg& d) {
+        d.Click(1012);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(scripts("ModSupport"), std::to_string(-1 & ~8 & ~16));
+}
+
+TEST_F(MainDlgTest, OKWithoutARaceSavesThenAsksForOne) {
+    writeScripts({"rrace=1"});
+    const INT_PTR result = run([&](CMainDlg& d) {
+        d.Click(1001);
+        d.PressEnter();
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(scripts("rrace"), "0") << "saved before the race check";
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_EQ(host.Boxes()[0].text, "You must select at least one race to continue.");
+        EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
+        EXPECT_EQ(host.Boxes()[0].type, MB_OK);
+        d.Click(1003);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(scripts("rrace"), "4");
+}
+
+TEST_F(MainDlgTest, OnlyTheRacesOfTheModeInUseCount) {
+    writeScripts({"rrace=1", "srace=0"});
+    run([&](CMainDlg& d) {
+        d.ChooseItem(1031, 0); // "Mixed", which has no race
+        d.PressEnter();
+        EXPECT_FALSE(d.IsEnded());
+        d.PressEsc();
+    });
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
+    EXPECT_EQ(scripts("type"), "1");
+    EXPECT_EQ(scripts("srace"), "0");
+    EXPECT_EQ(scripts("rrace"), "1");
+}
+
+TEST_F(MainDlgTest, CancelWritesNothing) {
+    writeScripts({"; the player's own comment", "type=0", "rrace=3"});
+    const std::string before = ReadBytes(scriptsPath());
+    const INT_PTR result = run([&](CMainDlg& d) {
+        d.ChooseItem(1031, 0);
+        d.Click(1001);
+        d.Click(1012);
+        d.Close();
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(ReadBytes(scriptsPath()), before);
+    EXPECT_FALSE(std::filesystem::exists(sfcPath()));
+}
+
+TEST_F(MainDlgTest, AFailedSaveIsReportedAndTheDialogStillCloses) {
+    writeScripts({"rrace=1"});
+    const INT_PTR result = run([&](CMainDlg& d) {
+        platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Error saving to scripts.ini; code 5.");
+    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkOP");
+    EXPECT_EQ(scripts("multiplier"), "1.10") << "written before the failure";
+    EXPECT_EQ(scripts("rrace"), "1") << "the failed write";
+    EXPECT_EQ(scripts("hull"), "<none>") << "not written after it";
+}
+
+TEST_F(MainDlgTest, NoAILevelSelectedStoresMinusOne) {
+    writeScripts({});
+    WriteBytes(sfcPath(), "[UI]\r\nUIType=5\r\n");
+    run([&](CMainDlg& d) {
+        EXPECT_EQ(control(d, 1034).curSel, -1);
+        d.PressEnter();
+    });
+    EXPECT_EQ(sfc("UIType"), "-1");
+}
+
+TEST_F(MainDlgTest, OKStoresTheFirstCheckedRadioButtonOfEachSet) {
+    const struct {
+        int era;
+        int lateYears;
+        const char* storedEra;
+        const char* storedLateYears;
+    } cases[] = {{1200, 1116, "0", "0"}, {1203, 1118, "3", "2"}, {1204, 1119, "4", "3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.era);
+        theSettings = CMissionSettings{};
+        CMainDlg d;
+        host.Then([&](CDialog&) {
+            d.Click(c.era);
+            d.Click(c.lateYears);
+            d.PressEnter();
+        });
+        d.DoModal();
+        EXPECT_EQ(scripts("era"), c.storedEra);
+        EXPECT_EQ(scripts("X1EraSettings"), c.storedLateYears);
+    }
+}
+
+TEST_F(MainDlgTest, EnterStoresCappedOddsAsAClickOnOKDoes) {
+    // The field still has the focus when Enter confirms it: the cap applies all the same.
+    run([&](CMainDlg& d) {
+        ASSERT_TRUE(d.Focus(1047));
+        d.TypeText("999");
+        EXPECT_EQ(text(d, 1047), "999");
+        d.PressEnter();
+    });
+    EXPECT_EQ(theSettings.GetHullOdds(0), 100);
+    const std::string enter = scripts("hullpercentA");
+
+    theSettings = CMissionSettings{};
+    CMainDlg clicked;
+    host.Then([&](CDialog&) {
+        ASSERT_TRUE(clicked.Focus(1047));
+        clicked.TypeText("999");
+        clicked.Click(IDOK);
+    });
+    clicked.DoModal();
+    EXPECT_EQ(scripts("hullpercentA"), enter);
+    EXPECT_EQ(theSettings.GetHullOdds(0), 100);
+}
+
+TEST_F(MainDlgTest, OddsShownWithFourCharactersAreReadBackWhole) {
+    // Bytes 156 and 200 show as -100 and -56; OK stores them again unchanged.
+    const std::int32_t packed = 156 | (200 << 8) | (0 << 16) | (65 << 24);
+    writeScripts({("hullpercentA=" + std::to_string(packed)).c_str()});
+    run([&](CMainDlg& d) {
+        EXPECT_EQ(text(d, 1047), "-100");
+        EXPECT_EQ(text(d, 1046), "-56");
+        d.PressEnter();
+    });
+    EXPECT_EQ(scripts("hullpercentA"), std::to_string(packed));
+}
+
+TEST_F(MainDlgTest, EmptyAndUntickedOddsAreStoredAsTheyStand) {
+    run([&](CMainDlg& d) {
+        ASSERT_TRUE(d.Focus(1046));
+        d.TypeText("33");
+        d.Click(1020); // Destroyer unticked: its odds still count
+        EXPECT_FALSE(enabled(d, 1046));
+        ASSERT_TRUE(d.Focus(1047));
+        d.TypeChar(8);
+        d.TypeChar(8);
+        EXPECT_EQ(text(d, 1047), "");
+        d.PressEnter();
+    });
+    EXPECT_EQ(theSettings.GetHullOdds(0), 0);
+    EXPECT_EQ(theSettings.GetHullOdds(1), 33);
+    EXPECT_FALSE(theSettings.IsHullSet(4));
+}
+
+} // namespace
+} // namespace qmtest

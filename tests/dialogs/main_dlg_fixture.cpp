@@ -1,0 +1,14 @@
+#include "main_dlg_fixture.h"
+
+#include "platform/win32.h"
+
+namespace qmtest {
+
+std::string MainDlgTest::value(const std::filesystem::path& file, const char* section,
+                               const char* key) {
+    char buffer[256];
+    GetPrivateProfileStringA(section, key, "<none>", buffer, sizeof buffer, file.c_str());
+    return buffer;
+}
+
+} // namespace qmtest

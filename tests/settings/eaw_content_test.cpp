@@ -1,0 +1,78 @@
+// The EAW program is linked without anything of the OP edition: its libraries (and the
+// program, once it exists) hold neither the OP registry entry, nor the keys only the OP
+// program knows, nor the enhanced shiplist operations. The build leaves copies of them
+// without debug sections in QM_CONTENT_DIR: debug builds describe the whole settings class,
+// whose OP-only accessors keep their names there, and no program ships with them.
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kOpOnlyTexts[] = {
+    "Starfleet Command Orion Pirates",
+    "X1EraSettings",
+    "EnhHull",
+    "EnhRoles",
+    "EnhProductionAvailability",
+    "EnhhullpercentA",
+    "EnhhullpercentB",
+    "EnhhullpercentC",
+    "EnhhullpercentD",
+    "EnhhullpercentE",
+    "LoadEnhanced",
+    "SaveEnhanced",
+};
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The built files whose names start with `program` ("eaw-" or "op-"), in lower case.
+std::vector<std::pair<std::string, std::string>> BuiltFiles(const std::string& program) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(QM_CONTENT_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(program, 0) == 0) {
+            files.emplace_back(name, Lower(qmtest::ReadBytes(entry.path())));
+        }
+    }
+    return files;
+}
+
+TEST(EawContent, NoTextOfTheOpEditionIsInTheEawProgramsLibraries) {
+    const auto files = BuiltFiles("eaw-");
+    ASSERT_GE(files.size(), 2u); // the settings library and the edition at least
+    std::string all;
+    for (const auto& [name, bytes] : files) {
+        ASSERT_FALSE(bytes.empty()) << name;
+        for (const char* text : kOpOnlyTexts) {
+            EXPECT_EQ(bytes.find(Lower(text)), std::string::npos) << text << " in " << name;
+        }
+        all += bytes;
+    }
+    // The search does see the EAW edition's own texts.
+    EXPECT_NE(all.find(Lower("Software\\Taldren\\Starfleet Command II")), std::string::npos);
+    EXPECT_NE(all.find(Lower("hullpercentA")), std::string::npos);
+}
+
+TEST(EawContent, TheSameSearchFindsEveryTextInTheOpProgramsLibraries) {
+    std::string all;
+    for (const auto& file : BuiltFiles("op-")) {
+        all += file.second;
+    }
+    ASSERT_FALSE(all.empty());
+    for (const char* text : kOpOnlyTexts) {
+        EXPECT_NE(all.find(Lower(text)), std::string::npos) << text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+// The EAW program's registry entry, key order and defaults, as its users' files know them.
+#include "settings_fixture.h"
+
+namespace qmtest {
+
+using enum IniFile;
+
+const EditionFacts kEdition = {
+    "Software\\Taldren\\Starfleet Command II",
+    "Path",
+    "Software\\Taldren\\Starfleet Command Orion Pirates",
+    "Directory",
+    {
+        {Scripts, "multiplier", "1.10", "2.35"},
+        {Scripts, "type", "0", "1"},
+        {Scripts, "rrace", "-1", "5"},
+        {Scripts, "srace", "-1", "769"},
+        {Scripts, "race", "0", "769"},
+        {Scripts, "hull", "-1", "4136"},
+        {Scripts, "hullpercentA", "1093813840", "-937885596"},
+        {Scripts, "hullpercentB", "339160380", "67305985"},
+        {Scripts, "hullpercentC", "657950", "657950"},
+        {Scripts, "era", "2", "3"},
+        {Sfc, "UIType", "0", "1"},
+        {Scripts, "ModSupport", "-9", "18"},
+    },
+    2,
+    0,
+    {1001, 1002, 1003, 1005, 1006, 1004, 1008, 1007, 1009, 1010},
+    {1001, 1004, 1006, 1008, 1002, 1005, 1007, 1010, 1009, 1003},
+};
+
+} // namespace qmtest
