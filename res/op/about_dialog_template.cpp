@@ -15,7 +15,7 @@ const ControlTemplate kControls[] = {
     {IDC_STATIC, ControlKind::Static, "Quellmark 4.0 for OP", kGroup, {40, 10, 119, 8}},
     {IDC_STATIC,
      ControlKind::Static,
-     "Copyright (C) 2026 the Quellmark developers",
+     "Copyright (C) 2026 Quellmark team",
      kGroup,
      {40, 25, 120, 8}},
     {IDOK, ControlKind::DefPushButton, "OK", kTabStop | kGroup, {178, 6, 50, 14}},

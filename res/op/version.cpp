@@ -9,7 +9,7 @@ const VersionString kStrings[] = {
     {"FileDescription", "Quellmark Application"},
     {"FileVersion", "4.00"},
     {"InternalName", "Quellmark"},
-    {"LegalCopyright", "Copyright (C) 2026 the Quellmark developers"},
+    {"LegalCopyright", "Copyright (C) 2026 Quellmark team"},
     {"LegalTrademarks", ""},
     {"OriginalFilename", "QuellmarkOP.EXE"},
     {"PrivateBuild", ""},

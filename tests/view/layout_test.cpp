@@ -84,9 +84,9 @@ TEST(DialogWindowTest, AResizableTemplateKeepsItsControlsWhereTheyAre) {
     EXPECT_EQ(fixedWindow.minimumSize(), fixedWindow.maximumSize()) << "no sizing border";
 }
 
-// Every caption of a template fits its control when the template's font is this large.
-std::vector<QString> Overflows(int pointSize) {
-    ui::DialogTemplate scaled = res::op::kMainDialog;
+// The captions of a template that do not fit their controls when its font is this large.
+std::vector<QString> Overflows(const ui::DialogTemplate& dialogTemplate, int pointSize) {
+    ui::DialogTemplate scaled = dialogTemplate;
     scaled.pointSize = pointSize;
     CDialog dialog(scaled);
     dialog.Create();
@@ -102,10 +102,13 @@ std::vector<QString> Overflows(int pointSize) {
     return overflows;
 }
 
-TEST(DialogWindowTest, EveryCaptionOfTheMainDialogFitsAtTheDefaultFontAndLarger) {
-    for (int pointSize : {8, 11, 14}) {
-        for (const QString& overflow : Overflows(pointSize)) {
-            ADD_FAILURE() << pointSize << " pt: " << overflow.toStdString();
+TEST(DialogWindowTest, EveryCaptionOfTheProgramsDialogsFitsAtTheDefaultFontAndLarger) {
+    for (const ui::DialogTemplate* dialog : {&res::op::kMainDialog, &res::op::kAboutDialog}) {
+        for (int pointSize : {8, 11, 14}) {
+            for (const QString& overflow : Overflows(*dialog, pointSize)) {
+                ADD_FAILURE() << dialog->caption << ", " << pointSize
+                              << " pt: " << overflow.toStdString();
+            }
         }
     }
 }
