@@ -10,7 +10,7 @@ namespace platform::seam {
 // Counts one profile write; the error this call must fail with, or 0.
 DWORD TakeProfileWriteFault();
 
-// The error every registry open must fail with, or 0.
+// Counts one registry open; the error it must fail with, or 0.
 LONG RegistryOpenFault();
 
 void KeyOpened();

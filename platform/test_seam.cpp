@@ -10,6 +10,9 @@ struct SeamState {
     int failingWrite = 0; // the call number that fails; 0 for none
     DWORD writeError = 0;
     LONG openError = 0;
+    int openCalls = 0;
+    int failingOpen = 0; // the open call number that fails; 0 for none
+    LONG failingOpenError = 0;
     int openKeys = 0;
 };
 
@@ -36,12 +39,20 @@ void FailRegistryOpen(LONG error) {
     State().openError = error;
 }
 
+void FailRegistryOpenAt(int nth, LONG error) {
+    SeamState& s = State();
+    s.failingOpen = nth > 0 ? s.openCalls + nth : 0;
+    s.failingOpenError = error;
+}
+
 void ClearFaults() {
     SeamState& s = State();
     s.writeCalls = 0;
     s.failingWrite = 0;
     s.writeError = 0;
     s.openError = 0;
+    s.failingOpen = 0;
+    s.failingOpenError = 0;
 }
 
 int ProfileWriteCalls() {
@@ -67,7 +78,13 @@ DWORD TakeProfileWriteFault() {
 }
 
 LONG RegistryOpenFault() {
-    return State().openError;
+    SeamState& s = State();
+    ++s.openCalls;
+    if (s.failingOpen != 0 && s.openCalls == s.failingOpen) {
+        s.failingOpen = 0;
+        return s.failingOpenError;
+    }
+    return s.openError;
 }
 
 void KeyOpened() {

@@ -19,6 +19,9 @@ void FailProfileWrite(int nth, DWORD error);
 // Makes every RegOpenKeyExA fail with `error` until ClearFaults.
 void FailRegistryOpen(LONG error);
 
+// Makes only the nth RegOpenKeyExA call from now (1 = the next one) fail with `error`.
+void FailRegistryOpenAt(int nth, LONG error);
+
 // Removes every injected failure.
 void ClearFaults();
 

@@ -226,6 +226,31 @@ TEST_F(LoadSave, SaveThatCannotWriteScriptsIniWritesNothing) {
     }
 }
 
+TEST_F(LoadSave, ASecondLookupThatFailsEndsLoadWithTheScriptsKeysApplied) {
+    writeScripts("multiplier=2.5\r\nhull=7\r\nModSupport=3\r\n");
+    writeSfc("UIType=2\r\n");
+    CMissionSettings r = SampleRecord();
+    const Snapshot before = Take(r);
+    platform::test::FailRegistryOpenAt(2, ERROR_ACCESS_DENIED);
+    EXPECT_FALSE(r.Load());
+    const Snapshot after = Take(r);
+    EXPECT_EQ(r.GetMultiplier(), 2.5f);
+    EXPECT_TRUE(r.IsHullSet(0));
+    EXPECT_FALSE(r.IsHullSet(3));
+    EXPECT_EQ(r.GetEra(), kEdition.eraWhenMissing);
+    EXPECT_EQ(r.GetUIType(), SampleRecord().GetUIType()) << "sfc.ini was not reached";
+    EXPECT_EQ(after.flags, before.flags) << "ModSupport is read after sfc.ini";
+}
+
+TEST_F(LoadSave, ASecondLookupThatFailsEndsSaveBeforeAnyWrite) {
+    CMissionSettings r = SampleRecord();
+    platform::test::FailRegistryOpenAt(2, ERROR_ACCESS_DENIED);
+    EXPECT_FALSE(r.Save());
+    EXPECT_EQ(platform::test::ProfileWriteCalls(), 0);
+    EXPECT_FALSE(std::filesystem::exists(scriptsIni()));
+    EXPECT_EQ(platform::test::OpenRegistryKeys(), 0);
+}
+
 TEST_F(LoadSave, SaveWithoutTheGameRegisteredWritesNothing) {
     WinePrefix elsewhere;
     CMissionSettings r = SampleRecord();
