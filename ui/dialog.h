@@ -96,6 +96,11 @@ public:
     bool TypeText(const std::string& text);
     // Text pasted into the focused edit field, cut to its typed-text limit.
     bool Paste(const std::string& text);
+    // Delete in the focused edit field: the selection, or the character after the caret.
+    bool PressDelete();
+    // Cut in the focused edit field: the selected text leaves it and is returned, for the
+    // clipboard; empty when nothing was selected.
+    std::string Cut();
     // The user moves the caret or selection in an edit field.
     bool SelectText(int id, int start, int end);
     // Enter: the focused push button, else the default button. Esc: Cancel.
@@ -142,6 +147,8 @@ private:
     void DestroyControls();
     void FillListsFromTemplate();
     int InputTarget(int id) const;
+    // The focused edit field when the user can change its text; null otherwise.
+    ui::ControlState* FocusedWritableEdit();
     void MoveFocus(int index, bool selectText);
     void FocusFirstTabStop();
     void ClickRadio(int index);

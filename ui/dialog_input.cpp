@@ -200,25 +200,62 @@ bool CDialog::TypeText(const std::string& text) {
     return all;
 }
 
-bool CDialog::Paste(const std::string& text) {
+ui::ControlState* CDialog::FocusedWritableEdit() {
     if (!AcceptsInput() || m_focus < 0) {
-        return false;
+        return nullptr;
     }
     ui::ControlState& state = m_controls[static_cast<std::size_t>(m_focus)];
     if (state.kind() != ui::ControlKind::Edit || !state.enabled) {
+        return nullptr;
+    }
+    state.selEnd = std::min(state.selEnd, state.text.size());
+    state.selStart = std::min(state.selStart, state.selEnd);
+    return &state;
+}
+
+bool CDialog::Paste(const std::string& text) {
+    ui::ControlState* state = FocusedWritableEdit();
+    if (state == nullptr) {
         return false;
     }
     // A single-line field takes the first line of what is pasted, as much as fits.
     std::string line = text.substr(0, text.find_first_of("\r\n"));
-    const std::size_t end = std::min(state.selEnd, state.text.size());
-    const std::size_t start = std::min(state.selStart, end);
-    const std::size_t kept = state.text.size() - (end - start);
-    const std::size_t room = state.limit > kept ? state.limit - kept : 0;
+    const std::size_t start = state->selStart;
+    const std::size_t selected = state->selEnd - start;
+    const std::size_t kept = state->text.size() - selected;
+    const std::size_t room = state->limit > kept ? state->limit - kept : 0;
     line.resize(std::min(line.size(), room));
-    state.text.replace(start, end - start, line);
-    state.selStart = state.selEnd = start + line.size();
+    state->text.replace(start, selected, line);
+    state->selStart = state->selEnd = start + line.size();
     ControlChanged(m_focus);
     return true;
+}
+
+bool CDialog::PressDelete() {
+    ui::ControlState* state = FocusedWritableEdit();
+    if (state == nullptr) {
+        return false;
+    }
+    // With nothing selected, the character after the caret goes.
+    if (state->selStart == state->selEnd && state->selEnd < state->text.size()) {
+        ++state->selEnd;
+    }
+    state->text.erase(state->selStart, state->selEnd - state->selStart);
+    state->selEnd = state->selStart;
+    ControlChanged(m_focus);
+    return true;
+}
+
+std::string CDialog::Cut() {
+    ui::ControlState* state = FocusedWritableEdit();
+    if (state == nullptr || state->selStart == state->selEnd) {
+        return {};
+    }
+    std::string cut = state->text.substr(state->selStart, state->selEnd - state->selStart);
+    state->text.erase(state->selStart, cut.size());
+    state->selEnd = state->selStart;
+    ControlChanged(m_focus);
+    return cut;
 }
 
 bool CDialog::SelectText(int id, int start, int end) {

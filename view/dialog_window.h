@@ -72,9 +72,8 @@ private:
     void OnTrackbarReleased(int index);
     void OnEditSelectionMoved(int index);
     void TypeText(const QString& text);
-    void CutText(int index);
-    void DeleteText(int index);
-    void PasteText(int index, const QString& text);
+    void CutText();
+    void PasteText(const QString& text);
     void ShowEditMenu(int index, const QPoint& globalPos);
     void ShowSystemMenu(const QPoint& globalPos);
     void PickFirstProgramCommand();

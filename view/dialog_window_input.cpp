@@ -171,11 +171,11 @@ bool DialogWindow::OnTrackbarKey(int index, QKeyEvent& event) {
 
 bool DialogWindow::OnEditKey(int index, QKeyEvent& event) {
     if (event.matches(QKeySequence::Paste)) {
-        PasteText(index, QApplication::clipboard()->text());
+        PasteText(QApplication::clipboard()->text());
         return true;
     }
     if (event.matches(QKeySequence::Cut)) {
-        CutText(index);
+        CutText();
         return true;
     }
     if (event.matches(QKeySequence::Copy)) {
@@ -186,7 +186,7 @@ bool DialogWindow::OnEditKey(int index, QKeyEvent& event) {
         return true;
     }
     if (event.key() == Qt::Key_Delete && (event.modifiers() & kCommandModifiers) == 0) {
-        DeleteText(index);
+        m_dialog.PressDelete();
         return true;
     }
     if (event.key() == Qt::Key_Backspace && (event.modifiers() & kCommandModifiers) == 0) {
@@ -223,33 +223,15 @@ bool DialogWindow::OnInputMethod(int index, QEvent& event) {
 
 // --- Editing commands ---
 
-void DialogWindow::PasteText(int index, const QString& text) {
-    if (KindAt(index) == ui::ControlKind::Edit) {
-        m_dialog.Paste(FromQt(text));
-    }
+void DialogWindow::PasteText(const QString& text) {
+    m_dialog.Paste(FromQt(text));
 }
 
-void DialogWindow::CutText(int index) {
-    const ui::ControlState& state = m_dialog.Controls()[static_cast<std::size_t>(index)];
-    if (KindAt(index) != ui::ControlKind::Edit || state.selStart >= state.selEnd) {
-        return;
+void DialogWindow::CutText() {
+    const std::string cut = m_dialog.Cut();
+    if (!cut.empty()) {
+        QApplication::clipboard()->setText(ToQt(cut));
     }
-    QApplication::clipboard()->setText(
-        ToQt(state.text.substr(state.selStart, state.selEnd - state.selStart)));
-    m_dialog.Paste("");
-}
-
-void DialogWindow::DeleteText(int index) {
-    const ui::ControlState& state = m_dialog.Controls()[static_cast<std::size_t>(index)];
-    if (KindAt(index) != ui::ControlKind::Edit) {
-        return;
-    }
-    if (state.selStart == state.selEnd) {
-        // Nothing selected: the character after the caret goes.
-        m_dialog.SelectText(IdAt(index), static_cast<int>(state.selEnd),
-                            static_cast<int>(state.selEnd) + 1);
-    }
-    m_dialog.Paste("");
 }
 
 void DialogWindow::ShowEditMenu(int index, const QPoint& globalPos) {
@@ -278,14 +260,14 @@ void DialogWindow::ShowEditMenu(int index, const QPoint& globalPos) {
     }
     const ui::ControlState& now = m_dialog.Controls()[static_cast<std::size_t>(index)];
     if (chosen == cut) {
-        CutText(index);
+        CutText();
     } else if (chosen == copy) {
         QApplication::clipboard()->setText(
             ToQt(now.text.substr(now.selStart, now.selEnd - now.selStart)));
     } else if (chosen == paste) {
-        PasteText(index, QApplication::clipboard()->text());
+        PasteText(QApplication::clipboard()->text());
     } else if (chosen == erase) {
-        DeleteText(index);
+        m_dialog.PressDelete();
     } else if (chosen == all) {
         m_dialog.SelectText(IdAt(index), 0, -1);
     }
@@ -300,8 +282,8 @@ bool DialogWindow::OnMousePress(int index, QMouseEvent& event) {
     }
     if (event.button() == Qt::MiddleButton) {
         // X11 pastes the primary selection with the middle button.
-        if (m_dialog.Click(IdAt(index)) && kind == ui::ControlKind::Edit) {
-            PasteText(index, QApplication::clipboard()->text(QClipboard::Selection));
+        if (m_dialog.Click(IdAt(index))) {
+            PasteText(QApplication::clipboard()->text(QClipboard::Selection));
         }
         return true;
     }

@@ -132,6 +132,36 @@ TEST_F(UserInputTest, PastingIsCutToTheLimitAndToTheFirstLine) {
     EXPECT_EQ(state(kEdit).text, "7");
 }
 
+TEST_F(UserInputTest, DeleteRemovesTheSelectionOrTheCharacterAfterTheCaret) {
+    dialog.GetDlgItem(kEdit)->SetWindowText("1234");
+    ASSERT_TRUE(dialog.Focus(kEdit));
+    ASSERT_TRUE(dialog.SelectText(kEdit, 1, 1));
+    ASSERT_TRUE(dialog.PressDelete());
+    EXPECT_EQ(state(kEdit).text, "134");
+    ASSERT_TRUE(dialog.SelectText(kEdit, 0, 2));
+    ASSERT_TRUE(dialog.PressDelete());
+    EXPECT_EQ(state(kEdit).text, "4");
+    ASSERT_TRUE(dialog.SelectText(kEdit, 1, 1));
+    ASSERT_TRUE(dialog.PressDelete()); // nothing after the caret
+    EXPECT_EQ(state(kEdit).text, "4");
+}
+
+TEST_F(UserInputTest, CutTakesTheSelectionOutOfAWritableField) {
+    dialog.GetDlgItem(kEdit)->SetWindowText("150");
+    ASSERT_TRUE(dialog.Focus(kEdit));
+    ASSERT_TRUE(dialog.SelectText(kEdit, 1, 3));
+    EXPECT_EQ(dialog.Cut(), "50");
+    EXPECT_EQ(state(kEdit).text, "1");
+    EXPECT_EQ(dialog.Cut(), "") << "nothing selected";
+
+    dialog.GetDlgItem(kReadOnly)->SetWindowText("1.1");
+    ASSERT_TRUE(dialog.Click(kReadOnly));
+    ASSERT_TRUE(dialog.SelectText(kReadOnly, 0, -1));
+    EXPECT_EQ(dialog.Cut(), "");
+    EXPECT_FALSE(dialog.PressDelete());
+    EXPECT_EQ(state(kReadOnly).text, "1.1");
+}
+
 TEST_F(UserInputTest, AClickMovesTheFocusBeforeTheCommandButEnterDoesNot) {
     ASSERT_TRUE(dialog.Focus(kEdit));
     ASSERT_TRUE(dialog.PressEnter());
