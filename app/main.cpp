@@ -1,4 +1,5 @@
 // QuellmarkOP: starts the application object on the Qt view.
+#include "app/display_probe.h"
 #include "app/module_path.h"
 #include "app/settings_app.h"
 #include "res/op/resources.h"
@@ -13,12 +14,12 @@
 
 int main(int /*argc*/, char** argv) {
     const std::string modulePath = app::ModulePath(argv[0]);
-    if (!view::CanOpenWindows()) {
+    // Asked before the toolkit starts, which ends the process when no display answers.
+    if (const std::string problem = app::DisplayProblem(app::ProcessEnvironment());
+        !problem.empty()) {
         const std::string title = ui::TitleFromModulePath(modulePath);
-        std::fprintf(
-            stderr,
-            "%s: no display to open its window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-            title.c_str());
+        std::fprintf(stderr, "%s: no display to open its window on (%s)\n", title.c_str(),
+                     problem.c_str());
         return 1;
     }
     ui::SetResources(res::op::kResources);

@@ -11,8 +11,10 @@ std::string ModulePath(const char* argv0) {
     if (length <= 0) {
         return argv0 != nullptr ? argv0 : "";
     }
-    std::string path(buffer, static_cast<std::size_t>(length));
-    // A file replaced while the program runs is named with this mark.
+    return WithoutDeletedMark(std::string(buffer, static_cast<std::size_t>(length)));
+}
+
+std::string WithoutDeletedMark(std::string path) {
     constexpr std::string_view kDeleted = " (deleted)";
     if (path.size() > kDeleted.size() && path.ends_with(kDeleted)) {
         path.resize(path.size() - kDeleted.size());

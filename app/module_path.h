@@ -9,4 +9,8 @@ namespace app {
 // cannot say.
 std::string ModulePath(const char* argv0);
 
+// The running file's path as the system names it, less the " (deleted)" the system adds
+// once a package upgrade has replaced the file.
+std::string WithoutDeletedMark(std::string path);
+
 } // namespace app

@@ -1,11 +1,12 @@
 #include "platform/atomic_replace.h"
 
 #include "platform/errno_map.h"
+#include "platform/extended_attributes.h"
+#include "platform/temp_files.h"
 #include "platform/unique_fd.h"
+#include "platform/write_all.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,56 +16,11 @@ namespace {
 
 constexpr int kMaxLinkHops = 40;
 
-std::string FolderOf(const std::string& path) {
-    std::string::size_type slash = path.find_last_of('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-    std::string::size_type slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Removes the temporary file unless it has become the target.
-class TempFileGuard {
-public:
-    explicit TempFileGuard(std::string path) : m_path(std::move(path)) {}
-    ~TempFileGuard() {
-        if (!m_path.empty()) {
-            ::unlink(m_path.c_str());
-        }
-    }
-    TempFileGuard(const TempFileGuard&) = delete;
-    TempFileGuard& operator=(const TempFileGuard&) = delete;
-
-    void release() { m_path.clear(); }
-
-private:
-    std::string m_path;
-};
-
 mode_t NewFileMode() {
     // The umask can only be read by setting it; the program has a single thread.
     mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::string_view::size_type>(n));
-    }
-    return true;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -74,6 +30,23 @@ void SyncFolder(const std::string& folder) {
     if (dir.valid()) {
         ::fsync(dir.get());
     }
+}
+
+ReplaceResult Failed(int err) {
+    return {Win32ErrorFromErrno(err, true), false};
+}
+
+// Gives the temporary file the old file's owner, group and extended attributes.
+bool TakeOver(const std::string& target, int fd, const FileInfo& old) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return false;
+    }
+    if ((st.st_uid != old.owner || st.st_gid != old.group) &&
+        ::fchown(fd, old.owner, old.group) != 0) {
+        return false;
+    }
+    return CopyExtendedAttributes(target, fd);
 }
 
 } // namespace
@@ -107,41 +80,42 @@ DWORD ResolveLinkTarget(const std::string& path, std::string& target) {
     return ERROR_PATH_NOT_FOUND;
 }
 
-DWORD ReplaceFileAtomically(const std::string& target, std::string_view bytes, const FileInfo& old,
-                            DWORD failBeforeRename) {
-    std::string folder = FolderOf(target);
-    // A dot name keeps a file left by a crash out of sight; the length cap keeps the name
-    // within the file system's limit.
-    std::string temp = folder + "/." + NameOf(target).substr(0, 200) + ".XXXXXX";
-    UniqueFd fd(::mkostemp(temp.data(), O_CLOEXEC));
-    if (!fd.valid()) {
-        return errno == ENOENT ? ERROR_PATH_NOT_FOUND : Win32ErrorFromErrno(errno, true);
-    }
-    TempFileGuard guard(temp);
-    if (!WriteAll(fd.get(), bytes)) {
-        return Win32ErrorFromErrno(errno, true);
-    }
-    if (old.exists && (old.owner != ::geteuid() || old.group != ::getegid())) {
-        if (::fchown(fd.get(), old.owner, old.group) != 0) {
-            // Only root may give a file away; otherwise the writer owns the new file.
+ReplaceResult ReplaceFileAtomically(const std::string& target, std::string_view bytes,
+                                    const FileInfo& old, DWORD failBeforeRename) {
+    RemoveStaleTemporaries(target);
+    TempFile temp;
+    if (int err = temp.create(target); err != 0) {
+        if (err == ENOENT) {
+            return {ERROR_PATH_NOT_FOUND, false};
         }
+        // A folder closed to the writer may still hold a file the writer may change.
+        if (old.exists && (err == EACCES || err == EPERM)) {
+            return {ERROR_SUCCESS, true};
+        }
+        return Failed(err);
+    }
+    if (!WriteAll(temp.fd(), bytes, 0)) {
+        return Failed(errno);
+    }
+    if (old.exists && !TakeOver(target, temp.fd(), old)) {
+        return {ERROR_SUCCESS, true};
     }
     // After the owner change, which may clear the set-id bits.
-    if (::fchmod(fd.get(), old.exists ? old.mode : NewFileMode()) != 0) {
-        return Win32ErrorFromErrno(errno, true);
+    if (::fchmod(temp.fd(), old.exists ? old.mode : NewFileMode()) != 0) {
+        return Failed(errno);
     }
-    if (::fsync(fd.get()) != 0 || !fd.close()) {
-        return Win32ErrorFromErrno(errno, true);
+    if (::fsync(temp.fd()) != 0) {
+        return Failed(errno);
     }
     if (failBeforeRename != 0) {
-        return failBeforeRename;
+        return {failBeforeRename, false};
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        return Win32ErrorFromErrno(errno, true);
+    if (::rename(temp.path().c_str(), target.c_str()) != 0) {
+        return Failed(errno);
     }
-    guard.release();
-    SyncFolder(folder);
-    return ERROR_SUCCESS;
+    temp.renamed();
+    SyncFolder(FolderOf(target));
+    return {};
 }
 
 } // namespace platform

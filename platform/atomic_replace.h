@@ -15,13 +15,22 @@ namespace platform {
 // Win32 error number.
 DWORD ResolveLinkTarget(const std::string& path, std::string& target);
 
-// Writes `bytes` to a temporary file in the folder of `target`, flushes it to the disk,
-// gives it the mode (and, when permitted, the owner) in `old`, renames it over `target` and
-// flushes the folder. A new file gets mode 0666 less the umask. When `failBeforeRename` is
-// not 0 (a fault a test injected), the temporary file is dropped instead of renamed and that
-// error returned. Returns 0 or the Win32 error number; on failure `target` is untouched and
-// no temporary file is left behind.
-DWORD ReplaceFileAtomically(const std::string& target, std::string_view bytes, const FileInfo& old,
-                            DWORD failBeforeRename);
+struct ReplaceResult {
+    DWORD error = ERROR_SUCCESS;
+    // The replacement could not be made all the old file was (its owner, group or extended
+    // attributes), or the folder takes no new file: nothing has changed, and the file is
+    // better rewritten in place. `error` is then 0.
+    bool cannotKeep = false;
+};
+
+// Writes `bytes` to a temporary file in the folder of `target`, gives it the owner, group,
+// extended attributes and mode of the old file `old` (a new file gets mode 0666 less the
+// umask), flushes it to the disk, renames it over `target` and flushes the folder, in that
+// order: after a crash the folder names the old file or the complete new one. Temporary
+// files left by writers that were killed are removed first. When `failBeforeRename` is
+// not 0 (a fault a test injected), the temporary file is dropped instead of renamed and
+// that error returned. On failure `target` is untouched and no temporary file is left.
+ReplaceResult ReplaceFileAtomically(const std::string& target, std::string_view bytes,
+                                    const FileInfo& old, DWORD failBeforeRename);
 
 } // namespace platform

@@ -9,12 +9,34 @@
 #include <unistd.h>
 
 namespace platform {
+namespace {
 
-DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info) {
+void Describe(const struct stat& st, FileInfo& info) {
+    info.exists = true;
+    info.mode = st.st_mode & 07777;
+    info.owner = st.st_uid;
+    info.group = st.st_gid;
+    info.device = st.st_dev;
+    info.inode = st.st_ino;
+    info.links = st.st_nlink;
+}
+
+} // namespace
+
+DWORD RegularFileError(mode_t st_mode) {
+    if (S_ISREG(st_mode)) {
+        return ERROR_SUCCESS;
+    }
+    return S_ISDIR(st_mode) ? ERROR_ACCESS_DENIED : ERROR_NOT_SUPPORTED;
+}
+
+DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
+                    std::size_t maxBytes) {
     info = FileInfo{};
     bytes.clear();
-    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) {
+    // Looked at before it is opened: opening a device can have effects of its own.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
         int err = errno;
         if (err == ENOENT) {
             DWORD notFound = NotFoundError(path);
@@ -22,26 +44,36 @@ DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info)
         }
         return Win32ErrorFromErrno(err, false);
     }
-    struct stat st {};
+    if (DWORD error = RegularFileError(st.st_mode); error != ERROR_SUCCESS) {
+        return error;
+    }
+    // Non-blocking, so that a FIFO put in its place since the look cannot hold the open.
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.valid()) {
+        int err = errno;
+        return err == ENOENT ? NotFoundError(path) : Win32ErrorFromErrno(err, false);
+    }
     if (::fstat(fd.get(), &st) != 0) {
         return Win32ErrorFromErrno(errno, false);
     }
-    if (S_ISDIR(st.st_mode)) {
-        return ERROR_ACCESS_DENIED;
+    if (DWORD error = RegularFileError(st.st_mode); error != ERROR_SUCCESS) {
+        return error;
     }
-    info.exists = true;
-    info.mode = st.st_mode & 07777;
-    info.owner = st.st_uid;
-    info.group = st.st_gid;
+    if (static_cast<std::size_t>(st.st_size) > maxBytes) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+    Describe(st, info);
     // The size is a hint only: a file may grow or shrink while it is read. One byte more
     // than the size lets the read that finds the end need no growth.
     std::string::size_type used = 0;
-    bytes.resize(S_ISREG(st.st_mode) && st.st_size > 0
-                     ? static_cast<std::string::size_type>(st.st_size) + 1
-                     : 65536);
+    bytes.resize(st.st_size > 0 ? static_cast<std::string::size_type>(st.st_size) + 1 : 4096);
     for (;;) {
         if (used == bytes.size()) {
-            bytes.resize(bytes.size() * 2);
+            if (used > maxBytes) {
+                bytes.clear();
+                return ERROR_NOT_ENOUGH_MEMORY;
+            }
+            bytes.resize(bytes.size() * 2 < maxBytes + 1 ? bytes.size() * 2 : maxBytes + 1);
         }
         ssize_t n = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
         if (n < 0) {
@@ -56,6 +88,10 @@ DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info)
             break;
         }
         used += static_cast<std::string::size_type>(n);
+    }
+    if (used > maxBytes) {
+        bytes.clear();
+        return ERROR_NOT_ENOUGH_MEMORY;
     }
     bytes.resize(used);
     return ERROR_SUCCESS;

@@ -1,22 +1,38 @@
-// Reading a whole file into memory, with what a later replacement must keep of it.
+// Reading a whole file into memory, with what a later write must keep of it.
 #pragma once
 
 #include "platform/win32.h"
 
+#include <cstddef>
 #include <string>
 #include <sys/types.h>
 
 namespace platform {
+
+// The largest settings file read: far beyond any real one, small enough that a file that
+// never ends (a device, a runaway writer) cannot exhaust the memory.
+inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{64} << 20;
 
 struct FileInfo {
     bool exists = false;
     mode_t mode = 0; // permission bits
     uid_t owner = 0;
     gid_t group = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    nlink_t links = 0;
 };
 
-// Reads all of `path` (following symbolic links). A missing file is not a failure here:
-// `info.exists` is false and the result 0. Returns 0 or the Win32 error number.
-DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info);
+// Whether `st` is something a settings file may be; 0, or the Win32 error for what it is
+// instead: a folder is ERROR_ACCESS_DENIED, as Windows says; a FIFO, socket or device is
+// ERROR_NOT_SUPPORTED, since opening one could block or never end.
+DWORD RegularFileError(mode_t st_mode);
+
+// Reads all of `path` (following symbolic links), at most `maxBytes` of it. A missing file
+// is not a failure here: `info.exists` is false and the result 0. Anything but a regular
+// file is refused without being opened for long enough to block; a larger file is
+// ERROR_NOT_ENOUGH_MEMORY. Returns 0 or the Win32 error number.
+DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
+                    std::size_t maxBytes = kMaxSettingsFileBytes);
 
 } // namespace platform

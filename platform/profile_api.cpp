@@ -1,9 +1,11 @@
 // GetPrivateProfileStringA and WritePrivateProfileStringA on files of this machine.
 #include "platform/atomic_replace.h"
 #include "platform/file_read.h"
+#include "platform/file_write.h"
 #include "platform/profile_edit.h"
 #include "platform/profile_lines.h"
 #include "platform/seam_state.h"
+#include "platform/utf16_text.h"
 #include "platform/win32.h"
 #include "platform/wine_paths.h"
 
@@ -39,20 +41,42 @@ BOOL FailWrite(DWORD error) {
     return FALSE;
 }
 
-} // namespace
+// The file's text as the line functions read it: the bytes themselves, or the UTF-8 form
+// of a UTF-16 file.
+std::string_view TextOf(std::string_view file, std::string& decoded) {
+    platform::TextEncoding encoding = platform::DetectEncoding(file);
+    if (encoding == platform::TextEncoding::Bytes) {
+        return file;
+    }
+    decoded = platform::DecodeUtf16(file, encoding).text;
+    return decoded;
+}
 
-DWORD GetPrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue,
-                               LPSTR returnedString, DWORD size, LPCSTR fileName) {
-    if (returnedString == nullptr || size == 0) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
+// The file's new bytes after storing the key, in the file's own encoding. Returns 0 with
+// `changed` false when the key already holds the value, or the Win32 error number.
+DWORD EditedFile(std::string_view file, LPCSTR appName, LPCSTR keyName, LPCSTR value,
+                 std::string& edited, bool& changed) {
+    platform::TextEncoding encoding = platform::DetectEncoding(file);
+    if (encoding == platform::TextEncoding::Bytes) {
+        changed = platform::EditProfile(file, appName, keyName, value, edited);
+        return ERROR_SUCCESS;
     }
-    // Listing sections or keys (a NULL section or key) is not something the program asks for.
-    if (appName == nullptr || keyName == nullptr || fileName == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        returnedString[0] = '\0';
-        return 0;
+    if (!platform::IsUtf8(appName) || !platform::IsUtf8(keyName) || !platform::IsUtf8(value)) {
+        return ERROR_NO_UNICODE_TRANSLATION;
     }
+    platform::DecodedText decoded = platform::DecodeUtf16(file, encoding);
+    std::string text;
+    changed = platform::EditProfile(decoded.text, appName, keyName, value, text);
+    if (!changed) {
+        return ERROR_SUCCESS;
+    }
+    decoded.text = std::move(text);
+    return platform::EncodeUtf16(decoded, encoding, edited) ? ERROR_SUCCESS
+                                                            : ERROR_NO_UNICODE_TRANSLATION;
+}
+
+DWORD ReadString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPSTR returnedString,
+                 DWORD size, LPCSTR fileName) {
     std::string path;
     if (DWORD error = platform::MapWindowsPath(fileName, path); error != ERROR_SUCCESS) {
         SetLastError(error);
@@ -68,7 +92,8 @@ DWORD GetPrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR defaultVal
         SetLastError(error);
         return CopyDefault(defaultValue, returnedString, size);
     }
-    platform::KeyLookup found = platform::FindKey(file, appName, keyName);
+    std::string decoded;
+    platform::KeyLookup found = platform::FindKey(TextOf(file, decoded), appName, keyName);
     if (!found.keyFound) {
         return CopyDefault(defaultValue, returnedString, size);
     }
@@ -78,16 +103,7 @@ DWORD GetPrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR defaultVal
     return CopyOut(value, returnedString, size);
 }
 
-BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR value, LPCSTR fileName) {
-    DWORD injected = platform::seam::TakeProfileWriteFault();
-    // Deleting keys and sections (a NULL key or value) is not something the program asks for.
-    if (appName == nullptr || keyName == nullptr || value == nullptr || fileName == nullptr) {
-        return FailWrite(ERROR_INVALID_PARAMETER);
-    }
-    // A line break would put lines of the caller's choosing into a line-based file.
-    if (HasLineBreak(appName) || HasLineBreak(keyName) || HasLineBreak(value)) {
-        return FailWrite(ERROR_INVALID_PARAMETER);
-    }
+BOOL WriteString(LPCSTR appName, LPCSTR keyName, LPCSTR value, LPCSTR fileName, DWORD injected) {
     std::string path;
     std::string target;
     DWORD error = platform::MapWindowsPath(fileName, path);
@@ -102,20 +118,61 @@ BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR value, LP
     if (error != ERROR_SUCCESS) {
         return FailWrite(error);
     }
-    // No write bit at all is Windows' read-only attribute: refused even to root, whom the
-    // rename would otherwise let replace the file.
-    if (info.exists && (info.mode & 0222) == 0) {
-        return FailWrite(ERROR_ACCESS_DENIED);
-    }
     std::string edited;
+    bool changed = true;
     if (!info.exists) {
         edited = platform::NewProfile(appName, keyName, value);
-    } else if (!platform::EditProfile(file, appName, keyName, value, edited)) {
+    } else if (error = EditedFile(file, appName, keyName, value, edited, changed);
+               error != ERROR_SUCCESS) {
+        return FailWrite(error);
+    }
+    if (!changed) {
         return injected != 0 ? FailWrite(injected) : TRUE;
     }
-    error = platform::ReplaceFileAtomically(target, edited, info, injected);
+    error = platform::WriteSettingsFile(target, file, edited, info, injected);
     if (error != ERROR_SUCCESS) {
         return FailWrite(error);
     }
     return TRUE;
+}
+
+} // namespace
+
+DWORD GetPrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue,
+                               LPSTR returnedString, DWORD size, LPCSTR fileName) {
+    if (returnedString == nullptr || size == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    // Listing sections or keys (a NULL section or key) is not something the program asks for.
+    if (appName == nullptr || keyName == nullptr || fileName == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        returnedString[0] = '\0';
+        return 0;
+    }
+    // Nothing a caller written for the Windows function expects may escape it: memory that
+    // runs out is an error number, as there.
+    try {
+        return ReadString(appName, keyName, defaultValue, returnedString, size, fileName);
+    } catch (...) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return CopyDefault(defaultValue, returnedString, size);
+    }
+}
+
+BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR value, LPCSTR fileName) {
+    DWORD injected = platform::seam::TakeProfileWriteFault();
+    // Deleting keys and sections (a NULL key or value) is not something the program asks for.
+    if (appName == nullptr || keyName == nullptr || value == nullptr || fileName == nullptr) {
+        return FailWrite(ERROR_INVALID_PARAMETER);
+    }
+    // A line break would put lines of the caller's choosing into a line-based file.
+    if (HasLineBreak(appName) || HasLineBreak(keyName) || HasLineBreak(value)) {
+        return FailWrite(ERROR_INVALID_PARAMETER);
+    }
+    try {
+        return WriteString(appName, keyName, value, fileName, injected);
+    } catch (...) {
+        return FailWrite(ERROR_NOT_ENOUGH_MEMORY);
+    }
 }

@@ -70,9 +70,10 @@ OpenKey* Find(HKEY key) {
     return it == Table().keys.end() ? nullptr : &it->second;
 }
 
-} // namespace
+// A registry far larger than any real prefix's; a bigger file is no registry to read.
+constexpr std::size_t kMaxRegistryFileBytes = std::size_t{256} << 20;
 
-LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD /*options*/, REGSAM /*desired*/, PHKEY result) {
+LONG OpenKeyFromFile(HKEY key, LPCSTR subKey, PHKEY result) {
     if (result == nullptr) {
         return Fail(ERROR_INVALID_PARAMETER);
     }
@@ -88,7 +89,8 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD /*options*/, REGSAM /*desired*
     std::string path = JoinPath(fromRoot ? std::string() : parent->path, subKey ? subKey : "");
     std::string file;
     platform::FileInfo info;
-    DWORD error = platform::ReadWholeFile(platform::WinePrefixPath() + "/system.reg", file, info);
+    DWORD error = platform::ReadWholeFile(platform::WinePrefixPath() + "/system.reg", file, info,
+                                          kMaxRegistryFileBytes);
     if (error != ERROR_SUCCESS || !info.exists) {
         // No registry file, or none that can be read: the key is not there.
         return Fail(error == ERROR_ACCESS_DENIED ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND);
@@ -112,6 +114,17 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD /*options*/, REGSAM /*desired*
     platform::seam::KeyOpened();
     *result = reinterpret_cast<HKEY>(handle);
     return ERROR_SUCCESS;
+}
+
+} // namespace
+
+LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD /*options*/, REGSAM /*desired*/, PHKEY result) {
+    // Memory that runs out is an error number, as the Windows function gives it.
+    try {
+        return OpenKeyFromFile(key, subKey, result);
+    } catch (...) {
+        return Fail(ERROR_NOT_ENOUGH_MEMORY);
+    }
 }
 
 LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,

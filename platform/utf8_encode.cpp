@@ -22,12 +22,12 @@ void Utf8Writer::unit(char16_t u) {
             codePoint(0x10000 + ((static_cast<char32_t>(high) - 0xD800) << 10) + (u - 0xDC00));
             return;
         }
-        codePoint(kReplacement);
+        lone(high);
     }
     if (IsHigh(u)) {
         m_high = u;
     } else if (IsLow(u)) {
-        codePoint(kReplacement);
+        lone(u);
     } else {
         codePoint(u);
     }
@@ -40,9 +40,14 @@ void Utf8Writer::byte(char b) {
 
 void Utf8Writer::flush() {
     if (m_high != 0) {
+        char16_t high = m_high;
         m_high = 0;
-        codePoint(kReplacement);
+        lone(high);
     }
+}
+
+void Utf8Writer::lone(char16_t u) {
+    codePoint(m_lone == LoneSurrogate::Keep ? char32_t{u} : kReplacement);
 }
 
 void Utf8Writer::codePoint(char32_t c) {

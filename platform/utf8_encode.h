@@ -6,11 +6,15 @@
 
 namespace platform {
 
-// Collects UTF-16 code units and appends them to a UTF-8 string, pairing surrogates;
-// a surrogate without its partner becomes U+FFFD.
+// What becomes of a surrogate without its partner: U+FFFD for text that is only read, or
+// the surrogate's own three-byte form for text that must turn back into the same units.
+enum class LoneSurrogate { Replace, Keep };
+
+// Collects UTF-16 code units and appends them to a UTF-8 string, pairing surrogates.
 class Utf8Writer {
 public:
-    explicit Utf8Writer(std::string& out) : m_out(out) {}
+    explicit Utf8Writer(std::string& out, LoneSurrogate lone = LoneSurrogate::Replace)
+        : m_out(out), m_lone(lone) {}
     ~Utf8Writer() { flush(); }
     Utf8Writer(const Utf8Writer&) = delete;
     Utf8Writer& operator=(const Utf8Writer&) = delete;
@@ -22,8 +26,10 @@ public:
 
 private:
     void codePoint(char32_t c);
+    void lone(char16_t u);
 
     std::string& m_out;
+    LoneSurrogate m_lone;
     char16_t m_high = 0; // a high surrogate waiting for its low one
 };
 

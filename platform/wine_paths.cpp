@@ -72,6 +72,11 @@ std::vector<std::string> Components(std::string_view rest) {
     return parts;
 }
 
+bool HasDriveLetter(std::string_view text) {
+    return text.size() >= 2 && text[1] == ':' &&
+           ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+}
+
 } // namespace
 
 std::string WinePrefixPath() {
@@ -86,21 +91,30 @@ std::string WinePrefixPath() {
 
 DWORD MapWindowsPath(const char* path, std::string& mapped) {
     std::string_view text(path);
-    bool hasDrive = text.size() >= 2 && text[1] == ':' &&
-                    ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
-    if (!hasDrive) {
-        mapped = text;
-        return ERROR_SUCCESS;
-    }
-    std::string current = WinePrefixPath() + "/dosdevices/" + FoldAscii(text[0]) + ":";
-    if (!Exists(current)) {
-        return ERROR_PATH_NOT_FOUND;
+    // A backslash is a separator here, never part of a name: every form below splits on it.
+    std::string current;
+    std::string_view rest;
+    if (HasDriveLetter(text)) {
+        current = WinePrefixPath() + "/dosdevices/" + FoldAscii(text[0]) + ":";
+        if (!Exists(current)) {
+            return ERROR_PATH_NOT_FOUND;
+        }
+        rest = text.substr(2);
+    } else if (text.starts_with('/')) {
+        // This machine's own path, as Wine's Z: drive shows it.
+        rest = text;
+    } else if (text.starts_with(R"(\\)")) {
+        // A share on another machine: nothing of that kind is reachable from here.
+        return ERROR_BAD_NETPATH;
+    } else {
+        // Relative to a Windows program's usual current folder, the root of drive C:.
+        return MapWindowsPath((R"(C:\)" + std::string(text)).c_str(), mapped);
     }
     bool matching = true; // once a component is missing, nothing below it can be looked up
-    for (const std::string& part : Components(text.substr(2))) {
+    for (const std::string& part : Components(rest)) {
         std::string exact = current + "/" + part;
         if (matching && !Exists(exact)) {
-            std::string found = FindWithoutCase(current, part);
+            std::string found = FindWithoutCase(current.empty() ? "/" : current, part);
             if (!found.empty()) {
                 current += "/" + found;
                 continue;
@@ -109,7 +123,7 @@ DWORD MapWindowsPath(const char* path, std::string& mapped) {
         }
         current = std::move(exact);
     }
-    mapped = std::move(current);
+    mapped = current.empty() ? "/" : std::move(current);
     return ERROR_SUCCESS;
 }
 

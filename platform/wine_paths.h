@@ -10,11 +10,15 @@ namespace platform {
 // The test's prefix, else $WINEPREFIX, else ~/.wine.
 std::string WinePrefixPath();
 
-// Maps `path` to a file on this machine. A path with a drive letter ("C:\Games\sfc.ini")
-// goes through the prefix's dosdevices link of that drive, each component matched without
-// regard to case when the exact name is absent; "." and ".." are resolved by name and never
-// climb above the drive's root, as on Windows. A path without a drive letter is taken as it
-// is. Returns 0, or ERROR_PATH_NOT_FOUND when the drive does not exist.
+// Maps the Windows path `path` to a file on this machine, as Wine would for a program whose
+// current folder is C:\. Backslashes and slashes both separate; no mapped name ever holds a
+// backslash. A path with a drive letter ("C:\Games\sfc.ini") goes through the prefix's
+// dosdevices link of that drive; one that starts with "/" is this machine's own path (Wine's
+// Z: drive); one that starts with "\\" names another machine's share and is
+// ERROR_BAD_NETPATH; any other ("\Games\sfc.ini", "Games\sfc.ini") lies on drive C:. Each
+// component is matched without regard to case when the exact name is absent; "." and ".."
+// are resolved by name and never climb above the root, as on Windows. Returns 0,
+// ERROR_BAD_NETPATH, or ERROR_PATH_NOT_FOUND when the drive does not exist.
 DWORD MapWindowsPath(const char* path, std::string& mapped);
 
 } // namespace platform

@@ -2,21 +2,7 @@
 
 #include <QApplication>
 
-#include <cstdlib>
-
 namespace view {
-namespace {
-
-bool IsSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && value[0] != '\0';
-}
-
-} // namespace
-
-bool CanOpenWindows() {
-    return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
-}
 
 Application::Application(const std::string& programName, const char* desktopFileName)
     : m_name(programName), m_argv{m_name.data(), nullptr} {

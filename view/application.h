@@ -1,5 +1,5 @@
-// The Qt side of the program's start: whether windows can be opened at all, and the Qt
-// application object for the life of the program.
+// The Qt side of the program's start: the Qt application object for the life of the
+// program.
 #pragma once
 
 #include <memory>
@@ -8,10 +8,6 @@
 class QApplication;
 
 namespace view {
-
-// Qt can open windows when its platform is chosen (QT_QPA_PLATFORM) or a display server
-// is named (DISPLAY, WAYLAND_DISPLAY). Without one it would fail inside Qt's start-up.
-bool CanOpenWindows();
 
 class Application {
 public:

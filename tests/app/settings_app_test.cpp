@@ -4,6 +4,7 @@
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 #include "support/wine_prefix.h"
+#include "ui/program_title.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,14 @@ TEST(SettingsAppTest, TheModulePathIsTheRunningExecutable) {
     EXPECT_EQ(path.filename(), "app_test");
 }
 
+TEST(SettingsAppTest, TheTitleOfAProgramReplacedWhileRunningHasNoDeletedMark) {
+    EXPECT_EQ(app::WithoutDeletedMark("/usr/bin/QuellmarkOP (deleted)"), "/usr/bin/QuellmarkOP");
+    EXPECT_EQ(ui::TitleFromModulePath(app::WithoutDeletedMark("/usr/bin/QuellmarkOP (deleted)")),
+              "QuellmarkOP");
+    EXPECT_EQ(app::WithoutDeletedMark("/opt/QuellmarkOP"), "/opt/QuellmarkOP");
+    EXPECT_EQ(app::WithoutDeletedMark(" (deleted)"), " (deleted)") << "nothing but the mark";
+}
+
 // The program itself, run without a display: one line on its standard error, named after
 // the file it was started from, and a failed exit rather than a window nobody sees.
 TEST(SettingsAppTest, WithoutADisplayTheProgramSaysSoInOneLineAndFails) {
@@ -59,6 +68,29 @@ TEST(SettingsAppTest, WithoutADisplayTheProgramSaysSoInOneLineAndFails) {
             RunProgram(c.path, {"HOME=" + dir.path().string(), "PATH=/usr/bin:/bin"});
         EXPECT_EQ(run.exitCode, 1) << c.path;
         EXPECT_EQ(run.standardError.rfind(c.name + ": no display", 0), 0u) << run.standardError;
+        EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1)
+            << run.standardError;
+    }
+}
+
+// A display that is named but served by nobody: the same one line, naming it, instead of
+// the toolkit's own abort.
+TEST(SettingsAppTest, WithADisplayNobodyServesTheProgramSaysSoInOneLineAndFails) {
+    TempDir dir;
+    struct Case {
+        std::string variable;
+        std::string mention;
+    };
+    const Case cases[] = {
+        {"DISPLAY=:" + std::to_string(7000 + ::getpid() % 1000), "DISPLAY=:"},
+        {"WAYLAND_DISPLAY=" + (dir.path() / "wayland-nobody").string(), "WAYLAND_DISPLAY="},
+    };
+    for (const Case& c : cases) {
+        const ProgramRun run = RunProgram(
+            QM_PROGRAM, {"HOME=" + dir.path().string(), "PATH=/usr/bin:/bin", c.variable});
+        EXPECT_EQ(run.exitCode, 1) << c.variable;
+        EXPECT_EQ(run.standardError.rfind("QuellmarkOP: no display", 0), 0u) << run.standardError;
+        EXPECT_NE(run.standardError.find(c.mention), std::string::npos) << run.standardError;
         EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1)
             << run.standardError;
     }
