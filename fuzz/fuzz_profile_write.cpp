@@ -1,10 +1,16 @@
 // Input: section NUL key NUL value NUL file bytes. What is written must read back, and
-// writing it again must change nothing.
+// writing it again must change nothing. The file bytes double as the Windows path a write
+// goes to: the file it names never has a backslash in its name.
 #include "fuzz_input.h"
 #include "platform/profile_edit.h"
 #include "platform/profile_lines.h"
+#include "platform/test_seam.h"
+#include "platform/wine_paths.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -34,6 +40,38 @@ std::string_view TrimValue(std::string_view value) {
     return value.substr(0, value.find_last_not_of(" \t") + 1);
 }
 
+// A prefix with drive C: only, made once for the whole run.
+const std::string& FuzzPrefix() {
+    static const std::string prefix = [] {
+        std::filesystem::path root = std::filesystem::temp_directory_path() / "qm-fuzz-prefix";
+        std::filesystem::create_directories(root / "drive_c/Games/OP");
+        std::filesystem::create_directories(root / "dosdevices");
+        std::error_code ignored;
+        std::filesystem::create_directory_symlink("../drive_c", root / "dosdevices/c:", ignored);
+        platform::test::SetWinePrefix(root.string());
+        return root.string();
+    }();
+    return prefix;
+}
+
+// Every Windows path maps to a name of this machine without a backslash in it, and a path
+// that is not this machine's own ("/...") stays inside the prefix.
+void CheckMappedPath(std::string_view bytes) {
+    std::string path(bytes.substr(0, std::min<std::size_t>(bytes.size(), 260)));
+    path.resize(std::strlen(path.c_str()));
+    const std::string& prefix = FuzzPrefix();
+    std::string mapped;
+    if (platform::MapWindowsPath(path.c_str(), mapped) != 0) {
+        return;
+    }
+    if (mapped.find('\\') != std::string::npos) {
+        std::abort();
+    }
+    if (!path.starts_with('/') && !mapped.starts_with(prefix + "/dosdevices/")) {
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -41,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view section = qmfuzz::TakeField(input, "Mul_Vantora");
     std::string_view key = qmfuzz::TakeField(input, "Era");
     std::string_view value = qmfuzz::TakeField(input, "2");
+    CheckMappedPath(input);
     // The write function refuses line breaks before it edits anything.
     if (section.find_first_of("\r\n") != std::string_view::npos ||
         key.find_first_of("\r\n") != std::string_view::npos ||

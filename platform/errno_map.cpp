@@ -35,6 +35,13 @@ DWORD Win32ErrorFromErrno(int err, bool writing) {
         return ERROR_FILENAME_EXCED_RANGE;
     case EINVAL:
         return ERROR_INVALID_PARAMETER;
+    case EXDEV:
+        return ERROR_NOT_SAME_DEVICE;
+    case ENXIO: // a device or FIFO with nobody at its other end
+    case ENODEV:
+        return ERROR_NOT_SUPPORTED;
+    case EBADF:
+        return ERROR_INVALID_HANDLE;
     default:
         return writing ? ERROR_WRITE_FAULT : ERROR_READ_FAULT;
     }

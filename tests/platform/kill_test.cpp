@@ -8,6 +8,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -55,7 +56,18 @@ private:
     pid_t m_pid;
 };
 
-TEST(KilledWriter, LeavesAnIntactFile) {
+// Everything in the folder but the settings file.
+std::vector<std::string> Temporaries(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename() != "scripts.ini") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
+
+TEST(KilledWriter, LeavesAnIntactFileAndAtMostOneTemporary) {
     qmtest::TempDir dir;
     std::string file = (dir.path() / "scripts.ini").string();
     // Both versions differ only in the one value line the writes change.
@@ -64,7 +76,7 @@ TEST(KilledWriter, LeavesAnIntactFile) {
     b[b.size() - 3] = 'b';
     qmtest::WriteBytes(file, a);
 
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 24; ++round) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         pid_t child = ::fork();
@@ -86,7 +98,17 @@ TEST(KilledWriter, LeavesAnIntactFile) {
 
         std::string now = qmtest::ReadBytes(file);
         ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
+        // At most the one temporary file of the writer just killed: each writer removes those
+        // of the writers before it.
+        std::vector<std::string> left = Temporaries(dir.path());
+        ASSERT_LE(left.size(), 1u) << "round " << round;
+        for (const std::string& name : left) {
+            EXPECT_TRUE(name.starts_with(".scripts.ini.quellmark-") && name.ends_with(".tmp"))
+                << name;
+        }
     }
+    ASSERT_TRUE(WritePrivateProfileStringA("Mul_Vantora", "Era", "c", file.c_str()));
+    EXPECT_TRUE(Temporaries(dir.path()).empty()) << "the next write cleans up";
 }
 
 } // namespace

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +110,110 @@ TEST(WinePrefixLocation, DefaultsToDotWineInHome) {
     ScopedEnv prefix("WINEPREFIX", nullptr);
     ScopedEnv home("HOME", dir.path().c_str());
     EXPECT_EQ(Read("C:\\sfc.ini"), "1");
+}
+
+} // namespace
+
+namespace {
+
+// Makes a folder the current one for the life of the object: a path taken as relative to
+// the process's folder would show up there.
+class ScopedCwd {
+public:
+    explicit ScopedCwd(const std::filesystem::path& folder)
+        : m_old(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~ScopedCwd() { std::filesystem::current_path(m_old); }
+    ScopedCwd(const ScopedCwd&) = delete;
+    ScopedCwd& operator=(const ScopedCwd&) = delete;
+
+private:
+    std::filesystem::path m_old;
+};
+
+// Every file below `root`, relative to it, with forward slashes.
+std::vector<std::string> FilesBelow(const std::filesystem::path& root) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file()) {
+            files.push_back(std::filesystem::relative(entry.path(), root).generic_string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct WritePathCase {
+    const char* name;
+    // The Windows path; "<linux>" stands for a folder of this machine outside the prefix.
+    std::string windowsPath;
+    DWORD error;
+    // The one file the write creates, below the test's folder; empty when it creates none.
+    std::string created;
+};
+
+class WindowsPathWriteForm : public testing::TestWithParam<WritePathCase> {};
+
+// A game folder on drive C: and one on this machine's own disk, each with its folders in
+// place; the write goes to the file a Windows program with C:\ as its current folder would
+// write, and nowhere else: not into the process's folder, never a name with a backslash.
+TEST_P(WindowsPathWriteForm, CreatesOnlyTheFileWindowsWould) {
+    const WritePathCase& c = GetParam();
+    qmtest::WinePrefix prefix;
+    qmtest::TempDir cwd;
+    std::filesystem::create_directories(prefix.onDriveC("Games/OP/Assets/Scripts"));
+    std::filesystem::path linux = prefix.root() / "linux";
+    std::filesystem::create_directories(linux / "SFC/Assets/Scripts");
+    std::string path = c.windowsPath;
+    if (std::string::size_type at = path.find("<linux>"); at != std::string::npos) {
+        path.replace(at, 7, linux.string());
+    }
+    std::vector<std::string> expected = FilesBelow(prefix.root());
+    ScopedCwd inCwd(cwd.path());
+    SetLastError(0);
+    BOOL written = WritePrivateProfileStringA("UI", "UIType", "1", path.c_str());
+    EXPECT_EQ(written != FALSE, c.error == 0) << path;
+    EXPECT_EQ(GetLastError(), c.error);
+    if (!c.created.empty()) {
+        expected.push_back(c.created);
+        std::sort(expected.begin(), expected.end());
+    }
+    EXPECT_EQ(FilesBelow(prefix.root()), expected);
+    EXPECT_TRUE(std::filesystem::is_empty(cwd.path())) << "nothing lands in the process's folder";
+    for (const std::string& file : FilesBelow(prefix.root())) {
+        EXPECT_EQ(file.find('\\'), std::string::npos) << file;
+    }
+}
+
+const WritePathCase kWritePathCases[] = {
+    {"DriveLetter", R"(C:\Games\OP\sfc.ini)", 0, "drive_c/Games/OP/sfc.ini"},
+    {"NoDriveLetter", R"(Games\OP\sfc.ini)", 0, "drive_c/Games/OP/sfc.ini"},
+    {"FromTheRoot", R"(\Games\OP\Assets\Scripts\scripts.ini)", 0,
+     "drive_c/Games/OP/Assets/Scripts/scripts.ini"},
+    {"EmptyGameFolder", R"(\sfc.ini)", 0, "drive_c/sfc.ini"},
+    {"NoDriveLetterCaseDiffers", R"(games\op\SFC.INI)", 0, "drive_c/Games/OP/SFC.INI"},
+    {"LinuxPathWithBackslashes", R"(<linux>/SFC\Assets\Scripts\scripts.ini)", 0,
+     "linux/SFC/Assets/Scripts/scripts.ini"},
+    {"LinuxPathCaseDiffers", R"(<linux>/sfc\assets\scripts\scripts.ini)", 0,
+     "linux/SFC/Assets/Scripts/scripts.ini"},
+    {"LinuxPathMissingFolder", R"(<linux>/EAW\sfc.ini)", ERROR_PATH_NOT_FOUND, ""},
+    {"NoDriveLetterMissingFolder", R"(Games\EAW\sfc.ini)", ERROR_PATH_NOT_FOUND, ""},
+    {"NetworkShare", R"(\\server\share\sfc.ini)", ERROR_BAD_NETPATH, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, WindowsPathWriteForm, testing::ValuesIn(kWritePathCases),
+                         qmtest::CaseName<WritePathCase>);
+
+TEST(WindowsPathRead, FormsWithoutADriveLetterReadDriveC) {
+    qmtest::WinePrefix prefix;
+    qmtest::WriteBytes(prefix.onDriveC("Games/OP/sfc.ini"), "[UI]\r\nUIType=2\r\n");
+    qmtest::TempDir cwd;
+    qmtest::WriteBytes(cwd.path() / "Games/OP/sfc.ini", "[UI]\r\nUIType=9\r\n");
+    ScopedCwd inCwd(cwd.path());
+    EXPECT_EQ(Read(R"(Games\OP\sfc.ini)"), "2");
+    EXPECT_EQ(Read(R"(\Games\OP\sfc.ini)"), "2");
+    EXPECT_EQ(Read((prefix.driveC().string() + R"(\Games\OP\sfc.ini)").c_str()), "2");
 }
 
 } // namespace
