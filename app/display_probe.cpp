@@ -107,7 +107,7 @@ bool WaylandAnswers(const std::string& display, const std::optional<std::string>
 std::string NotAnswering(const std::vector<std::string>& names) {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        text += (i == 0 ? "" : " and ") + names[i];
+        text.append(i == 0 ? "" : " and ").append(names[i]);
     }
     return text + (names.size() == 1 ? " does not answer" : " do not answer");
 }
@@ -184,13 +184,13 @@ std::string DisplayProblem(const Environment& environment,
         if (WaylandAnswers(*wayland, environment("XDG_RUNTIME_DIR"), answers)) {
             return {};
         }
-        silent.push_back("WAYLAND_DISPLAY=" + *wayland);
+        silent.push_back(std::string("WAYLAND_DISPLAY=").append(*wayland));
     }
     if (wantsX && x) {
         if (XAnswers(*x, answers)) {
             return {};
         }
-        silent.push_back("DISPLAY=" + *x);
+        silent.push_back(std::string("DISPLAY=").append(*x));
     }
     if (silent.empty()) {
         return wantsX && wantsWayland

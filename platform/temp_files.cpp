@@ -20,7 +20,10 @@ constexpr std::string_view kSuffix = ".tmp";
 
 // Long names are cut so that the temporary name stays within the file system's limit.
 std::string Stem(const std::string& target) {
-    return "." + NameOf(target).substr(0, 200) + std::string(kMark);
+    std::string stem(1, '.');
+    stem.append(NameOf(target), 0, 200);
+    stem.append(kMark);
+    return stem;
 }
 
 struct DirCloser {

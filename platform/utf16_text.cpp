@@ -79,7 +79,7 @@ DecodedText DecodeUtf16(std::string_view file, TextEncoding encoding) {
     DecodedText decoded;
     std::string_view units = file.substr(2);
     if (units.size() % 2 != 0) {
-        decoded.oddByte = units.substr(units.size() - 1);
+        decoded.oddByte.assign(1, units.back());
         units.remove_suffix(1);
     }
     decoded.text.reserve(units.size() / 2);

@@ -108,7 +108,9 @@ DWORD MapWindowsPath(const char* path, std::string& mapped) {
         return ERROR_BAD_NETPATH;
     } else {
         // Relative to a Windows program's usual current folder, the root of drive C:.
-        return MapWindowsPath((R"(C:\)" + std::string(text)).c_str(), mapped);
+        std::string onDriveC(R"(C:\)");
+        onDriveC.append(text);
+        return MapWindowsPath(onDriveC.c_str(), mapped);
     }
     bool matching = true; // once a component is missing, nothing below it can be looked up
     for (const std::string& part : Components(rest)) {
