@@ -18,4 +18,11 @@ inline int CapOdds(int value) {
     return value > kMaxOdds ? kMaxOdds : value;
 }
 
+// The odds OK stores from the whole text of a field: its leading number, capped, so that
+// what is stored is what the field showed (999 is not stored as its low byte) and the
+// four characters of -100 to -128 are read back whole.
+inline int OddsOfText(std::string_view text) {
+    return CapOdds(LeadingInteger(text));
+}
+
 } // namespace dialogs
