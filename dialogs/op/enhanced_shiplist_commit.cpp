@@ -10,9 +10,8 @@
 using namespace dialogs::op;
 
 void CEnhancedShiplistDlg::OnOK() {
-    // The exchange cannot fail, so the dialog always closes; the values are stored and
-    // written before control goes back to the main dialog.
-    CDialog::OnOK();
+    // The exchange cannot fail, so OK always closes the dialog, a failed save included.
+    UpdateData(TRUE);
 
     // The sets are rebuilt from the boxes, so a bit without a row ends up clear.
     theSettings.ClearEnhHulls();
@@ -38,6 +37,8 @@ void CEnhancedShiplistDlg::OnOK() {
     if (!theSettings.SaveEnhanced()) {
         MessageBox(dialogs::ErrorSavingMessage(GetLastError()).c_str());
     }
+    // Ended last, so that a failure is reported over the dialog while it is still shown.
+    EndDialog(IDOK);
 }
 
 void CEnhancedShiplistDlg::OnResetDefaults() {

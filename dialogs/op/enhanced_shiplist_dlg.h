@@ -16,7 +16,8 @@ public:
     // Loads the enhanced keys and shows them; FALSE after a failed load, which leaves every
     // box clear, every odds field empty and enabled, and no availability selected.
     BOOL OnInitDialog() override;
-    // Ends the dialog, stores what it shows in theSettings and writes the enhanced keys.
+    // Stores what the dialog shows in theSettings, writes the enhanced keys and ends the
+    // dialog, whether the save succeeded or not.
     void OnOK() override;
 
     // A hull checkbox was clicked (it has toggled itself): its odds field follows it.

@@ -226,6 +226,7 @@ TEST_F(EnhancedShiplistTest, AFailedSaveIsReportedTheDialogClosesAndTheFirstKeys
     EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkOP");
     EXPECT_EQ(host.Boxes()[0].type, MB_OK);
     EXPECT_EQ(host.Boxes()[0].ownerTemplate, 139);
+    EXPECT_FALSE(host.Boxes()[0].ownerEnded) << "reported while the dialog is still up";
     EXPECT_EQ(scripts("EnhHull"), "1073737216");
     EXPECT_EQ(scripts("EnhhullpercentA"), "84017666");
     EXPECT_EQ(scripts("EnhhullpercentB"), "0") << "the failed write";
