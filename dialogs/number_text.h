@@ -1,9 +1,13 @@
-// How the odds fields turn their text into a number, and the cap they keep to.
+// How the odds fields turn their text into a number, the cap they keep to, and how much
+// can be typed into them.
 #pragma once
 
 #include <string_view>
 
 namespace dialogs {
+
+// What a user can type into an odds field.
+inline constexpr int kOddsTextLimit = 3;
 
 // The highest odds a field holds once the user leaves it: a percentage.
 inline constexpr int kMaxOdds = 100;

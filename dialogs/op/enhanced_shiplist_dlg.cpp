@@ -1,6 +1,7 @@
 #include "dialogs/op/enhanced_shiplist_dlg.h"
 
 #include "dialogs/messages.h"
+#include "dialogs/number_text.h"
 #include "res/op/resource.h"
 #include "res/op/templates.h"
 #include "settings/mission_settings.h"
@@ -10,9 +11,6 @@
 using namespace dialogs::op;
 
 namespace {
-
-// What a user can type into an odds field.
-constexpr int kOddsTextLimit = 3;
 
 const ui::CommandEntry<CEnhancedShiplistDlg> kCommands[] = {
     {IDC_RESET_DEFAULTS, BN_CLICKED, &CEnhancedShiplistDlg::OnResetDefaults},
@@ -59,7 +57,7 @@ BOOL CEnhancedShiplistDlg::OnCommand(int id, int code) {
 BOOL CEnhancedShiplistDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (CEdit& odds : m_hullOdds) {
-        odds.LimitText(kOddsTextLimit);
+        odds.LimitText(dialogs::kOddsTextLimit);
     }
 
     // Every opening reads the file afresh; what it loads stays in theSettings even when the
