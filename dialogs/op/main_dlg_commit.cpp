@@ -32,7 +32,7 @@ constexpr int kResetAiIntelligence = 2;  // "Admiral"
 void CMainDlg::StoreOdds(int field, int oddsIndex) {
     std::string text;
     GetDlgItem(field)->GetWindowText(text);
-    theSettings.SetHullOdds(oddsIndex, dialogs::CapOdds(dialogs::LeadingInteger(text)));
+    theSettings.SetHullOdds(oddsIndex, dialogs::OddsOfText(text));
 }
 
 void CMainDlg::OnOK() {

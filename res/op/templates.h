@@ -5,7 +5,8 @@
 
 namespace res::op {
 
-extern const ui::DialogTemplate kAboutDialog; // 100
-extern const ui::DialogTemplate kMainDialog;  // 102
+extern const ui::DialogTemplate kAboutDialog;            // 100
+extern const ui::DialogTemplate kMainDialog;             // 102
+extern const ui::DialogTemplate kEnhancedShiplistDialog; // 139
 
 } // namespace res::op

@@ -103,7 +103,8 @@ std::vector<QString> Overflows(const ui::DialogTemplate& dialogTemplate, int poi
 }
 
 TEST(DialogWindowTest, EveryCaptionOfTheProgramsDialogsFitsAtTheDefaultFontAndLarger) {
-    for (const ui::DialogTemplate* dialog : {&res::op::kMainDialog, &res::op::kAboutDialog}) {
+    for (const ui::DialogTemplate* dialog :
+         {&res::op::kMainDialog, &res::op::kAboutDialog, &res::op::kEnhancedShiplistDialog}) {
         for (int pointSize : {8, 11, 14}) {
             for (const QString& overflow : Overflows(*dialog, pointSize)) {
                 ADD_FAILURE() << dialog->caption << ", " << pointSize
