@@ -69,46 +69,48 @@ std::vector<std::string> LayoutFaults(view::DialogWindow& window) {
     return faults;
 }
 
-class StyleScaleTest : public ::testing::TestWithParam<const char*> {
-protected:
-    void SetUp() override {
-        m_previous = QApplication::style()->name();
-        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(GetParam())));
-        ui::SetProgramTitle("QuellmarkOP");
+// The application's style for the life of the object; the one before it comes back.
+class ScopedStyle {
+public:
+    explicit ScopedStyle(const char* name) : m_previous(QApplication::style()->name()) {
+        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(name)));
     }
-    void TearDown() override {
-        QApplication::setStyle(QStyleFactory::create(m_previous));
-        ui::SetProgramTitle("");
-    }
+    ~ScopedStyle() { QApplication::setStyle(QStyleFactory::create(m_previous)); }
+    ScopedStyle(const ScopedStyle&) = delete;
+    ScopedStyle& operator=(const ScopedStyle&) = delete;
 
 private:
     QString m_previous;
 };
 
-TEST_P(StyleScaleTest, EveryDialogKeepsItsCaptionsWholeAndItsControlsApart) {
+TEST(StyleScaleTest, EveryDialogKeepsItsCaptionsWholeAndItsControlsApart) {
+    ui::SetProgramTitle("QuellmarkOP");
     const QString folder = QStringLiteral(QM_SCREENSHOT_DIR);
     QDir().mkpath(folder);
-    for (const ui::DialogTemplate* dialogTemplate : res::op::kDialogTemplates) {
-        CDialog dialog(*dialogTemplate);
-        ASSERT_TRUE(dialog.Create());
-        view::DialogWindow window(dialog, nullptr);
-        window.show();
-        QApplication::processEvents();
-        const QString scale = QString::number(window.devicePixelRatioF());
-        for (const std::string& fault : LayoutFaults(window)) {
-            ADD_FAILURE() << dialogTemplate->caption << ", " << GetParam() << ", scale "
-                          << scale.toStdString() << ": " << fault;
+    for (const char* styleName : kStyles) {
+        const ScopedStyle style(styleName);
+        ASSERT_EQ(QApplication::style()->name(), QString::fromLatin1(styleName).toLower());
+        for (const ui::DialogTemplate* dialogTemplate : res::op::kDialogTemplates) {
+            CDialog dialog(*dialogTemplate);
+            ASSERT_TRUE(dialog.Create());
+            view::DialogWindow window(dialog, nullptr);
+            window.show();
+            QApplication::processEvents();
+            const QString scale = QString::number(window.devicePixelRatioF());
+            for (const std::string& fault : LayoutFaults(window)) {
+                ADD_FAILURE() << dialogTemplate->caption << ", " << styleName << ", scale "
+                              << scale.toStdString() << ": " << fault;
+            }
+            const QString file = QStringLiteral("%1/dialog-%2-%3-%4.png")
+                                     .arg(folder)
+                                     .arg(dialogTemplate->id)
+                                     .arg(QString::fromLatin1(styleName).toLower())
+                                     .arg(scale);
+            EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
         }
-        const QString file = QStringLiteral("%1/dialog-%2-%3-%4.png")
-                                 .arg(folder)
-                                 .arg(dialogTemplate->id)
-                                 .arg(QString::fromLatin1(GetParam()).toLower())
-                                 .arg(scale);
-        EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
     }
+    ui::SetProgramTitle("");
 }
-
-INSTANTIATE_TEST_SUITE_P(Styles, StyleScaleTest, ::testing::ValuesIn(kStyles));
 
 } // namespace
 } // namespace qmtest
