@@ -152,6 +152,32 @@ TEST_F(MainWindowTest, TheWindowShowsTheStoredValuesAndEnterSavesTheEdits) {
     EXPECT_EQ(ReadBytes(prefix.onDriveC("Games/OP/sfc.ini")), kSfcIni) << "UIType unchanged";
 }
 
+TEST_F(MainWindowTest, EnterStoresTheCapAndTheNoRaceBoxLeavesTheFieldShowingIt) {
+    WriteBytes(ScriptsIni(), "[Mul_Vantora]\r\nrrace=0\r\n");
+    QWidget* main = nullptr;
+    script.InWindow(kMainTitle, [&](QWidget& w) {
+        main = &w;
+        ClickControl(w, IDC_FRIGATE_ODDS);
+        ASSERT_TRUE(FocusIsOn(w, IDC_FRIGATE_ODDS));
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QStringLiteral("999"));
+        PressKey(Qt::Key_Return); // saves, then asks for a race
+        ASSERT_TRUE(Activate(w));
+        EXPECT_TRUE(FocusIsOn(w, IDC_FRIGATE_ODDS)) << "the field has the focus again";
+        EXPECT_EQ(Text(w, IDC_FRIGATE_ODDS), QStringLiteral("100"));
+        PressKey(Qt::Key_Escape);
+    });
+    script.InWindow(QStringLiteral("No race selected!"), [&](QWidget&) {
+        EXPECT_EQ(Text(*main, IDC_FRIGATE_ODDS), QStringLiteral("100"))
+            << "the box took the focus from the field";
+        PressKey(Qt::Key_Return);
+    });
+    Run();
+    // Frigate is odds index 0: the lowest byte of hullpercentA.
+    const std::string saved = ReadBytes(ScriptsIni());
+    EXPECT_NE(saved.find("hullpercentA=1093813860\r\n"), std::string::npos) << saved;
+}
+
 TEST_F(MainWindowTest, EscWritesNothing) {
     script.InWindow(kMainTitle, [&](QWidget& w) {
         ASSERT_TRUE(FocusIsOn(w, IDC_DIFFICULTY_SLIDER));

@@ -53,6 +53,14 @@ QString CaptionOverflow(const QWidget& widget) {
         return Describe(button.text(), right, std::max(mark.height(), metrics.height()), widget);
     }
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->pixmap().isNull() && label->wordWrap()) {
+            // Broken into lines: they must all be there, and no word wider than the label.
+            int widest = 0;
+            for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                widest = std::max(widest, metrics.horizontalAdvance(word));
+            }
+            return Describe(label->text(), widest, label->heightForWidth(label->width()), widget);
+        }
         if (label->pixmap().isNull()) {
             return Describe(label->text(), metrics.horizontalAdvance(label->text()),
                             metrics.height(), widget);
