@@ -2,6 +2,7 @@
 
 #include "ui/win_types.h"
 #include "view/icons.h"
+#include "view/list_style.h"
 #include "view/text.h"
 
 #include <QCheckBox>
@@ -53,8 +54,14 @@ std::unique_ptr<QWidget> MakeBare(const ui::ControlTemplate& control) {
         return edit;
     }
     case ControlKind::DropDownList:
-    case ControlKind::SortedDropDownList:
-        return std::make_unique<QComboBox>();
+    case ControlKind::SortedDropDownList: {
+        auto list = std::make_unique<QComboBox>();
+        // Qt leaves a widget's style to its owner: the list owns it as its child.
+        auto style = std::make_unique<ListStyle>();
+        style->setParent(list.get());
+        list->setStyle(style.release());
+        return list;
+    }
     case ControlKind::Trackbar: {
         auto slider = std::make_unique<QSlider>(Qt::Horizontal);
         slider->setTickPosition((control.style & ui::kNoTicks) != 0 ? QSlider::NoTicks
