@@ -412,16 +412,14 @@ TEST_F(LoadSave, SaveChangesOnlyItsOwnValuesInAFileOfManySections) {
     EXPECT_EQ(ReadBytes(sfcIni()), sfcAfter);
 }
 
-TEST(RaceBits, EachRaceCheckboxStandsForItsBitInTheDialogsOrder) {
-    const auto& bits = edition::theEdition.raceBits;
-    ASSERT_EQ(bits.size(), kEdition.raceDialogOrder.size());
-    for (std::size_t i = 0; i < bits.size(); ++i) {
-        SCOPED_TRACE(bits[i].checkbox);
-        EXPECT_EQ(bits[i].checkbox, kEdition.raceDialogOrder[i]);
-        ASSERT_GE(bits[i].bit, 0);
-        ASSERT_LT(static_cast<std::size_t>(bits[i].bit), kEdition.raceCheckboxByBit.size());
-        EXPECT_EQ(kEdition.raceCheckboxByBit[static_cast<std::size_t>(bits[i].bit)],
-                  bits[i].checkbox);
+TEST(RaceBits, EachRaceStandsAtItsBitAndTheDefaultsChooseTheEmpires) {
+    const auto& races = edition::theEdition.races;
+    ASSERT_EQ(races.size(), kEdition.raceByBit.size());
+    for (std::size_t i = 0; i < races.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(races[i].bit, static_cast<int>(i)) << "listed by bit, none left out";
+        EXPECT_EQ(races[i].race, kEdition.raceByBit[i]);
+        EXPECT_EQ(races[i].chosenByDefault, ((kEdition.racesByDefault >> i) & 1) != 0);
     }
 }
 
