@@ -2,11 +2,6 @@
 // dialog shows each bit in exactly its own box, and stores each box as exactly its own bit.
 #pragma once
 
-#include "ui/dialog.h"
-
-#include <gtest/gtest.h>
-
-#include <span>
 #include <string>
 
 namespace qmtest {
@@ -20,15 +15,6 @@ struct CheckboxBit {
 // The stored text of a value with only this bit set.
 inline std::string OnlyBit(int bit) {
     return std::to_string(static_cast<int>(1u << bit));
-}
-
-// Fails unless, of `boxes`, exactly `expected` is checked.
-inline void ExpectOnlyChecked(const CDialog& dialog, std::span<const CheckboxBit> boxes,
-                              int expected) {
-    for (const CheckboxBit& box : boxes) {
-        EXPECT_EQ(dialog.Find(box.checkbox)->check == BST_CHECKED, box.checkbox == expected)
-            << "checkbox " << box.checkbox;
-    }
 }
 
 } // namespace qmtest

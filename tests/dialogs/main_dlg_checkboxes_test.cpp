@@ -1,7 +1,6 @@
 // Each race, hull and mod-support checkbox of the OP main dialog alone, both ways: a stored
 // value with one bit shows exactly its box, and one box ticked alone is stored as exactly
 // its bit.
-#include "checkbox_bits.h"
 #include "main_dlg_fixture.h"
 
 namespace qmtest {
@@ -23,19 +22,12 @@ const int kHullOddsFields[] = {1047, 1046, 1045, 1044, 1043, 1042, 1041, 1040, 1
 const CheckboxBit kModSupport[] = {{1101, 1}, {1102, 2}, {1103, 3}, {1104, 4}};
 
 TEST_F(MainDlgTest, EachStoredRaceBitShowsExactlyItsOwnCheckbox) {
-    for (const char* mode : {"0", "1"}) {
+    for (const std::string mode : {"0", "1"}) {
         for (const CheckboxBit& race : kRaces) {
             SCOPED_TRACE(testing::Message() << "bit " << race.bit << ", type " << mode);
-            theSettings = CMissionSettings{};
             const std::string set = OnlyBit(race.bit);
-            writeScripts({(std::string("type=") + mode).c_str(), ("rrace=" + set).c_str(),
-                          ("srace=" + set).c_str()});
-            CMainDlg d;
-            host.Then([&](CDialog&) {
-                ExpectOnlyChecked(d, kRaces, race.checkbox);
-                d.PressEsc();
-            });
-            d.DoModal();
+            expectOnlyChecked({"type=" + mode, "rrace=" + set, "srace=" + set}, kRaces,
+                              race.checkbox);
         }
     }
 }
@@ -43,14 +35,7 @@ TEST_F(MainDlgTest, EachStoredRaceBitShowsExactlyItsOwnCheckbox) {
 TEST_F(MainDlgTest, EachRaceCheckboxTickedAloneIsStoredAsExactlyItsBit) {
     for (const CheckboxBit& race : kRaces) {
         SCOPED_TRACE(race.checkbox);
-        theSettings = CMissionSettings{};
-        writeScripts({"type=0", "rrace=0", "srace=0"});
-        CMainDlg d;
-        host.Then([&](CDialog&) {
-            ASSERT_TRUE(d.Click(race.checkbox));
-            d.PressEnter();
-        });
-        EXPECT_EQ(d.DoModal(), IDOK);
+        tickAndConfirm({"type=0", "rrace=0", "srace=0"}, race.checkbox);
         EXPECT_EQ(scripts("rrace"), OnlyBit(race.bit));
         EXPECT_EQ(scripts("srace"), "0");
     }
@@ -59,56 +44,30 @@ TEST_F(MainDlgTest, EachRaceCheckboxTickedAloneIsStoredAsExactlyItsBit) {
 TEST_F(MainDlgTest, EachStoredHullBitShowsExactlyItsOwnCheckboxAndOddsField) {
     for (std::size_t i = 0; i < std::size(kHulls); ++i) {
         SCOPED_TRACE(kHulls[i].checkbox);
-        theSettings = CMissionSettings{};
-        writeScripts({("hull=" + OnlyBit(kHulls[i].bit)).c_str()});
-        CMainDlg d;
-        host.Then([&](CDialog&) {
-            ExpectOnlyChecked(d, kHulls, kHulls[i].checkbox);
+        const std::vector<std::string> lines = {"hull=" + OnlyBit(kHulls[i].bit)};
+        expectOnlyChecked(lines, kHulls, kHulls[i].checkbox);
+        runOn(lines, [&](CMainDlg& d) {
             for (int field : kHullOddsFields) {
                 EXPECT_EQ(enabled(d, field), field == kHullOddsFields[i]) << field;
             }
             d.PressEsc();
         });
-        d.DoModal();
     }
 }
 
 TEST_F(MainDlgTest, EachHullCheckboxTickedAloneIsStoredAsExactlyItsBit) {
-    for (std::size_t i = 0; i < std::size(kHulls); ++i) {
-        SCOPED_TRACE(kHulls[i].checkbox);
-        theSettings = CMissionSettings{};
-        writeScripts({"hull=0"});
-        CMainDlg d;
-        host.Then([&](CDialog&) {
-            ASSERT_TRUE(d.Click(kHulls[i].checkbox));
-            EXPECT_TRUE(enabled(d, kHullOddsFields[i]));
-            d.PressEnter();
-        });
-        d.DoModal();
-        EXPECT_EQ(scripts("hull"), OnlyBit(kHulls[i].bit));
+    for (const CheckboxBit& hull : kHulls) {
+        SCOPED_TRACE(hull.checkbox);
+        tickAndConfirm({"hull=0"}, hull.checkbox);
+        EXPECT_EQ(scripts("hull"), OnlyBit(hull.bit));
     }
 }
 
 TEST_F(MainDlgTest, EachModSupportFlagShowsAndIsStoredAsItsOwnCheckbox) {
     for (const CheckboxBit& option : kModSupport) {
         SCOPED_TRACE(option.checkbox);
-        theSettings = CMissionSettings{};
-        writeScripts({("ModSupport=" + OnlyBit(option.bit)).c_str()});
-        CMainDlg shown;
-        host.Then([&](CDialog&) {
-            ExpectOnlyChecked(shown, kModSupport, option.checkbox);
-            shown.PressEsc();
-        });
-        shown.DoModal();
-
-        theSettings = CMissionSettings{};
-        writeScripts({"ModSupport=0"});
-        CMainDlg ticked;
-        host.Then([&](CDialog&) {
-            ASSERT_TRUE(ticked.Click(option.checkbox));
-            ticked.PressEnter();
-        });
-        ticked.DoModal();
+        expectOnlyChecked({"ModSupport=" + OnlyBit(option.bit)}, kModSupport, option.checkbox);
+        tickAndConfirm({"ModSupport=0"}, option.checkbox);
         EXPECT_EQ(scripts("ModSupport"), OnlyBit(option.bit));
     }
 }
