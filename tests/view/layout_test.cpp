@@ -1,4 +1,5 @@
 #include "caption_fit.h"
+#include "res/eaw/templates.h"
 #include "res/op/templates.h"
 #include "ui/test_dialog.h"
 #include "view/dialog_units.h"
@@ -104,7 +105,8 @@ std::vector<QString> Overflows(const ui::DialogTemplate& dialogTemplate, int poi
 
 TEST(DialogWindowTest, EveryCaptionOfTheProgramsDialogsFitsAtTheDefaultFontAndLarger) {
     for (const ui::DialogTemplate* dialog :
-         {&res::op::kMainDialog, &res::op::kAboutDialog, &res::op::kEnhancedShiplistDialog}) {
+         {&res::op::kMainDialog, &res::op::kAboutDialog, &res::op::kEnhancedShiplistDialog,
+          &res::eaw::kMainDialog, &res::eaw::kAboutDialog}) {
         for (int pointSize : {8, 11, 14}) {
             for (const QString& overflow : Overflows(*dialog, pointSize)) {
                 ADD_FAILURE() << dialog->caption << ", " << pointSize
