@@ -11,11 +11,14 @@
 #include <string>
 
 using namespace dialogs;
+using edition::kMonsterOddsIndex;
 
 namespace {
 
 constexpr float kResetMultiplier = 1.7f;
-constexpr int kResetAiIntelligence = 2; // "Admiral"
+constexpr int kResetSliderPosition = PositionOf(kResetMultiplier); // 70
+constexpr int kResetAiIntelligence = 2;                            // "Admiral"
+constexpr int kMonsterDefaultOdds = edition::kDefaultHullOdds[kMonsterOddsIndex];
 
 } // namespace
 
@@ -53,7 +56,7 @@ void CMainDlgBase::OnOK() {
         }
         StoreOdds(hull.oddsField, hull.oddsIndex);
     }
-    StoreOdds(IDC_MONSTER_ODDS, edition::kMonsterOddsIndex);
+    StoreOdds(IDC_MONSTER_ODDS, kMonsterOddsIndex);
 
     StoreEra();
     theSettings.SetUIType(m_aiIntelligence);
@@ -70,10 +73,11 @@ void CMainDlgBase::OnOK() {
     }
 }
 
+// Puts the default settings into the controls; nothing is saved until OK.
 void CMainDlgBase::OnResetDefaults() {
     m_difficulty = kResetMultiplier;
     m_aiIntelligence = kResetAiIntelligence;
-    m_difficultySlider.SetPos(PositionOf(kResetMultiplier));
+    m_difficultySlider.SetPos(kResetSliderPosition);
     m_raceMode = kSingle;
     theSettings.SetType(0);
 
@@ -85,9 +89,8 @@ void CMainDlgBase::OnResetDefaults() {
         odds->SetWindowText(std::to_string(edition::kDefaultHullOdds[hull.oddsIndex]));
         odds->EnableWindow(TRUE);
     }
-    m_monsterOdds.SetWindowText(
-        std::to_string(edition::kDefaultHullOdds[edition::kMonsterOddsIndex]));
-    EnableMonsterOdds(); // off: the mode is now "Single"
+    m_monsterOdds.SetWindowText(std::to_string(kMonsterDefaultOdds));
+    m_monsterOdds.EnableWindow(FALSE); // the mode is now "Single"
 
     for (const RaceCheck& race : RaceChecks()) {
         *race.value = race.checkedByReset ? 1 : 0;
