@@ -1,20 +1,5 @@
 #include "app/settings_app.h"
 
-#include "dialogs/op/main_dlg.h"
-
-BOOL CSettingsApp::InitInstance() {
-    Enable3dControlsStatic(); // without the 3D look the dialogs simply draw flat
-
-    CMainDlg dialog;
-    m_pMainWnd = &dialog;
-    // OK has saved what it saves and Cancel saves nothing: the result is not needed.
-    dialog.DoModal();
-    m_pMainWnd = nullptr;
-
-    // The main window has closed: no message loop is to run, the program ends.
-    return FALSE;
-}
-
 BOOL CSettingsApp::OnCmdMsg(UINT id) {
     if (id == ID_HELP) {
         OnHelp();

@@ -9,10 +9,29 @@ public:
     // Without a name of its own: the program is titled after its executable.
     CSettingsApp() = default;
 
+    // Each program defines it: it runs the program's own main dialog.
     BOOL InitInstance() override;
     // Only the platform's standard Help command is routed here.
     BOOL OnCmdMsg(UINT id) override;
+
+protected:
+    // Runs a MainDlg, constructed here without a parent, as the main window; then no
+    // message loop is to run, and the program ends.
+    template <class MainDlg> BOOL RunMainDialog();
 };
+
+template <class MainDlg> BOOL CSettingsApp::RunMainDialog() {
+    Enable3dControlsStatic(); // without the 3D look the dialogs simply draw flat
+
+    MainDlg dialog;
+    m_pMainWnd = &dialog;
+    // OK has saved what it saves and Cancel saves nothing: the result is not needed.
+    dialog.DoModal();
+    m_pMainWnd = nullptr;
+
+    // The main window has closed: no message loop is to run, the program ends.
+    return FALSE;
+}
 
 // The one application object of the program.
 extern CSettingsApp theApp;

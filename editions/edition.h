@@ -1,7 +1,7 @@
 // What differs between the two programs, as data: where the game is registered, which
 // settings keys exist, in which order they are read and written, what a missing key reads
-// as, and which race bit each race checkbox of the main dialog stands for. Each program is
-// linked with exactly one definition of theEdition.
+// as, and which races the race sets hold, at which bits. Each program is linked with
+// exactly one definition of theEdition.
 #pragma once
 
 #include <span>
@@ -58,10 +58,35 @@ struct KeyWrite {
     Field field;
 };
 
-// A race checkbox of the main dialog and the bit it stands for in both race sets.
+// The races of the game's editions; each edition has some of them, each at a bit of its
+// own. The dialogs give each race they show a checkbox.
+enum class Race {
+    Federation,
+    Klingon,
+    Romulan,
+    Lyran,
+    Hydran,
+    Gorn,
+    Isc,
+    Mirak,
+    OrionCartel,
+    HouseOfKorgath,
+    PrimeIndustries,
+    TigerHeartCartel,
+    BeastRaiders,
+    Syndicate,
+    WyldeFireCombine,
+    Camboro,
+    UnalignedPirates,
+    Monster,
+};
+
+// A race of an edition: its bit in both race sets, and whether the default choice of races
+// (Reset Defaults) holds it.
 struct RaceBit {
-    int checkbox;
+    Race race;
     int bit;
+    bool chosenByDefault;
 };
 
 struct Edition {
@@ -69,7 +94,7 @@ struct Edition {
     const char* registryValue;          // holds the game's installation directory
     std::span<const KeyRead> loadKeys;  // in the order Load reads them
     std::span<const KeyWrite> saveKeys; // in the order Save writes them
-    std::span<const RaceBit> raceBits;  // in the order the main dialog visits the checkboxes
+    std::span<const RaceBit> races;     // by bit
 };
 
 extern const Edition theEdition;

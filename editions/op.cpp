@@ -1,6 +1,8 @@
 // The OP program's edition: "Starfleet Command Orion Pirates", eighteen races, the late
 // years key and the era "Use Game's" when none is stored.
-#include "editions/edition.h"
+#include "editions/op.h"
+
+#include "editions/hull_odds.h"
 
 namespace edition {
 namespace {
@@ -17,9 +19,9 @@ constexpr KeyRead kLoadKeys[] = {
     {Scripts, "hull", Hull, Integer, "-1"},
     {Scripts, "era", Era, Integer, "4"}, // "Use Game's"
     {Scripts, "X1EraSettings", LateYears, Integer, "1"},
-    {Scripts, "hullpercentA", HullOddsA, Integer, "1093813840"}, // odds 80, 70, 50, 65
-    {Scripts, "hullpercentB", HullOddsB, Integer, "339160380"},  // odds 60, 45, 55, 20
-    {Scripts, "hullpercentC", HullOddsC, Integer, "657950"},     // odds 30, 10, 10, 0
+    {Scripts, "hullpercentA", HullOddsA, Integer, kPackedDefaultOdds<0>.text},
+    {Scripts, "hullpercentB", HullOddsB, Integer, kPackedDefaultOdds<4>.text},
+    {Scripts, "hullpercentC", HullOddsC, Integer, kPackedDefaultOdds<8>.text},
     {Game, "UIType", UIType, Number, "0"},
     {Scripts, "ModSupport", ModSupport, Number, "-9"}, // every option but the enhanced shiplist
 };
@@ -40,13 +42,6 @@ constexpr KeyWrite kSaveKeys[] = {
     {Scripts, "ModSupport", ModSupport},
 };
 
-// Bits 0 to 7 the empires, 8 to 15 the Orion cartels, 16 Unaligned Pirates, 17 the monster.
-constexpr RaceBit kRaceBits[] = {
-    {1001, 0},  {1004, 5},  {1006, 4},  {1008, 6},  {1002, 1},  {1005, 3},
-    {1007, 7},  {1010, 17}, {1009, 16}, {1003, 2},  {1049, 8},  {1054, 13},
-    {1053, 12}, {1055, 14}, {1050, 9},  {1052, 11}, {1056, 15}, {1051, 10},
-};
-
 } // namespace
 
 const Edition theEdition = {
@@ -54,7 +49,7 @@ const Edition theEdition = {
     "Directory",
     kLoadKeys,
     kSaveKeys,
-    kRaceBits,
+    op::kRaces,
 };
 
 } // namespace edition

@@ -1,8 +1,8 @@
 // Moving the record's fields to and from the settings files, one key at a time, in the order
 // of a key table. Every profile call opens and closes its file: nothing is cached.
+#include "editions/hull_odds.h"
 #include "settings/conversions.h"
 #include "settings/mission_settings.h"
-#include "settings/odds_packing.h"
 
 #include "platform/win32.h"
 
@@ -129,7 +129,7 @@ void CMissionSettings::ApplyKey(const KeyRead& key, std::string_view text) {
         }
     }
     if (std::int8_t* odds = OddsGroup(key.field)) {
-        settings::UnpackOdds(word, std::span<std::int8_t, 4>(odds, 4));
+        edition::UnpackOdds(word, std::span<std::int8_t, 4>(odds, 4));
     } else if (std::int32_t* field = Word(key.field)) {
         *field = word;
     }
@@ -144,8 +144,7 @@ std::string CMissionSettings::KeyText(Field field) {
         return m_type == 0 ? "0" : settings::FormatInteger(m_raceSets[1]);
     }
     if (const std::int8_t* odds = OddsGroup(field)) {
-        return settings::FormatInteger(
-            settings::PackOdds(std::span<const std::int8_t, 4>(odds, 4)));
+        return settings::FormatInteger(edition::PackOdds(std::span<const std::int8_t, 4>(odds, 4)));
     }
     return settings::FormatInteger(*Word(field));
 }

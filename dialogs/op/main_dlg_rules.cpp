@@ -1,16 +1,11 @@
-// The main dialog's rules while it is open: race modes, the slider, the enabling of the
-// hull table, the radio buttons, the hull odds explanation and the enhanced shiplist
-// dialog.
+// The OP main dialog's own rules: the enabling of the hull table by the enhanced shiplist
+// option, the radio buttons, the hull odds explanation and the enhanced shiplist dialog.
+#include "dialogs/main_dlg_rows.h"
 #include "dialogs/op/enhanced_shiplist_dlg.h"
 #include "dialogs/op/main_dlg.h"
-#include "dialogs/op/main_dlg_bindings.h"
-#include "editions/edition.h"
 #include "res/op/resource.h"
-#include "settings/mission_settings.h"
 
-#include <algorithm>
-
-using namespace dialogs::op;
+using namespace dialogs;
 
 namespace {
 
@@ -28,77 +23,6 @@ const char* const kAboutHullOddsText =
     "entirely possible to have made selections which generates no ships in-game.";
 
 } // namespace
-
-// Each race mode keeps its own races: the ticked races go into the set of the mode being
-// left, and the checkboxes then show the set of the mode chosen.
-void CMainDlg::OnSelchangeRaceMode() {
-    UpdateData(TRUE);
-    theSettings.ClearRaces();
-    for (const edition::RaceBit& race : edition::theEdition.raceBits) {
-        if (this->*RaceCheck(race.checkbox) == 1) {
-            theSettings.SetRace(race.bit);
-        }
-    }
-    if (m_raceMode == kSingle) {
-        theSettings.SetType(0);
-    } else if (m_raceMode == kMixed) {
-        theSettings.SetType(1);
-    }
-    for (const edition::RaceBit& race : edition::theEdition.raceBits) {
-        this->*RaceCheck(race.checkbox) = theSettings.IsRaceSet(race.bit) ? 1 : 0;
-    }
-    EnableMonsterOdds();
-    UpdateData(FALSE);
-}
-
-// The slider moves itself; the multiplier follows it from the value the field shows, in
-// steps of 0.01 and 0.1, within 0.5 and 3.
-void CMainDlg::OnHScroll(UINT code, UINT position, CWnd* /*scrollBar*/) {
-    UpdateData(TRUE);
-    const float thumb = static_cast<float>(static_cast<short>(position)) / 100.0f + 1.0f;
-    switch (code) {
-    case TB_LINEUP:
-        m_difficulty = std::max(m_difficulty - 0.01f, kMultiplierMin);
-        break;
-    case TB_LINEDOWN:
-        m_difficulty = std::min(m_difficulty + 0.01f, kMultiplierMax);
-        break;
-    case TB_PAGEUP:
-        m_difficulty = std::max(m_difficulty - 0.1f, kMultiplierMin);
-        break;
-    case TB_PAGEDOWN:
-        m_difficulty = std::min(m_difficulty + 0.1f, kMultiplierMax);
-        break;
-    case TB_THUMBPOSITION:
-    case TB_THUMBTRACK:
-        m_difficulty = thumb;
-        break;
-    case TB_TOP:
-        m_difficulty = kMultiplierMin;
-        break;
-    case TB_BOTTOM:
-        m_difficulty = kMultiplierMax;
-        break;
-    default:
-        break;
-    }
-    UpdateData(FALSE);
-}
-
-void CMainDlg::OnHullCheck(int checkbox) {
-    for (const HullRow& hull : kHullRows) {
-        if (hull.checkbox == checkbox) {
-            const bool ticked =
-                static_cast<CButton*>(GetDlgItem(checkbox))->GetCheck() == BST_CHECKED;
-            GetDlgItem(hull.oddsField)->EnableWindow(ticked);
-        }
-    }
-}
-
-void CMainDlg::OnMonsterCheck() {
-    UpdateData(TRUE);
-    EnableMonsterOdds();
-}
 
 // With the enhanced shiplist settings in use, the hull table gives way to them.
 void CMainDlg::OnEnhancedShiplistCheck() {

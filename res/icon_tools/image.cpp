@@ -19,7 +19,56 @@ long Distance(std::uint32_t a, std::uint32_t b) {
     return sum;
 }
 
+std::uint32_t Average(const std::vector<std::uint32_t>& colours) {
+    unsigned long r = 0;
+    unsigned long g = 0;
+    unsigned long b = 0;
+    for (std::uint32_t c : colours) {
+        r += (c >> 16) & 0xFFu;
+        g += (c >> 8) & 0xFFu;
+        b += c & 0xFFu;
+    }
+    const unsigned long n = colours.size();
+    return Rgb(static_cast<int>((r + n / 2) / n), static_cast<int>((g + n / 2) / n),
+               static_cast<int>((b + n / 2) / n));
+}
+
 } // namespace
+
+Picture Draw(ColourAt colourAt, int size, int samplesPerAxis) {
+    Picture picture;
+    picture.size = size;
+    picture.pixels.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    std::vector<std::uint32_t> samples;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            samples.clear();
+            for (int sy = 0; sy < samplesPerAxis; ++sy) {
+                for (int sx = 0; sx < samplesPerAxis; ++sx) {
+                    const double u = (x + (sx + 0.5) / samplesPerAxis) / size;
+                    const double v = (y + (sy + 0.5) / samplesPerAxis) / size;
+                    samples.push_back(colourAt(u, v));
+                }
+            }
+            picture.pixels.push_back(Average(samples));
+        }
+    }
+    return picture;
+}
+
+std::vector<std::uint32_t> With256Colours(std::vector<std::uint32_t> palette) {
+    for (int r = 0; r < 6; ++r) {
+        for (int g = 0; g < 6; ++g) {
+            for (int b = 0; b < 6; ++b) {
+                palette.push_back(Rgb(r * 51, g * 51, b * 51));
+            }
+        }
+    }
+    for (int i = 1; palette.size() < 256; ++i) {
+        palette.push_back(Rgb(i * 10, i * 10, i * 10));
+    }
+    return palette;
+}
 
 IndexedPicture Quantize(const Picture& picture, std::vector<std::uint32_t> palette,
                         int bitsPerPixel) {

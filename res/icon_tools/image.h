@@ -24,6 +24,16 @@ inline constexpr std::uint32_t Rgb(int r, int g, int b) {
            (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
 }
 
+// The colour of an artwork at (u, v) of a unit square, (0, 0) at the top left.
+using ColourAt = std::uint32_t (*)(double u, double v);
+
+// The artwork at size x size pixels, each pixel the average of samplesPerAxis squared
+// samples. With one sample per pixel every pixel is one of the artwork's own colours.
+Picture Draw(ColourAt colourAt, int size, int samplesPerAxis);
+
+// A 256-colour palette: these colours, then a 6x6x6 colour cube and a ramp of greys.
+std::vector<std::uint32_t> With256Colours(std::vector<std::uint32_t> palette);
+
 // Each pixel becomes the nearest colour of the palette (which is padded with black to
 // 1 << bitsPerPixel entries).
 IndexedPicture Quantize(const Picture& picture, std::vector<std::uint32_t> palette,

@@ -1,9 +1,11 @@
-#include "res/op/icon_art.h"
+// The artwork of QuellmarkOP's icon: a grey curved blade inside an orange-bordered red
+// diamond on a dark blue ground.
+#include "res/icon_tools/icon_art.h"
 
 #include <cmath>
 #include <cstddef>
 
-namespace res::op {
+namespace icon_art {
 namespace {
 
 using icon_tools::Rgb;
@@ -48,41 +50,10 @@ std::uint32_t ColourAt(double u, double v) {
     return kDiamond;
 }
 
-std::uint32_t Average(const std::vector<std::uint32_t>& colours) {
-    unsigned long r = 0;
-    unsigned long g = 0;
-    unsigned long b = 0;
-    for (std::uint32_t c : colours) {
-        r += (c >> 16) & 0xFFu;
-        g += (c >> 8) & 0xFFu;
-        b += c & 0xFFu;
-    }
-    const unsigned long n = colours.size();
-    return Rgb(static_cast<int>((r + n / 2) / n), static_cast<int>((g + n / 2) / n),
-               static_cast<int>((b + n / 2) / n));
-}
-
 } // namespace
 
 icon_tools::Picture DrawIcon(int size, int samplesPerAxis) {
-    icon_tools::Picture picture;
-    picture.size = size;
-    picture.pixels.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
-    std::vector<std::uint32_t> samples;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            samples.clear();
-            for (int sy = 0; sy < samplesPerAxis; ++sy) {
-                for (int sx = 0; sx < samplesPerAxis; ++sx) {
-                    const double u = (x + (sx + 0.5) / samplesPerAxis) / size;
-                    const double v = (y + (sy + 0.5) / samplesPerAxis) / size;
-                    samples.push_back(ColourAt(u, v));
-                }
-            }
-            picture.pixels.push_back(Average(samples));
-        }
-    }
-    return picture;
+    return icon_tools::Draw(ColourAt, size, samplesPerAxis);
 }
 
 std::vector<std::uint32_t> Palette16() {
@@ -106,19 +77,7 @@ std::vector<std::uint32_t> Palette16() {
 }
 
 std::vector<std::uint32_t> Palette256() {
-    // The sixteen above, a 6x6x6 colour cube and a ramp of greys.
-    std::vector<std::uint32_t> palette = Palette16();
-    for (int r = 0; r < 6; ++r) {
-        for (int g = 0; g < 6; ++g) {
-            for (int b = 0; b < 6; ++b) {
-                palette.push_back(Rgb(r * 51, g * 51, b * 51));
-            }
-        }
-    }
-    for (int i = 1; palette.size() < 256; ++i) {
-        palette.push_back(Rgb(i * 10, i * 10, i * 10));
-    }
-    return palette;
+    return icon_tools::With256Colours(Palette16());
 }
 
-} // namespace res::op
+} // namespace icon_art

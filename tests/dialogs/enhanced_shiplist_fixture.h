@@ -17,23 +17,6 @@ protected:
         host.Then([&](CDialog& d) { act(static_cast<CEnhancedShiplistDlg&>(d)); });
         return enhanced.DoModal();
     }
-
-    // What every control shows, to find what an action changed.
-    struct Shown {
-        int id;
-        int check;
-        std::string text;
-        bool enabled;
-        int curSel;
-        friend bool operator==(const Shown&, const Shown&) = default;
-    };
-    static std::vector<Shown> shown(const CDialog& d) {
-        std::vector<Shown> all;
-        for (const ui::ControlState& c : d.Controls()) {
-            all.push_back({c.id(), c.check, c.text, c.enabled, c.curSel});
-        }
-        return all;
-    }
 };
 
 // A hull row of the dialog as it is documented: its checkbox, its odds field, its bit and

@@ -1,3 +1,4 @@
+#include "res/eaw/icon_images.h"
 #include "res/op/icon_images.h"
 #include "support/temp_dir.h"
 
@@ -10,7 +11,28 @@
 namespace qmtest {
 namespace {
 
-const std::string kIconDir = QM_OP_ICON_DIR;
+// An edition's icon: where its files were made, what they are called, and the images the
+// program links.
+struct EditionIcon {
+    const char* edition;
+    const char* dir;
+    const ui::IconImage* linked;
+    std::size_t linkedCount;
+
+    std::string File(const std::string& suffix) const {
+        return std::string(dir) + "/quellmark-" + edition + suffix;
+    }
+};
+
+const EditionIcon kOpIcon = {"op", QM_OP_ICON_DIR, res::op::kMainIconImages,
+                             res::op::kMainIconImageCount};
+const EditionIcon kEawIcon = {"eaw", QM_EAW_ICON_DIR, res::eaw::kMainIconImages,
+                              res::eaw::kMainIconImageCount};
+
+class IconTest : public ::testing::TestWithParam<const EditionIcon*> {
+protected:
+    const EditionIcon& icon() const { return *GetParam(); }
+};
 
 std::uint32_t Le(const std::string& bytes, std::size_t at, int size) {
     std::uint32_t value = 0;
@@ -113,8 +135,8 @@ bool IsGrey(std::uint32_t c) {
     return Red(c) == Green(c) && Green(c) == Blue(c) && Red(c) >= 0x60 && Red(c) <= 0xE0;
 }
 
-TEST(IconTest, TheIconFileHasTheFourImagesOfTheResourceWithNoTransparentPixel) {
-    const std::vector<IcoImage> images = ReadIco(ReadBytes(kIconDir + "/quellmark-op.ico"));
+TEST_P(IconTest, TheIconFileHasTheFourImagesOfTheResourceWithNoTransparentPixel) {
+    const std::vector<IcoImage> images = ReadIco(ReadBytes(icon().File(".ico")));
     ASSERT_EQ(images.size(), 4u);
     const int expected[4][3] = {{16, 4, 16}, {16, 8, 0}, {32, 4, 16}, {32, 8, 0}};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -125,8 +147,8 @@ TEST(IconTest, TheIconFileHasTheFourImagesOfTheResourceWithNoTransparentPixel) {
     }
 }
 
-TEST(IconTest, EveryImageShowsTheBladeInTheBorderedDiamondOnDarkBlue) {
-    for (const IcoImage& image : ReadIco(ReadBytes(kIconDir + "/quellmark-op.ico"))) {
+TEST(OpIconTest, EveryImageShowsTheBladeInTheBorderedDiamondOnDarkBlue) {
+    for (const IcoImage& image : ReadIco(ReadBytes(kOpIcon.File(".ico")))) {
         const int n = image.size;
         const auto at = [&](int x, int y) {
             return image.pixels[static_cast<std::size_t>(y * n + x)];
@@ -157,11 +179,11 @@ TEST(IconTest, EveryImageShowsTheBladeInTheBorderedDiamondOnDarkBlue) {
     }
 }
 
-TEST(IconTest, TheProgramLinksTheSameImagesAsTheIconFile) {
-    const std::vector<IcoImage> file = ReadIco(ReadBytes(kIconDir + "/quellmark-op.ico"));
-    ASSERT_EQ(file.size(), static_cast<std::size_t>(res::op::kMainIconImageCount));
+TEST_P(IconTest, TheProgramLinksTheSameImagesAsTheIconFile) {
+    const std::vector<IcoImage> file = ReadIco(ReadBytes(icon().File(".ico")));
+    ASSERT_EQ(file.size(), icon().linkedCount);
     for (std::size_t i = 0; i < file.size(); ++i) {
-        const ui::IconImage& linked = res::op::kMainIconImages[i];
+        const ui::IconImage& linked = icon().linked[i];
         EXPECT_EQ(linked.width, file[i].size);
         EXPECT_EQ(linked.bitsPerPixel, file[i].bitsPerPixel);
         EXPECT_TRUE(std::equal(linked.pixels.begin(), linked.pixels.end(), file[i].pixels.begin(),
@@ -170,10 +192,9 @@ TEST(IconTest, TheProgramLinksTheSameImagesAsTheIconFile) {
     }
 }
 
-TEST(IconTest, TheDesktopPngsAreOpaqueSquaresOfTheirSize) {
+TEST_P(IconTest, TheDesktopPngsAreOpaqueSquaresOfTheirSize) {
     for (int size : {16, 32, 48, 64, 128, 256}) {
-        const std::string png =
-            ReadBytes(kIconDir + "/quellmark-op-" + std::to_string(size) + ".png");
+        const std::string png = ReadBytes(icon().File("-" + std::to_string(size) + ".png"));
         ASSERT_GT(png.size(), 33u) << size;
         EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
         EXPECT_EQ(png.substr(12, 4), "IHDR");
@@ -183,6 +204,56 @@ TEST(IconTest, TheDesktopPngsAreOpaqueSquaresOfTheirSize) {
         EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
     }
 }
+
+bool IsBlack(std::uint32_t c) {
+    return Red(c) < 0x20 && Green(c) < 0x20 && Blue(c) < 0x20;
+}
+bool IsWhite(std::uint32_t c) {
+    return Red(c) >= 0xE0 && Green(c) >= 0xE0 && Blue(c) >= 0xE0;
+}
+// The emblem's orange-brown and its darker edge: red well above green, green above blue.
+bool IsBrown(std::uint32_t c) {
+    return Red(c) >= 0x50 && Red(c) <= 0xD0 && Green(c) * 4 >= Red(c) &&
+           Green(c) * 4 <= Red(c) * 3 && Blue(c) < Green(c);
+}
+
+TEST(EawIconTest, EveryImageShowsTheStarredArrowheadAndAnOrangeTwoOnBlack) {
+    for (const IcoImage& image : ReadIco(ReadBytes(kEawIcon.File(".ico")))) {
+        const int n = image.size;
+        const auto at = [&](int x, int y) {
+            return image.pixels[static_cast<std::size_t>(y * n + x)];
+        };
+        SCOPED_TRACE(testing::Message() << n << "x" << n << " " << image.bitsPerPixel << " bits");
+        for (auto [x, y] : {std::pair{0, 0}, {n - 1, 0}, {0, n - 1}, {n - 1, n - 1}}) {
+            EXPECT_TRUE(IsBlack(at(x, y))) << "corner " << x << "," << y;
+        }
+        // The left part holds the brown emblem with white in it; the right part the orange
+        // numeral, whose smoothed edges may darken to brown, and no white.
+        int brownLeft = 0;
+        int whiteLeft = 0;
+        int orangeRight = 0;
+        int otherRight = 0;
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                const std::uint32_t c = at(x, y);
+                if (x < n * 5 / 8) {
+                    brownLeft += IsBrown(c) ? 1 : 0;
+                    whiteLeft += IsWhite(c) ? 1 : 0;
+                } else if (x >= n * 11 / 16) {
+                    orangeRight += IsOrange(c) ? 1 : 0;
+                    otherRight += IsWhite(c) ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GE(brownLeft, n * n / 8) << "an orange-brown arrowhead";
+        EXPECT_GE(whiteLeft, 2) << "a white star in it";
+        EXPECT_GE(orangeRight, n * n / 20) << "an orange II at its right";
+        EXPECT_EQ(otherRight, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEdition, IconTest, ::testing::Values(&kOpIcon, &kEawIcon),
+                         [](const auto& param) { return std::string(param.param->edition); });
 
 } // namespace
 } // namespace qmtest

@@ -1,12 +1,14 @@
 // The texts of the settings files and the numbers they stand for.
 #include "settings/conversions.h"
-#include "settings/odds_packing.h"
+
+#include "editions/hull_odds.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -183,11 +185,24 @@ TEST(OddsPacking, LowestIndexTravelsInTheLeastSignificantByte) {
         {{0, 0, 0, 0}, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PackOdds(c.odds), c.packed);
+        EXPECT_EQ(edition::PackOdds(c.odds), c.packed);
         std::array<std::int8_t, 4> odds = {9, 9, 9, 9};
-        UnpackOdds(c.packed, odds);
+        edition::UnpackOdds(c.packed, odds);
         EXPECT_EQ(odds, c.odds) << c.packed;
     }
+}
+
+TEST(OddsPacking, PackedKeysAreWrittenAsSignedDecimals) {
+    const std::int32_t values[] = {0,
+                                   7,
+                                   -1,
+                                   657950,
+                                   std::numeric_limits<std::int32_t>::max(),
+                                   std::numeric_limits<std::int32_t>::min()};
+    for (std::int32_t value : values) {
+        EXPECT_STREQ(edition::DecimalText(value).text, std::to_string(value).c_str());
+    }
+    EXPECT_STREQ(edition::kPackedDefaultOdds<4>.text, "339160380");
 }
 
 } // namespace

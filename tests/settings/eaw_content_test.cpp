@@ -1,8 +1,9 @@
-// The EAW program is linked without anything of the OP edition: its libraries (and the
-// program, once it exists) hold neither the OP registry entry, nor the keys only the OP
-// program knows, nor the enhanced shiplist operations. The build leaves copies of them
-// without debug sections in QM_CONTENT_DIR: debug builds describe the whole settings class,
-// whose OP-only accessors keep their names there, and no program ships with them.
+// The EAW program is linked without anything of the OP edition: the program and its
+// libraries hold neither the OP registry entry, nor the keys only the OP program knows, nor
+// the enhanced shiplist operations, nor any control, handler, template, text or dialog of
+// the OP program. The build leaves copies of them without debug sections in QM_CONTENT_DIR:
+// debug builds describe the whole settings class, whose OP-only accessors keep their names
+// there, and no program ships with them.
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,26 @@ const char* const kOpOnlyTexts[] = {
     "EnhhullpercentE",
     "LoadEnhanced",
     "SaveEnhanced",
+    // The OP program's dialogs, controls, handlers and texts.
+    "CEnhancedShiplistDlg",
+    "Enhanced Shiplist Options",
+    "OnEnhancedShiplist",
+    "OnAboutHullOdds",
+    "About Hull Odds",
+    "OnEraRadio",
+    "OnX1Radio",
+    "X1OddsBoost",
+    "FighterLoadouts",
+    "Use Game's",
+    "Orion Cartel",
+    "Camboro",
+    "Torvik",
+    "Quellmark for OP",
+    "QuellmarkOP",
+    // What the OP program's own namespaces leave in the names of its symbols.
+    "3res2op",
+    "7dialogs2op",
+    "7edition2op",
 };
 
 std::string Lower(std::string text) {
@@ -51,6 +72,11 @@ std::vector<std::pair<std::string, std::string>> BuiltFiles(const std::string& p
 TEST(EawContent, NoTextOfTheOpEditionIsInTheEawProgramsLibraries) {
     const auto files = BuiltFiles("eaw-");
     ASSERT_GE(files.size(), 2u); // the settings library and the edition at least
+#ifdef QM_CONTENT_HAS_PROGRAMS
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(), [](const auto& file) {
+        return file.first == "eaw-program";
+    })) << "the program itself is searched";
+#endif
     std::string all;
     for (const auto& [name, bytes] : files) {
         ASSERT_FALSE(bytes.empty()) << name;
@@ -62,6 +88,10 @@ TEST(EawContent, NoTextOfTheOpEditionIsInTheEawProgramsLibraries) {
     // The search does see the EAW edition's own texts.
     EXPECT_NE(all.find(Lower("Software\\Taldren\\Starfleet Command II")), std::string::npos);
     EXPECT_NE(all.find(Lower("hullpercentA")), std::string::npos);
+#ifdef QM_CONTENT_HAS_PROGRAMS
+    EXPECT_NE(all.find(Lower("Quellmark 4.0 for SFC-EAW")), std::string::npos);
+    EXPECT_NE(all.find(Lower("3res3eaw")), std::string::npos);
+#endif
 }
 
 TEST(EawContent, TheSameSearchFindsEveryTextInTheOpProgramsLibraries) {

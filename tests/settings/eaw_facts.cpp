@@ -4,6 +4,7 @@
 namespace qmtest {
 
 using enum IniFile;
+using edition::Race;
 
 const EditionFacts kEdition = {
     "Software\\Taldren\\Starfleet Command II",
@@ -26,8 +27,9 @@ const EditionFacts kEdition = {
     },
     2,
     0,
-    {1001, 1002, 1003, 1005, 1006, 1004, 1008, 1007, 1009, 1010},
-    {1001, 1004, 1006, 1008, 1002, 1005, 1007, 1010, 1009, 1003},
+    {Race::Federation, Race::Klingon, Race::Romulan, Race::Lyran, Race::Hydran, Race::Gorn,
+     Race::Isc, Race::Mirak, Race::UnalignedPirates, Race::Monster},
+    255, // the eight empires
 };
 
 } // namespace qmtest

@@ -66,9 +66,10 @@ TEST_F(EawEdition, MixedSet768IsTheUnalignedPiratesAndTheMonster) {
     WriteBytes(scriptsIni(), "[Mul_Vantora]\r\ntype=1\r\nsrace=768\r\n");
     CMissionSettings r;
     ASSERT_TRUE(r.Load());
-    for (const auto& race : edition::theEdition.raceBits) {
-        const bool chosen = race.checkbox == 1009 || race.checkbox == 1010;
-        EXPECT_EQ(r.IsRaceSet(race.bit), chosen) << race.checkbox;
+    for (const auto& race : edition::theEdition.races) {
+        const bool chosen =
+            race.race == edition::Race::UnalignedPirates || race.race == edition::Race::Monster;
+        EXPECT_EQ(r.IsRaceSet(race.bit), chosen) << race.bit;
     }
 }
 

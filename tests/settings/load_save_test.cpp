@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -131,6 +132,57 @@ TEST_F(LoadSave, LoadConvertsEachKeysText) {
         c.expect(expected);
         EXPECT_EQ(Take(r), expected);
     }
+}
+
+TEST_F(LoadSave, EachKeyIsReadAsANumberOrAsAnInteger) {
+    // "1e1" is 10 as a number and 1 as an integer, which stops at the letter.
+    struct Case {
+        const char* key;
+        bool number;
+        std::function<void(Snapshot&, int)> holds;
+    };
+    const auto odds = [](std::size_t first) {
+        return [first](Snapshot& s, int value) {
+            s.odds[first] = value;
+            s.odds[first + 1] = s.odds[first + 2] = s.odds[first + 3] = 0;
+        };
+    };
+    const Case cases[] = {
+        {"multiplier", true, [](Snapshot& s, int v) { s.multiplier = static_cast<float>(v); }},
+        {"type", false, [](Snapshot& s, int v) { s.type = v; }},
+        {"rrace", false, [](Snapshot& s, int v) { s.races[0] = v; }},
+        {"srace", false, [](Snapshot& s, int v) { s.races[1] = v; }},
+        {"hull", false, [](Snapshot& s, int v) { s.hull = v; }},
+        {"era", false, [](Snapshot& s, int v) { s.era = v; }},
+        {"X1EraSettings", false, [](Snapshot& s, int v) { s.lateYears = v; }},
+        {"hullpercentA", false, odds(0)},
+        {"hullpercentB", false, odds(4)},
+        {"hullpercentC", false, odds(8)},
+        {"UIType", true, [](Snapshot& s, int v) { s.uiType = v; }},
+        {"ModSupport", true,
+         [](Snapshot& s, int v) {
+             s.flags = {(v & 2) != 0, (v & 4) != 0, (v & 8) != 0, (v & 16) != 0};
+         }},
+    };
+    int read = 0;
+    for (const Case& c : cases) {
+        const auto saved = std::find_if(kEdition.saveOrder.begin(), kEdition.saveOrder.end(),
+                                        [&](const SavedKey& key) { return key.key == c.key; });
+        if (saved == kEdition.saveOrder.end()) {
+            continue; // a key this edition does not know
+        }
+        SCOPED_TRACE(c.key);
+        const std::string line = std::string(c.key) + "=1e1\r\n";
+        writeScripts(saved->file == IniFile::Scripts ? line : "");
+        writeSfc(saved->file == IniFile::Sfc ? line : "");
+        CMissionSettings r;
+        ASSERT_TRUE(r.Load());
+        Snapshot expected = LoadedDefaults();
+        c.holds(expected, c.number ? 10 : 1);
+        EXPECT_EQ(Take(r), expected);
+        ++read;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(read + 1), kEdition.saveOrder.size()) << "all but race";
 }
 
 TEST_F(LoadSave, LoadKeepsTheEnhancedFieldsAndAFailedLoadChangesNothing) {
@@ -360,16 +412,14 @@ TEST_F(LoadSave, SaveChangesOnlyItsOwnValuesInAFileOfManySections) {
     EXPECT_EQ(ReadBytes(sfcIni()), sfcAfter);
 }
 
-TEST(RaceBits, EachRaceCheckboxStandsForItsBitInTheDialogsOrder) {
-    const auto& bits = edition::theEdition.raceBits;
-    ASSERT_EQ(bits.size(), kEdition.raceDialogOrder.size());
-    for (std::size_t i = 0; i < bits.size(); ++i) {
-        SCOPED_TRACE(bits[i].checkbox);
-        EXPECT_EQ(bits[i].checkbox, kEdition.raceDialogOrder[i]);
-        ASSERT_GE(bits[i].bit, 0);
-        ASSERT_LT(static_cast<std::size_t>(bits[i].bit), kEdition.raceCheckboxByBit.size());
-        EXPECT_EQ(kEdition.raceCheckboxByBit[static_cast<std::size_t>(bits[i].bit)],
-                  bits[i].checkbox);
+TEST(RaceBits, EachRaceStandsAtItsBitAndTheDefaultsChooseTheEmpires) {
+    const auto& races = edition::theEdition.races;
+    ASSERT_EQ(races.size(), kEdition.raceByBit.size());
+    for (std::size_t i = 0; i < races.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(races[i].bit, static_cast<int>(i)) << "listed by bit, none left out";
+        EXPECT_EQ(races[i].race, kEdition.raceByBit[i]);
+        EXPECT_EQ(races[i].chosenByDefault, ((kEdition.racesByDefault >> i) & 1) != 0);
     }
 }
 

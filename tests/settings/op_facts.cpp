@@ -4,6 +4,7 @@
 namespace qmtest {
 
 using enum IniFile;
+using edition::Race;
 
 const EditionFacts kEdition = {
     "Software\\Taldren\\Starfleet Command Orion Pirates",
@@ -27,10 +28,11 @@ const EditionFacts kEdition = {
     },
     4,
     1,
-    {1001, 1002, 1003, 1005, 1006, 1004, 1008, 1007, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1056,
-     1009, 1010},
-    {1001, 1004, 1006, 1008, 1002, 1005, 1007, 1010, 1009, 1003, 1049, 1054, 1053, 1055, 1050, 1052,
-     1056, 1051},
+    {Race::Federation, Race::Klingon, Race::Romulan, Race::Lyran, Race::Hydran, Race::Gorn,
+     Race::Isc, Race::Mirak, Race::OrionCartel, Race::HouseOfKorgath, Race::PrimeIndustries,
+     Race::TigerHeartCartel, Race::BeastRaiders, Race::Syndicate, Race::WyldeFireCombine,
+     Race::Camboro, Race::UnalignedPirates, Race::Monster},
+    255, // the eight empires
 };
 
 } // namespace qmtest

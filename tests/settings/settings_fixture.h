@@ -37,9 +37,9 @@ struct EditionFacts {
     std::string otherRegistryValue;
     std::vector<SavedKey> saveOrder;
     std::int32_t eraWhenMissing;
-    std::int32_t lateYearsWhenMissing;  // stays 0 where the key is never read
-    std::vector<int> raceCheckboxByBit; // the checkbox of bit 0, 1, ...
-    std::vector<int> raceDialogOrder;   // the order in which the main dialog visits them
+    std::int32_t lateYearsWhenMissing;    // stays 0 where the key is never read
+    std::vector<edition::Race> raceByBit; // the race of bit 0, 1, ...
+    std::int32_t racesByDefault;          // the set of the races the defaults choose
 };
 
 // Defined by each program's test for its own edition.

@@ -2,7 +2,7 @@
 // accessibility interfaces.
 #include "res/op/resource.h"
 #include "res/op/resources.h"
-#include "res/op/templates.h"
+#include "every_template.h"
 #include "ui/program_title.h"
 #include "ui/resources.h"
 #include "view/dialog_window.h"
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasANameAndTheRoleOfItsKind) {
-    for (const ui::DialogTemplate* dialogTemplate : res::op::kDialogTemplates) {
+    for (const ui::DialogTemplate* dialogTemplate : EveryTemplate()) {
         CDialog dialog(*dialogTemplate);
         ASSERT_TRUE(dialog.Create());
         view::DialogWindow window(dialog, nullptr);

@@ -1,5 +1,5 @@
 #include "caption_fit.h"
-#include "res/op/templates.h"
+#include "every_template.h"
 #include "ui/test_dialog.h"
 #include "view/dialog_units.h"
 #include "view/dialog_window.h"
@@ -114,7 +114,7 @@ std::vector<QString> Overflows(const ui::DialogTemplate& dialogTemplate, int poi
 }
 
 TEST(DialogWindowTest, EveryCaptionOfTheProgramsDialogsFitsAtTheDefaultFontAndLarger) {
-    for (const ui::DialogTemplate* dialog : res::op::kDialogTemplates) {
+    for (const ui::DialogTemplate* dialog : EveryTemplate()) {
         for (int pointSize : {8, 11, 14}) {
             for (const QString& overflow : Overflows(*dialog, pointSize)) {
                 ADD_FAILURE() << dialog->caption << ", " << pointSize

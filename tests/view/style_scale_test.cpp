@@ -3,7 +3,7 @@
 // and closed lists included, and no control over another. A screenshot of each is written
 // for people to look at; nothing compares them.
 #include "caption_fit.h"
-#include "res/op/templates.h"
+#include "every_template.h"
 #include "ui/program_title.h"
 #include "view/dialog_window.h"
 
@@ -90,7 +90,7 @@ TEST(StyleScaleTest, EveryDialogKeepsItsCaptionsWholeAndItsControlsApart) {
     for (const char* styleName : kStyles) {
         const ScopedStyle style(styleName);
         ASSERT_EQ(QApplication::style()->name(), QString::fromLatin1(styleName).toLower());
-        for (const ui::DialogTemplate* dialogTemplate : res::op::kDialogTemplates) {
+        for (const ui::DialogTemplate* dialogTemplate : EveryTemplate()) {
             CDialog dialog(*dialogTemplate);
             ASSERT_TRUE(dialog.Create());
             view::DialogWindow window(dialog, nullptr);

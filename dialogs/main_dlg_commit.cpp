@@ -1,29 +1,24 @@
 // The main dialog's OK and Reset Defaults (Cancel is the framework's own: nothing saved).
+#include "dialogs/main_dlg_base.h"
+#include "dialogs/main_dlg_rows.h"
 #include "dialogs/messages.h"
 #include "dialogs/number_text.h"
-#include "dialogs/op/main_dlg.h"
-#include "dialogs/op/main_dlg_bindings.h"
-#include "editions/edition.h"
-#include "res/op/resource.h"
+#include "dialogs/slider_mapping.h"
+#include "editions/hull_odds.h"
+#include "res/main_dialog_ids.h"
 #include "settings/mission_settings.h"
 
 #include <string>
 
-using namespace dialogs::op;
+using namespace dialogs;
+using edition::kMonsterOddsIndex;
 
 namespace {
 
-// The first checked radio button of first..last as 0, 1, 2, ...; `none` when none is.
-int CheckedOffset(const CDialog& dialog, int first, int last, int none) {
-    const int checked = dialog.GetCheckedRadioButton(first, last);
-    return checked == 0 ? none : checked - first;
-}
-
-constexpr int kEraUseGames = 4;
-constexpr int kLateYearsGenerate = 1;
 constexpr float kResetMultiplier = 1.7f;
-constexpr int kResetSliderPosition = 70; // the position of 1.7
-constexpr int kResetAiIntelligence = 2;  // "Admiral"
+constexpr int kResetSliderPosition = PositionOf(kResetMultiplier); // 70
+constexpr int kResetAiIntelligence = 2;                            // "Admiral"
+constexpr int kMonsterDefaultOdds = edition::kDefaultHullOdds[kMonsterOddsIndex];
 
 } // namespace
 
@@ -31,14 +26,14 @@ constexpr int kResetAiIntelligence = 2;  // "Admiral"
 // as leaving it would cap it, so that Enter stores what a click on OK does (999 as 100, not
 // as its low byte). Every other field holds what was loaded or what leaving it made of the
 // typing, so a stored 120 the player never touched is saved as 120.
-void CMainDlg::StoreOdds(int field, int oddsIndex) {
+void CMainDlgBase::StoreOdds(int field, int oddsIndex) {
     std::string text;
     GetDlgItem(field)->GetWindowText(text);
     const int value = dialogs::LeadingInteger(text);
     theSettings.SetHullOdds(oddsIndex, field == FocusId() ? dialogs::CapOdds(value) : value);
 }
 
-void CMainDlg::OnOK() {
+void CMainDlgBase::OnOK() {
     UpdateData(TRUE);
     theSettings.SetMultiplier(m_difficulty);
 
@@ -48,16 +43,13 @@ void CMainDlg::OnOK() {
     } else if (m_raceMode == kSingle) {
         theSettings.SetType(0);
     }
-    for (const edition::RaceBit& race : edition::theEdition.raceBits) {
-        if (this->*RaceCheck(race.checkbox) == 1) {
+    for (const RaceCheck& race : RaceChecks()) {
+        if (*race.value == 1) {
             theSettings.SetRace(race.bit);
         }
     }
 
-    theSettings.SetX1OddsBoost(m_x1OddsBoost == 1);
-    theSettings.SetFighterLoadouts(m_fighterLoadouts == 1);
-    theSettings.SetEnhancedShiplist(m_enhancedShiplist == 1);
-    theSettings.SetForceEraCreated(m_forceEraCreated == 1);
+    StoreOptions();
 
     // Every class's odds are stored, ticked or not, enabled or not.
     theSettings.ClearHulls();
@@ -69,9 +61,7 @@ void CMainDlg::OnOK() {
     }
     StoreOdds(IDC_MONSTER_ODDS, kMonsterOddsIndex);
 
-    theSettings.SetEra(CheckedOffset(*this, IDC_ERA_EARLY, IDC_ERA_ADVANCED, kEraUseGames));
-    theSettings.SetX1EraSettings(
-        CheckedOffset(*this, IDC_X1_NONE, IDC_X1_ADVANCED_ERA, kLateYearsGenerate));
+    StoreEra();
     theSettings.SetUIType(m_aiIntelligence);
 
     // Saved before the race check: without a race the file holds the empty set, and the
@@ -87,7 +77,7 @@ void CMainDlg::OnOK() {
 }
 
 // Puts the default settings into the controls; nothing is saved until OK.
-void CMainDlg::OnResetDefaults() {
+void CMainDlgBase::OnResetDefaults() {
     m_difficulty = kResetMultiplier;
     m_aiIntelligence = kResetAiIntelligence;
     m_difficultySlider.SetPos(kResetSliderPosition);
@@ -99,23 +89,17 @@ void CMainDlg::OnResetDefaults() {
     }
     for (const HullRow& hull : kHullRows) {
         CWnd* odds = GetDlgItem(hull.oddsField);
-        odds->SetWindowText(std::to_string(hull.defaultOdds));
+        odds->SetWindowText(std::to_string(edition::kDefaultHullOdds[hull.oddsIndex]));
         odds->EnableWindow(TRUE);
     }
     m_monsterOdds.SetWindowText(std::to_string(kMonsterDefaultOdds));
-    m_monsterOdds.EnableWindow(FALSE);
+    m_monsterOdds.EnableWindow(FALSE); // the mode is now "Single"
 
-    for (const RaceRow& race : kRaceRows) {
-        this->*race.check = race.checkedByReset ? 1 : 0;
+    for (const RaceCheck& race : RaceChecks()) {
+        *race.value = race.checkedByReset ? 1 : 0;
     }
-    m_x1OddsBoost = 1;
-    m_fighterLoadouts = 1;
-    CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES, IDC_ERA_USE_GAMES);
-    CheckRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA, IDC_X1_GENERATE);
-    m_enhancedShiplist = 0;
-    m_forceEraCreated = 0;
+    ResetOptions();
 
     UpdateData(FALSE);
     OnSelchangeRaceMode();
-    OnEnhancedShiplistCheck();
 }

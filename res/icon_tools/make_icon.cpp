@@ -1,9 +1,12 @@
-// Writes icon 128 of QuellmarkOP from its artwork: the .ico with its four images, PNGs for
-// the Linux desktop, and the C++ source that links the same four images into the program.
-//   make_op_icon <output folder>
+// Writes icon 128 of a program from the artwork it is linked with: the .ico with its four
+// images, PNGs for the Linux desktop, and the C++ source that links the same four images
+// into the program.
+//   make_<edition>_icon <edition> <output folder>
+// The edition ("op", "eaw") names the files (quellmark-<edition>.ico and
+// quellmark-<edition>-<size>.png) and the program's resource namespace res::<edition>.
 #include "res/icon_tools/ico_file.h"
+#include "res/icon_tools/icon_art.h"
 #include "res/icon_tools/png_file.h"
-#include "res/op/icon_art.h"
 
 #include <charconv>
 #include <cstdio>
@@ -32,7 +35,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
-        std::fprintf(stderr, "make_op_icon: cannot write %s\n", path.c_str());
+        std::fprintf(stderr, "make_icon: cannot write %s\n", path.c_str());
         return false;
     }
     return true;
@@ -40,10 +43,10 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 IndexedPicture MakeImage(const ImageFormat& format) {
     if (format.bitsPerPixel == 4) {
-        return icon_tools::Quantize(res::op::DrawIcon(format.size, 1), res::op::Palette16(), 4);
+        return icon_tools::Quantize(icon_art::DrawIcon(format.size, 1), icon_art::Palette16(), 4);
     }
-    return icon_tools::Quantize(res::op::DrawIcon(format.size, kSmoothSamples),
-                                res::op::Palette256(), 8);
+    return icon_tools::Quantize(icon_art::DrawIcon(format.size, kSmoothSamples),
+                                icon_art::Palette256(), 8);
 }
 
 std::string Hex(std::uint32_t value) {
@@ -53,10 +56,11 @@ std::string Hex(std::uint32_t value) {
     return "0x" + std::string(8 - text.size(), '0') + text;
 }
 
-std::string SourceFile(const std::vector<IndexedPicture>& images) {
-    std::string out = "// Made by make_op_icon from the icon artwork; not to be edited.\n"
-                      "#include \"res/op/icon_images.h\"\n\n"
-                      "namespace res::op {\nnamespace {\n\n";
+std::string SourceFile(const std::string& edition, const std::vector<IndexedPicture>& images) {
+    std::string out("// Made by make_");
+    out.append(edition).append("_icon from the icon artwork; not to be edited.\n");
+    out.append("#include \"res/").append(edition).append("/icon_images.h\"\n\n");
+    out.append("namespace res::").append(edition).append(" {\nnamespace {\n\n");
     for (std::size_t i = 0; i < images.size(); ++i) {
         const icon_tools::Picture expanded = icon_tools::Expand(images[i]);
         out += "const std::uint32_t kPixels" + std::to_string(i) + "[] = {";
@@ -71,18 +75,20 @@ std::string SourceFile(const std::vector<IndexedPicture>& images) {
         out += "    {" + n + ", " + n + ", " + std::to_string(images[i].bitsPerPixel) +
                ", kPixels" + std::to_string(i) + "},\n";
     }
-    out += "};\n\n} // namespace res::op\n";
+    out.append("};\n\n} // namespace res::").append(edition).append("\n");
     return out;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_op_icon <output folder>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_icon <edition> <output folder>\n");
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
+    const std::string edition = argv[1];
+    const std::filesystem::path folder = argv[2];
+    const std::string stem = std::string("quellmark-").append(edition);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
 
@@ -90,12 +96,13 @@ int main(int argc, char** argv) {
     for (const ImageFormat& format : kIconImages) {
         images.push_back(MakeImage(format));
     }
-    bool ok = WriteFile(folder / "quellmark-op.ico", icon_tools::IcoFile(images)) &&
-              WriteFile(folder / "icon_images.cpp", SourceFile(images));
+    bool ok = WriteFile(folder / (stem + ".ico"), icon_tools::IcoFile(images)) &&
+              WriteFile(folder / "icon_images.cpp", SourceFile(edition, images));
     for (int size : kDesktopSizes) {
-        const std::string name = "quellmark-op-" + std::to_string(size) + ".png";
-        ok = ok &&
-             WriteFile(folder / name, icon_tools::PngFile(res::op::DrawIcon(size, kSmoothSamples)));
+        const std::string name =
+            std::string(stem).append("-").append(std::to_string(size)).append(".png");
+        ok = ok && WriteFile(folder / name,
+                             icon_tools::PngFile(icon_art::DrawIcon(size, kSmoothSamples)));
     }
     return ok ? 0 : 1;
 }

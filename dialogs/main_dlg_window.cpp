@@ -1,18 +1,17 @@
 // The main dialog as the program's top-level window: the About item of its system menu
 // and its icon while minimised.
-#include "dialogs/op/about_dlg.h"
-#include "dialogs/op/main_dlg.h"
-#include "res/op/resource.h"
-#include "res/op/string_table.h"
+#include "dialogs/about_dlg.h"
+#include "dialogs/main_dlg_base.h"
+#include "res/main_dialog_ids.h"
 
 #include <string>
 
-void CMainDlg::AddAboutItem() {
+void CMainDlgBase::AddAboutItem() {
     CMenu* menu = GetSystemMenu(FALSE);
     if (menu == nullptr) {
         return;
     }
-    const std::string about = res::op::LoadString(IDS_ABOUTBOX);
+    const std::string about = m_strings(IDS_ABOUTBOX);
     if (about.empty()) {
         return;
     }
@@ -20,21 +19,21 @@ void CMainDlg::AddAboutItem() {
     menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about.c_str());
 }
 
-void CMainDlg::OnSysCommand(UINT id, LPARAM param) {
+void CMainDlgBase::OnSysCommand(UINT id, LPARAM param) {
     // The low four bits of a system command are the system's own.
     if ((id & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg about;
+        CAboutDlg about(m_aboutBox);
         about.DoModal();
     } else {
         CDialog::OnSysCommand(id, param);
     }
 }
 
-CPoint CMainDlg::MinimizedIconPosition(const CRect& client, int iconWidth, int iconHeight) {
+CPoint CMainDlgBase::MinimizedIconPosition(const CRect& client, int iconWidth, int iconHeight) {
     return CPoint{(client.Width() - iconWidth + 1) / 2, (client.Height() - iconHeight + 1) / 2};
 }
 
-void CMainDlg::OnPaint() {
+void CMainDlgBase::OnPaint() {
     if (IsIconic() == FALSE) {
         CDialog::OnPaint();
         return;

@@ -1,11 +1,10 @@
-#include "main_dlg_fixture.h"
+#include "dialog_fixture.h"
 
 #include "platform/win32.h"
 
 namespace qmtest {
 
-std::string MainDlgTest::value(const std::filesystem::path& file, const char* section,
-                               const char* key) {
+std::string ProfileValue(const std::filesystem::path& file, const char* section, const char* key) {
     char buffer[256];
     GetPrivateProfileStringA(section, key, "<none>", buffer, sizeof buffer, file.c_str());
     return buffer;

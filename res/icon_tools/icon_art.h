@@ -1,5 +1,5 @@
-// The artwork of QuellmarkOP's icon: a grey curved blade inside an orange-bordered red
-// diamond on a dark blue ground, drawable at any size.
+// The artwork of a program's icon, drawable at any size. Each edition has its own, which its
+// icon generator is linked with.
 #pragma once
 
 #include "res/icon_tools/image.h"
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace res::op {
+namespace icon_art {
 
 // The picture at size x size pixels. With one sample per pixel every pixel is one of the
 // artwork's own colours (for the 16-colour images); more samples smooth the edges.
@@ -17,4 +17,4 @@ icon_tools::Picture DrawIcon(int size, int samplesPerAxis);
 std::vector<std::uint32_t> Palette16();
 std::vector<std::uint32_t> Palette256();
 
-} // namespace res::op
+} // namespace icon_art

@@ -1,0 +1,7 @@
+// QuellmarkOP's application object runs the OP main dialog.
+#include "app/settings_app.h"
+#include "dialogs/op/main_dlg.h"
+
+BOOL CSettingsApp::InitInstance() {
+    return RunMainDialog<CMainDlg>();
+}

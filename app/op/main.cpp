@@ -1,0 +1,7 @@
+// QuellmarkOP: starts the application object on the Qt view.
+#include "app/program_main.h"
+#include "res/op/resources.h"
+
+int main(int /*argc*/, char** argv) {
+    return app::ProgramMain(argv[0], res::op::kResources, res::op::kDesktopId);
+}

@@ -1,0 +1,13 @@
+// What each program's main does: check for a display, install the program's resources,
+// start the Qt view and run the application object.
+#pragma once
+
+#include "ui/resources.h"
+
+namespace app {
+
+// `argv0` is the program's own argv[0]; `desktopId` its name on the desktop. Returns the
+// program's exit code.
+int ProgramMain(const char* argv0, const ui::ResourceTable& resources, const char* desktopId);
+
+} // namespace app

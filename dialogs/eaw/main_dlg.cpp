@@ -1,0 +1,75 @@
+#include "dialogs/eaw/main_dlg.h"
+
+#include "dialogs/main_dlg_rows.h"
+#include "editions/eaw.h"
+#include "res/eaw/resource.h"
+#include "res/eaw/string_table.h"
+#include "res/eaw/templates.h"
+#include "settings/mission_settings.h"
+
+namespace {
+
+struct ButtonBinding {
+    int id;
+    CButton CMainDlg::*button;
+};
+
+const ButtonBinding kEraButtons[] = {
+    {IDC_ERA_EARLY, &CMainDlg::m_eraEarly},
+    {IDC_ERA_MIDDLE, &CMainDlg::m_eraMiddle},
+    {IDC_ERA_LATE, &CMainDlg::m_eraLate},
+};
+
+// The edition's races are exactly those both main dialogs show.
+constexpr auto kRaceRows =
+    dialogs::JoinRaces(dialogs::WithSharedRaces(std::array<dialogs::RaceCheckbox<CMainDlg>, 0>{}),
+                       edition::eaw::kRaces);
+
+// Early is era 0 and Middle 1; Late, the era of every other value, is 2.
+constexpr int kEraLate = 2;
+
+} // namespace
+
+CMainDlg::CMainDlg(CWnd* parent)
+    : CMainDlgBase(res::eaw::kMainDialog, res::eaw::kAboutDialog, res::eaw::LoadString, parent) {}
+
+void CMainDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    ExchangeOddsFieldsAndSlider(pDX);
+    for (const ButtonBinding& b : kEraButtons) {
+        DDX_Control(pDX, b.id, this->*b.button);
+    }
+    ExchangeHullsMultiplierAndRaces(pDX);
+    ExchangeRaceModeAndAiLevel(pDX);
+    DDX_Check(pDX, IDC_FORCE_ERA_CREATED, m_forceEraCreated);
+}
+
+std::vector<dialogs::RaceCheck> CMainDlg::RaceChecks() {
+    return dialogs::BindRaces(*this, kRaceRows);
+}
+
+void CMainDlg::ShowOptions() {
+    m_forceEraCreated = theSettings.GetForceEraCreated() ? 1 : 0;
+    m_enhancedShiplist = theSettings.GetEnhancedShiplist() ? 1 : 0;
+    const int era = theSettings.GetEra();
+    CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_LATE,
+                     era == 0 || era == 1 ? IDC_ERA_EARLY + era : IDC_ERA_LATE);
+}
+
+// Only the flags the dialog has values for change; every other bit stays as loaded.
+void CMainDlg::StoreOptions() {
+    theSettings.SetEnhancedShiplist(m_enhancedShiplist == 1);
+    theSettings.SetForceEraCreated(m_forceEraCreated == 1);
+}
+
+void CMainDlg::StoreEra() {
+    const int checked = GetCheckedRadioButton(IDC_ERA_EARLY, IDC_ERA_LATE);
+    theSettings.SetEra(
+        checked == IDC_ERA_EARLY || checked == IDC_ERA_MIDDLE ? checked - IDC_ERA_EARLY : kEraLate);
+}
+
+void CMainDlg::ResetOptions() {
+    CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_LATE, IDC_ERA_LATE);
+    m_enhancedShiplist = 0;
+    m_forceEraCreated = 0;
+}

@@ -1,0 +1,134 @@
+// The values both main dialogs bind, in the order the data exchange visits them, and the
+// commands both handle.
+#include "dialogs/main_dlg_base.h"
+
+#include "dialogs/main_dlg_rows.h"
+#include "res/main_dialog_ids.h"
+
+namespace dialogs {
+namespace {
+
+using B = CMainDlgBase;
+
+const FieldBinding kOddsFieldTable[] = {
+    {IDC_MONSTER_ODDS, &B::m_monsterOdds},
+    {IDC_FRIGATE_ODDS, &B::m_frigateOdds},
+    {IDC_DESTROYER_ODDS, &B::m_destroyerOdds},
+    {IDC_WAR_DESTROYER_ODDS, &B::m_warDestroyerOdds},
+    {IDC_LIGHT_CRUISER_ODDS, &B::m_lightCruiserOdds},
+    {IDC_HEAVY_CRUISER_ODDS, &B::m_heavyCruiserOdds},
+    {IDC_NEW_HEAVY_CRUISER_ODDS, &B::m_newHeavyCruiserOdds},
+    {IDC_HEAVY_BATTLECRUISER_ODDS, &B::m_heavyBattlecruiserOdds},
+    {IDC_CARRIER_ODDS, &B::m_carrierOdds},
+    {IDC_DREADNOUGHT_ODDS, &B::m_dreadnoughtOdds},
+    {IDC_BATTLESHIP_ODDS, &B::m_battleshipOdds},
+};
+
+const CheckBinding kChecksBeforeTable[] = {
+    {IDC_BATTLESHIP, &B::m_battleship},
+    {IDC_CARRIER, &B::m_carrier},
+    {IDC_DESTROYER, &B::m_destroyer},
+    {IDC_DREADNOUGHT, &B::m_dreadnought},
+};
+
+const CheckBinding kChecksAfterTable[] = {
+    {IDC_FEDERATION, &B::m_federation},
+    {IDC_FRIGATE, &B::m_frigate},
+    {IDC_HEAVY_BATTLECRUISER, &B::m_heavyBattlecruiser},
+    {IDC_HEAVY_CRUISER, &B::m_heavyCruiser},
+    {IDC_LIGHT_CRUISER, &B::m_lightCruiser},
+    {IDC_NEW_HEAVY_CRUISER, &B::m_newHeavyCruiser},
+    {IDC_WAR_DESTROYER, &B::m_warDestroyer},
+    {IDC_GORN, &B::m_gorn},
+    {IDC_HYDRAN, &B::m_hydran},
+    {IDC_ISC, &B::m_isc},
+    {IDC_KLINGON, &B::m_klingon},
+    {IDC_LYRAN, &B::m_lyran},
+    {IDC_MIRAK, &B::m_mirak},
+    {IDC_MONSTER, &B::m_monster},
+    {IDC_UNALIGNED_PIRATES, &B::m_unalignedPirates},
+    {IDC_ROMULAN, &B::m_romulan},
+};
+
+const HullRow kHullTable[] = {
+    {IDC_BATTLESHIP, &B::m_battleship, IDC_BATTLESHIP_ODDS, 12, 9},
+    {IDC_CARRIER, &B::m_carrier, IDC_CARRIER_ODDS, 10, 7},
+    {IDC_DESTROYER, &B::m_destroyer, IDC_DESTROYER_ODDS, 4, 1},
+    {IDC_DREADNOUGHT, &B::m_dreadnought, IDC_DREADNOUGHT_ODDS, 11, 8},
+    {IDC_FRIGATE, &B::m_frigate, IDC_FRIGATE_ODDS, 3, 0},
+    {IDC_HEAVY_BATTLECRUISER, &B::m_heavyBattlecruiser, IDC_HEAVY_BATTLECRUISER_ODDS, 9, 6},
+    {IDC_HEAVY_CRUISER, &B::m_heavyCruiser, IDC_HEAVY_CRUISER_ODDS, 7, 4},
+    {IDC_LIGHT_CRUISER, &B::m_lightCruiser, IDC_LIGHT_CRUISER_ODDS, 6, 3},
+    {IDC_NEW_HEAVY_CRUISER, &B::m_newHeavyCruiser, IDC_NEW_HEAVY_CRUISER_ODDS, 8, 5},
+    {IDC_WAR_DESTROYER, &B::m_warDestroyer, IDC_WAR_DESTROYER_ODDS, 5, 2},
+};
+
+// Commands with handlers of their own; every other command goes to the framework.
+const ui::CommandEntry<CMainDlgBase> kCommands[] = {
+    {IDC_RACE_MODE, CBN_SELCHANGE, &B::OnSelchangeRaceMode},
+    {IDC_MONSTER, BN_CLICKED, &B::OnMonsterCheck},
+    {IDC_RESET_DEFAULTS, BN_CLICKED, &B::OnResetDefaults},
+};
+
+// The hull checkboxes share one handler, which is told which one it was.
+const ui::RangeCommandEntry<CMainDlgBase> kRangeCommands[] = {
+    {IDC_FRIGATE, IDC_BATTLESHIP, BN_CLICKED, &B::OnHullCheck},
+};
+
+} // namespace
+
+const std::span<const HullRow> kHullRows = kHullTable;
+const std::span<const FieldBinding> kOddsFields = kOddsFieldTable;
+const std::span<const CheckBinding> kChecksBeforeMultiplier = kChecksBeforeTable;
+const std::span<const CheckBinding> kChecksAfterMultiplier = kChecksAfterTable;
+
+} // namespace dialogs
+
+using namespace dialogs;
+
+CMainDlgBase::CMainDlgBase(const ui::DialogTemplate& mainDialog, const ui::DialogTemplate& aboutBox,
+                           StringTable strings, CWnd* parent)
+    : CDialog(mainDialog, parent), m_aboutBox(aboutBox), m_strings(strings) {
+    m_hIcon = HICON{IDR_MAINFRAME};
+}
+
+void CMainDlgBase::ExchangeOddsFieldsAndSlider(CDataExchange* pDX) {
+    for (const FieldBinding& b : kOddsFields) {
+        DDX_Control(pDX, b.id, this->*b.field);
+    }
+    DDX_Control(pDX, IDC_DIFFICULTY_SLIDER, m_difficultySlider);
+}
+
+void CMainDlgBase::ExchangeHullsMultiplierAndRaces(CDataExchange* pDX) {
+    for (const CheckBinding& b : kChecksBeforeMultiplier) {
+        DDX_Check(pDX, b.id, this->*b.value);
+    }
+    DDX_Text(pDX, IDC_MULTIPLIER, m_difficulty);
+    for (const CheckBinding& b : kChecksAfterMultiplier) {
+        DDX_Check(pDX, b.id, this->*b.value);
+    }
+}
+
+void CMainDlgBase::ExchangeRaceModeAndAiLevel(CDataExchange* pDX) {
+    DDX_CBString(pDX, IDC_RACE_MODE, m_raceMode);
+    DDX_CBIndex(pDX, IDC_AI_INTELLIGENCE, m_aiIntelligence);
+}
+
+BOOL CMainDlgBase::OnCommand(int id, int code) {
+    if (ui::DispatchCommand<CMainDlgBase>(*this, kCommands, id, code) ||
+        ui::DispatchRangeCommand<CMainDlgBase>(*this, kRangeCommands, id, code)) {
+        return TRUE;
+    }
+    return CDialog::OnCommand(id, code);
+}
+
+LRESULT CMainDlgBase::OnNotify(int id, int code) {
+    if (id == IDC_DIFFICULTY_SLIDER && code == NM_RELEASEDCAPTURE) {
+        return OnReleasedCaptureSlider();
+    }
+    return CDialog::OnNotify(id, code);
+}
+
+LRESULT CMainDlgBase::OnReleasedCaptureSlider() {
+    return 0;
+}

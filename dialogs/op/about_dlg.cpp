@@ -1,5 +1,0 @@
-#include "dialogs/op/about_dlg.h"
-
-#include "res/op/templates.h"
-
-CAboutDlg::CAboutDlg() : CDialog(res::op::kAboutDialog) {}

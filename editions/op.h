@@ -1,0 +1,31 @@
+// The races of the OP edition, for the code that is built into the OP program only.
+#pragma once
+
+#include "editions/edition.h"
+
+namespace edition::op {
+
+// Bits 0 to 7 the empires, 8 to 15 the Orion cartels, 16 Unaligned Pirates, 17 the monster.
+// The defaults choose the eight empires.
+inline constexpr RaceBit kRaces[] = {
+    {Race::Federation, 0, true},
+    {Race::Klingon, 1, true},
+    {Race::Romulan, 2, true},
+    {Race::Lyran, 3, true},
+    {Race::Hydran, 4, true},
+    {Race::Gorn, 5, true},
+    {Race::Isc, 6, true},
+    {Race::Mirak, 7, true},
+    {Race::OrionCartel, 8, false},
+    {Race::HouseOfKorgath, 9, false},
+    {Race::PrimeIndustries, 10, false},
+    {Race::TigerHeartCartel, 11, false},
+    {Race::BeastRaiders, 12, false},
+    {Race::Syndicate, 13, false},
+    {Race::WyldeFireCombine, 14, false},
+    {Race::Camboro, 15, false},
+    {Race::UnalignedPirates, 16, false},
+    {Race::Monster, 17, false},
+};
+
+} // namespace edition::op

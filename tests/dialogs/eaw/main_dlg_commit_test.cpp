@@ -1,0 +1,193 @@
+// The EAW main dialog's OK, Reset Defaults and Cancel, seen in the files they leave.
+#include "eaw_fixture.h"
+
+#include "platform/test_seam.h"
+
+namespace qmtest {
+namespace {
+
+// A Mul_Vantora section as the OP program leaves it, with a key of another program.
+const std::string kWrittenByOp = "[Mul_Vantora]\r\n"
+                                 "multiplier=1.70\r\n"
+                                 "type=0\r\n"
+                                 "rrace=255\r\n"
+                                 "srace=-1\r\n"
+                                 "race=0\r\n"
+                                 "hull=8184\r\n"
+                                 "hullpercentA=1093813840\r\n"
+                                 "hullpercentB=339160380\r\n"
+                                 "hullpercentC=657950\r\n"
+                                 "era=4\r\n"
+                                 "X1EraSettings=2\r\n"
+                                 "ModSupport=-1\r\n"
+                                 "EnhHull=-1\r\n"
+                                 "EnhhullpercentA=84017666\r\n"
+                                 "EnhhullpercentB=1011222279\r\n"
+                                 "EnhhullpercentC=506606140\r\n"
+                                 "EnhhullpercentD=422062125\r\n"
+                                 "EnhhullpercentE=84545285\r\n"
+                                 "EnhRoles=-33584129\r\n"
+                                 "EnhProductionAvailability=2\r\n"
+                                 "Waves=3\r\n";
+
+TEST_F(EawMainDlgTest, OKStraightAfterOpeningWithoutFilesWritesTheShownDefaults) {
+    EXPECT_EQ(run([&](CMainDlg& d) { d.PressEnter(); }), IDOK);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"multiplier", "1.10"},
+        {"type", "0"},
+        {"rrace", "1023"}, // bits 0 to 9 of the -1 default, the set of "Single"
+        {"srace", "-1"},
+        {"race", "0"},
+        {"hull", "8184"}, // bits 3 to 12
+        {"hullpercentA", "1093813840"},
+        {"hullpercentB", "339160380"},
+        {"hullpercentC", "657950"},
+        {"era", "2"},
+        {"ModSupport", "-9"},
+    };
+    std::string file = "[Mul_Vantora]\r\n";
+    for (const auto& [key, value] : expected) {
+        file += key + "=" + value + "\r\n";
+    }
+    EXPECT_EQ(ReadBytes(scriptsPath()), file) << "these keys, in this order, and no other";
+    EXPECT_EQ(sfc("UIType"), "0");
+}
+
+TEST_F(EawMainDlgTest, AnEraOfTheOpEditionIsSavedAsLate) {
+    for (const char* era : {"3", "4", "2", "9"}) {
+        SCOPED_TRACE(era);
+        runOn({std::string("era=") + era}, [&](CMainDlg& d) { d.PressEnter(); });
+        EXPECT_EQ(scripts("era"), "2");
+    }
+    runOn({"era=0"}, [&](CMainDlg& d) {
+        d.Click(1058);
+        d.PressEnter();
+    });
+    EXPECT_EQ(scripts("era"), "1");
+}
+
+TEST_F(EawMainDlgTest, AFileOfTheOpEditionKeepsEveryLineTheEawEditionDoesNotOwn) {
+    WriteBytes(scriptsPath(), kWrittenByOp);
+    run([&](CMainDlg& d) {
+        EXPECT_TRUE(checked(d, 1060));
+        EXPECT_EQ(d.m_enhancedShiplist, 1);
+        d.PressEnter();
+    });
+    std::string expected = kWrittenByOp;
+    expected.replace(expected.find("era=4"), 5, "era=2");
+    EXPECT_EQ(ReadBytes(scriptsPath()), expected)
+        << "X1EraSettings, the enhanced keys and the other key stay byte for byte";
+}
+
+TEST_F(EawMainDlgTest, TheEnhancedShiplistFlagIsCarriedToSaveWithoutAControl) {
+    for (const char* stored : {"8", "0", "-1", "24"}) {
+        SCOPED_TRACE(stored);
+        runOn({std::string("ModSupport=") + stored}, [&](CMainDlg& d) { d.PressEnter(); });
+        EXPECT_EQ(scripts("ModSupport"), stored);
+    }
+}
+
+TEST_F(EawMainDlgTest, Checkbox1060IsModSupportFlag16) {
+    expectOnlyChecked({"ModSupport=16"}, std::array{CheckboxBit{1060, 4}}, 1060);
+    expectOnlyChecked({"ModSupport=8"}, std::array{CheckboxBit{1060, 4}}, 0);
+    tickAndConfirm({"ModSupport=8"}, 1060);
+    EXPECT_EQ(scripts("ModSupport"), "24");
+    tickAndConfirm({"ModSupport=-1"}, 1060);
+    EXPECT_EQ(scripts("ModSupport"), "-17");
+}
+
+TEST_F(EawMainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
+    writeScripts({"multiplier=2.5", "type=1", "rrace=0", "srace=7", "hull=0", "era=0",
+                  "ModSupport=-1", "hullpercentA=0", "hullpercentC=-1"});
+    WriteBytes(sfcPath(), "[UI]\r\nUIType=0\r\n");
+    EXPECT_EQ(run([&](CMainDlg& d) {
+                  d.Click(1012);
+                  EXPECT_EQ(text(d, 1000), "1.7");
+                  EXPECT_EQ(control(d, 1033).pos, 70);
+                  EXPECT_EQ(text(d, 1031), "Single");
+                  EXPECT_EQ(control(d, 1034).text, "Admiral");
+                  EXPECT_EQ(d.GetCheckedRadioButton(1057, 1059), 1059);
+                  EXPECT_FALSE(checked(d, 1060));
+                  EXPECT_FALSE(checked(d, 1009) || checked(d, 1010));
+                  EXPECT_EQ(text(d, 1048), "10");
+                  EXPECT_FALSE(enabled(d, 1048));
+                  EXPECT_EQ(scripts("multiplier"), "2.5") << "Reset saves nothing";
+                  d.Click(IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(scripts("multiplier"), "1.70");
+    EXPECT_EQ(scripts("type"), "0");
+    EXPECT_EQ(scripts("rrace"), "255");
+    EXPECT_EQ(scripts("srace"), "7") << "the Mixed set is not touched";
+    EXPECT_EQ(scripts("hull"), "8184");
+    EXPECT_EQ(scripts("hullpercentA"), "1093813840");
+    EXPECT_EQ(scripts("hullpercentB"), "339160380");
+    EXPECT_EQ(scripts("hullpercentC"), "657950");
+    EXPECT_EQ(scripts("era"), "2");
+    EXPECT_EQ(scripts("ModSupport"), std::to_string(-1 & ~8 & ~16));
+    EXPECT_EQ(sfc("UIType"), "2");
+}
+
+TEST_F(EawMainDlgTest, OKWithoutARaceSavesThenAsksForOne) {
+    writeScripts({"rrace=1"});
+    const INT_PTR result = run([&](CMainDlg& d) {
+        d.Click(1001);
+        d.PressEnter();
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(scripts("rrace"), "0") << "saved before the race check";
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_EQ(host.Boxes()[0].text, "You must select at least one race to continue.");
+        EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
+        d.Click(1009);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(scripts("rrace"), "256");
+}
+
+TEST_F(EawMainDlgTest, AFailedSaveIsReportedUnderTheProgramsTitleAndTheDialogStillCloses) {
+    writeScripts({"rrace=1"});
+    const INT_PTR result = run([&](CMainDlg& d) {
+        platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Error saving to scripts.ini; code 5.");
+    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkEAW");
+    EXPECT_EQ(scripts("type"), "0") << "written before the failure";
+    EXPECT_EQ(scripts("hull"), "<none>") << "not written after it";
+}
+
+TEST_F(EawMainDlgTest, AfterAFailedLoadOKStoresLateAndNoAiLevel) {
+    prefix.writeSystemReg("");
+    const INT_PTR result = run([&](CMainDlg& d) {
+        d.PressEnter();
+        EXPECT_FALSE(d.IsEnded()) << "no race";
+        d.PressEsc();
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(host.Boxes().size(), 3u);
+    EXPECT_EQ(host.Boxes()[1].text.rfind("Error saving to scripts.ini; code ", 0), 0u);
+    EXPECT_EQ(host.Boxes()[2].caption, "No race selected!");
+    EXPECT_EQ(theSettings.GetEra(), 2) << "no era button selected";
+    EXPECT_EQ(theSettings.GetUIType(), -1);
+    EXPECT_FALSE(std::filesystem::exists(scriptsPath()));
+}
+
+TEST_F(EawMainDlgTest, CancelWritesNothing) {
+    writeScripts({"; the player's own comment", "type=0", "rrace=3"});
+    const std::string before = ReadBytes(scriptsPath());
+    const INT_PTR result = run([&](CMainDlg& d) {
+        d.ChooseItem(1031, 0);
+        d.Click(1001);
+        d.Click(1012);
+        d.Close();
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(ReadBytes(scriptsPath()), before);
+    EXPECT_FALSE(std::filesystem::exists(sfcPath()));
+}
+
+} // namespace
+} // namespace qmtest

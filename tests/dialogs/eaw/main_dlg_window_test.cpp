@@ -1,0 +1,92 @@
+// The EAW main dialog as the program's window: its template, its bindings, its About item
+// and about box, and its icon.
+#include "eaw_fixture.h"
+
+#include "ui/dialog_observer.h"
+
+#include <set>
+
+namespace qmtest {
+namespace {
+
+// Records the ids of the controls whose state changes, in order.
+class ChangeLog : public ui::DialogObserver {
+public:
+    explicit ChangeLog(const CDialog& dialog) : m_dialog(dialog) {}
+    void ControlChanged(int index) override {
+        ids.push_back(m_dialog.Controls()[static_cast<std::size_t>(index)].id());
+    }
+    void FocusChanged(int) override {}
+    void WindowChanged() override {}
+    void DialogEnded(int) override {}
+    std::vector<int> ids;
+
+private:
+    const CDialog& m_dialog;
+};
+
+TEST_F(EawMainDlgTest, ShowingVisitsTheBindingsInTheirOrder) {
+    run([&](CMainDlg& d) {
+        // Values the controls do not show yet, so that each binding changes its control.
+        d.m_battleship = d.m_carrier = d.m_destroyer = d.m_dreadnought = 0;
+        d.m_frigate = d.m_heavyBattlecruiser = d.m_heavyCruiser = d.m_lightCruiser = 0;
+        d.m_newHeavyCruiser = d.m_warDestroyer = 0;
+        d.m_federation = d.m_gorn = d.m_hydran = d.m_isc = d.m_klingon = 0;
+        d.m_lyran = d.m_mirak = d.m_monster = d.m_unalignedPirates = d.m_romulan = 0;
+        d.m_difficulty = 2.5f;
+        d.m_raceMode = "Mixed";
+        d.m_aiIntelligence = 2;
+        d.m_forceEraCreated = 0;
+        ChangeLog log(d);
+        d.SetObserver(&log);
+        ASSERT_TRUE(d.UpdateData(FALSE));
+        d.SetObserver(nullptr);
+        const std::vector<int> expected = {1028, 1026, 1020, 1027, 1000, 1001, 1019, 1025,
+                                           1023, 1022, 1024, 1021, 1004, 1006, 1008, 1002,
+                                           1005, 1007, 1010, 1009, 1003, 1031, 1034, 1060};
+        EXPECT_EQ(log.ids, expected);
+        EXPECT_EQ(d.m_eraMiddle.GetDlgCtrlID(), 1058) << "attached to its radio button";
+        d.PressEsc();
+    });
+}
+
+TEST_F(EawMainDlgTest, TheTemplateHasNoControlOfTheOpEdition) {
+    std::set<int> ids;
+    for (const ui::ControlTemplate& c : dialog.Template().controls) {
+        if (c.id != IDC_STATIC) {
+            EXPECT_TRUE(ids.insert(c.id).second) << "id " << c.id << " twice";
+        }
+    }
+    const std::set<int> expected = {
+        IDOK, IDCANCEL, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1012,
+        1019, 1020,     1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1031, 1033, 1034, 1038,
+        1039, 1040,     1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1057, 1058, 1059, 1060,
+    };
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(dialog.Template().id, 102);
+    EXPECT_FALSE(dialog.Template().IsResizable());
+}
+
+TEST_F(EawMainDlgTest, TheSystemMenuOpensTheEawAboutBox) {
+    bool aboutSeen = false;
+    host.Then([&](CDialog& d) {
+        CMenu* menu = d.GetSystemMenu(FALSE);
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->Items().size(), 2u);
+        EXPECT_EQ(menu->Items()[1].text, "&About Quellmark...");
+        EXPECT_EQ(d.GetIcon(TRUE), HICON{128});
+        EXPECT_TRUE(d.SysCommand(16));
+        d.PressEsc();
+    });
+    host.Then([&](CDialog& about) {
+        aboutSeen = true;
+        EXPECT_EQ(about.Caption(), "About Quellmark for EAW");
+        EXPECT_EQ(about.Template().id, 100);
+        EXPECT_TRUE(about.PressEnter());
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(aboutSeen);
+}
+
+} // namespace
+} // namespace qmtest
