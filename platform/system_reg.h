@@ -24,4 +24,10 @@ bool IsWin64Registry(std::string_view file);
 // that is not Wine's registry format holds no keys; lines that cannot be read are skipped.
 bool FindRegistryKey(std::string_view file, std::string_view path, std::vector<RegValue>& values);
 
+// Finds the key at `path` below HKEY_LOCAL_MACHINE as a 32-bit program sees it: in a 64-bit
+// prefix its keys under Software live under Software\Wow6432Node, which is looked at first,
+// then the plain path. `foundPath` gets the path the key was found at.
+bool FindProgramKey(std::string_view file, std::string_view path, std::vector<RegValue>& values,
+                    std::string& foundPath);
+
 } // namespace platform
