@@ -1,9 +1,17 @@
 #include "app/settings_app.h"
 
+#include "app/wine_prefix_choice.h"
 #include "dialogs/op/main_dlg.h"
 
 BOOL CSettingsApp::InitInstance() {
     Enable3dControlsStatic(); // without the 3D look the dialogs simply draw flat
+
+    // Before the main window: the Wine prefix it works on. A player who chose none among
+    // several has nothing to edit.
+    if (app::SettleWinePrefix(app::ThisProgramsSearch(), app::ThisProgramsGame()) ==
+        app::PrefixStart::Cancelled) {
+        return FALSE;
+    }
 
     CMainDlg dialog;
     m_pMainWnd = &dialog;
