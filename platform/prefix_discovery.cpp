@@ -16,8 +16,6 @@
 namespace platform {
 namespace {
 
-// The registry file is read whole; a far larger one is no prefix's.
-constexpr std::size_t kMaxRegistryBytes = std::size_t{256} << 20;
 // A launcher's configuration file is small; a larger one is not read.
 constexpr std::size_t kMaxLauncherFileBytes = std::size_t{4} << 20;
 
@@ -241,7 +239,7 @@ std::optional<std::string> RegisteredGameFolder(const std::string& systemReg,
                                                 const std::string& key, const std::string& value) {
     std::string file;
     FileInfo info;
-    if (ReadWholeFile(systemReg, file, info, kMaxRegistryBytes) != 0 || !info.exists) {
+    if (ReadWholeFile(systemReg, file, info, kMaxRegistryFileBytes) != 0 || !info.exists) {
         return std::nullopt;
     }
     std::vector<RegValue> values;

@@ -48,9 +48,6 @@ OpenKey* Find(HKEY key) {
     return it == Table().keys.end() ? nullptr : &it->second;
 }
 
-// A registry far larger than any real prefix's; a bigger file is no registry to read.
-constexpr std::size_t kMaxRegistryFileBytes = std::size_t{256} << 20;
-
 LONG OpenKeyFromFile(HKEY key, LPCSTR subKey, PHKEY result) {
     if (result == nullptr) {
         return Fail(ERROR_INVALID_PARAMETER);
@@ -68,7 +65,7 @@ LONG OpenKeyFromFile(HKEY key, LPCSTR subKey, PHKEY result) {
     std::string file;
     platform::FileInfo info;
     DWORD error = platform::ReadWholeFile(platform::WinePrefixPath() + "/system.reg", file, info,
-                                          kMaxRegistryFileBytes);
+                                          platform::kMaxRegistryFileBytes);
     if (error != ERROR_SUCCESS || !info.exists) {
         // No registry file, or none that can be read: the key is not there.
         return Fail(error == ERROR_ACCESS_DENIED ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND);

@@ -4,11 +4,15 @@
 
 #include "platform/win32.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+// A registry file far larger than any real prefix's; a bigger file is no registry to read.
+inline constexpr std::size_t kMaxRegistryFileBytes = std::size_t{256} << 20;
 
 struct RegValue {
     std::string name; // empty for the key's default value ("@")

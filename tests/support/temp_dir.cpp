@@ -8,8 +8,7 @@
 namespace qmtest {
 
 TempDir::TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "quellmark-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "quellmark-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         std::abort();
     }
