@@ -71,6 +71,7 @@ void CDialog::CreateControls() {
     m_clientHeight = m_template.cy;
     m_iconic = false;
     m_focus = -1;
+    m_active = true;
     m_ended = false;
     m_result = 0;
     m_created = true;
@@ -86,6 +87,7 @@ void CDialog::DestroyControls() {
     m_ownObjects.clear();
     m_controls.clear();
     m_created = false;
+    m_active = false;
     m_focus = -1;
 }
 
@@ -104,6 +106,10 @@ INT_PTR CDialog::DoModal() {
     std::vector<CDialog*>& stack = ModalStack();
     m_owner =
         m_parent != nullptr ? m_parent->GetDialog() : (stack.empty() ? nullptr : stack.back());
+    // The new window takes the keyboard focus from its owner until it closes.
+    if (m_owner != nullptr) {
+        m_owner->Deactivate();
+    }
     CreateControls();
     stack.push_back(this);
     if (m_owner != nullptr) {
@@ -124,6 +130,9 @@ INT_PTR CDialog::DoModal() {
     stack.pop_back();
     m_observer = nullptr;
     DestroyControls();
+    if (m_owner != nullptr) {
+        m_owner->Activate();
+    }
     m_owner = nullptr;
     return result;
 }

@@ -18,6 +18,10 @@
 namespace ui {
 class DialogObserver;
 
+// The arrow keys, as the dialog manager takes them: left and up go to the previous
+// control, right and down to the next.
+enum class Arrow { Left, Up, Right, Down };
+
 // What the last paint pass of a dialog did.
 struct PaintRecord {
     bool backgroundErased = false;
@@ -76,6 +80,9 @@ public:
     int IndexOf(int id) const;
     int FocusIndex() const { return m_focus; }
     int FocusId() const;
+    // The push button that Enter presses and that shows as the default: the focused push
+    // button, otherwise the template's default button; -1 when there is neither.
+    int DefaultButtonIndex() const;
     const std::string& Caption() const { return m_window.text; }
     const ui::PaintRecord& LastPaint() const { return m_paint; }
     void SetObserver(ui::DialogObserver* observer) { m_observer = observer; }
@@ -89,8 +96,17 @@ public:
     bool Click(int id);
     // The keyboard moves the focus to a control (an edit field then selects its text).
     bool Focus(int id);
-    // Tab and Shift+Tab: the next or previous enabled control with a tab stop.
+    // Tab and Shift+Tab: the next or previous enabled control with a tab stop. A set of
+    // radio buttons (ui::RadioSetOf) is one stop, at its button with a tab stop or, when
+    // none has one, at its first button, and Tab lands on its checked button.
     bool PressTab(bool backward = false);
+    // An arrow key: the focus moves to the previous or next enabled control of the focused
+    // control's group, wrapping round inside it. A radio button moves through its set and
+    // the one reached is clicked; other controls move through their group's controls that
+    // take the focus, radio buttons left aside (their set is reached by Tab). False when
+    // the focused control keeps its arrow keys: edit fields, lists and trackbars, whose
+    // keys are SelectText, ChooseItem and Scroll.
+    bool PressArrow(ui::Arrow arrow);
     // A character typed into the focused control.
     bool TypeChar(unsigned ch);
     bool TypeText(const std::string& text);
@@ -103,7 +119,8 @@ public:
     std::string Cut();
     // The user moves the caret or selection in an edit field.
     bool SelectText(int id, int start, int end);
-    // Enter: the focused push button, else the default button. Esc: Cancel.
+    // Enter: the default button (DefaultButtonIndex), IDOK when the dialog has none.
+    // Esc: Cancel.
     bool PressEnter();
     bool PressEsc();
     // The user chooses an item of a drop-down list.
@@ -113,9 +130,22 @@ public:
     bool Scroll(int id, UINT code, int position = 0);
     // The mouse button is released over a trackbar that had captured it.
     bool ReleaseCapture(int id);
+    // The mouse wheel turned `notches` away from the user (negative: towards him) over a
+    // control. Over a trackbar each notch is its Up or Down key (Scroll by the line size,
+    // then the end of the move); over a drop-down list that has the focus each notch
+    // chooses the previous or next item (ChooseItem). False over anything else.
+    bool Wheel(int id, int notches);
     // A command of the system menu (or the window's close box, SC_CLOSE).
     bool SysCommand(UINT id, LPARAM param = 0);
     bool Close() { return SysCommand(SC_CLOSE); }
+    // The window loses the keyboard focus to another window: a message box, another dialog
+    // of the program, another program. The focused control loses it too (an edit field
+    // runs its focus-loss handling), and the dialog keeps in mind which control it was.
+    void Deactivate();
+    // The window has the keyboard focus again: the control that had it gets it back. A
+    // window with a nested dialog open stays inactive.
+    void Activate();
+    bool IsActive() const { return m_active; }
     // The window manager minimised or restored the window, or resized its client area.
     void SetIconic(bool iconic);
     void SetClientSize(int width, int height);
@@ -151,6 +181,13 @@ private:
     ui::ControlState* FocusedWritableEdit();
     void MoveFocus(int index, bool selectText);
     void FocusFirstTabStop();
+    // The Tab order: where a control's stop is, whether a control is a stop, and the
+    // control Tab lands on at a stop (-1: nothing enabled there).
+    int TabAnchor(int index) const;
+    bool IsTabStop(int index) const;
+    int TabLanding(int index) const;
+    // The controls the arrow keys move through from the control at `index`.
+    std::vector<int> ArrowRing(int index) const;
     void ClickRadio(int index);
     void ControlChanged(int index);
     void WindowChanged();
@@ -174,6 +211,7 @@ private:
     bool m_ended = false;
     int m_result = 0;
     int m_focus = -1;
+    bool m_active = false; // the window has the keyboard focus
     bool m_iconic = false;
     int m_clientWidth = 0;
     int m_clientHeight = 0;

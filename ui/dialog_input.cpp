@@ -66,7 +66,9 @@ void CDialog::MoveFocus(int index, bool selectText) {
     CWnd* oldObject = ObjectAt(old);
     CWnd* newObject = ObjectAt(index);
     // The field being left does its focus-loss handling before the new one has the focus.
-    if (auto* oldEdit = dynamic_cast<CEdit*>(oldObject)) {
+    // In an inactive window the focus is only kept in mind: its field lost it already.
+    auto* oldEdit = dynamic_cast<CEdit*>(oldObject);
+    if (oldEdit != nullptr && m_active) {
         oldEdit->OnKillFocus(newObject);
     }
     if (!m_created) {
@@ -77,7 +79,32 @@ void CDialog::MoveFocus(int index, bool selectText) {
         if (selectText) {
             newEdit->SetSel(0, -1);
         }
-        newEdit->OnSetFocus(oldObject);
+        if (m_active) {
+            newEdit->OnSetFocus(oldObject);
+        }
+    }
+    if (m_observer != nullptr) {
+        m_observer->FocusChanged(m_focus);
+    }
+}
+
+void CDialog::Deactivate() {
+    if (!m_created || m_ended || !m_active) {
+        return;
+    }
+    m_active = false;
+    if (auto* edit = dynamic_cast<CEdit*>(ObjectAt(m_focus))) {
+        edit->OnKillFocus(nullptr);
+    }
+}
+
+void CDialog::Activate() {
+    if (!m_created || m_ended || m_active || m_modalChildren > 0) {
+        return;
+    }
+    m_active = true;
+    if (auto* edit = dynamic_cast<CEdit*>(ObjectAt(m_focus))) {
+        edit->OnSetFocus(nullptr);
     }
     if (m_observer != nullptr) {
         m_observer->FocusChanged(m_focus);
@@ -88,15 +115,6 @@ void CDialog::GotoDlgCtrl(int id) {
     const int index = IndexOf(id);
     if (index >= 0) {
         MoveFocus(index, true);
-    }
-}
-
-void CDialog::FocusFirstTabStop() {
-    for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        if (m_controls[i].has(ui::kTabStop) && m_controls[i].enabled) {
-            MoveFocus(static_cast<int>(i), true);
-            return;
-        }
     }
 }
 
@@ -161,23 +179,6 @@ bool CDialog::Focus(int id) {
     }
     MoveFocus(index, true);
     return true;
-}
-
-bool CDialog::PressTab(bool backward) {
-    if (!AcceptsInput() || m_controls.empty()) {
-        return false;
-    }
-    const int count = static_cast<int>(m_controls.size());
-    const int start = m_focus < 0 ? (backward ? 0 : count - 1) : m_focus;
-    for (int step = 1; step <= count; ++step) {
-        const int i = ((start + (backward ? -step : step)) % count + count) % count;
-        const ui::ControlState& state = m_controls[static_cast<std::size_t>(i)];
-        if (state.has(ui::kTabStop) && state.enabled) {
-            MoveFocus(i, true);
-            return true;
-        }
-    }
-    return false;
 }
 
 bool CDialog::TypeChar(unsigned ch) {
@@ -268,40 +269,6 @@ bool CDialog::SelectText(int id, int start, int end) {
     return true;
 }
 
-bool CDialog::PressEnter() {
-    if (!AcceptsInput()) {
-        return false;
-    }
-    // A focused push button is the one Enter presses; otherwise the default button, and
-    // IDOK when the dialog has none. The focus does not move.
-    int id = IDOK;
-    if (m_focus >= 0 &&
-        (m_controls[static_cast<std::size_t>(m_focus)].kind() == ui::ControlKind::PushButton ||
-         m_controls[static_cast<std::size_t>(m_focus)].kind() == ui::ControlKind::DefPushButton)) {
-        id = m_controls[static_cast<std::size_t>(m_focus)].id();
-    } else {
-        for (const ui::ControlState& state : m_controls) {
-            if (state.kind() == ui::ControlKind::DefPushButton) {
-                if (!state.enabled) {
-                    return false;
-                }
-                id = state.id();
-                break;
-            }
-        }
-    }
-    OnCommand(id, BN_CLICKED);
-    return true;
-}
-
-bool CDialog::PressEsc() {
-    if (!AcceptsInput()) {
-        return false;
-    }
-    OnCommand(IDCANCEL, BN_CLICKED);
-    return true;
-}
-
 bool CDialog::ChooseItem(int id, int index) {
     const int control = InputTarget(id);
     auto* list = dynamic_cast<CComboBox*>(ObjectAt(control));
@@ -368,6 +335,36 @@ bool CDialog::ReleaseCapture(int id) {
         return false;
     }
     OnNotify(id, NM_RELEASEDCAPTURE);
+    return true;
+}
+
+bool CDialog::Wheel(int id, int notches) {
+    const int control = InputTarget(id);
+    if (control < 0 || notches == 0) {
+        return false;
+    }
+    const ui::ControlState& state = m_controls[static_cast<std::size_t>(control)];
+    const bool up = notches > 0;
+    const int count = up ? notches : -notches;
+    if (state.kind() == ui::ControlKind::Trackbar) {
+        for (int i = 0; i < count && AcceptsInput(); ++i) {
+            Scroll(id, up ? TB_LINEUP : TB_LINEDOWN);
+        }
+        Scroll(id, TB_ENDTRACK);
+        return true;
+    }
+    if (!ui::IsListKind(state.kind()) || control != m_focus) {
+        return false;
+    }
+    for (int i = 0; i < count && AcceptsInput(); ++i) {
+        // With nothing chosen, a notch either way chooses the first item.
+        const int sel = state.curSel;
+        const int next = sel < 0 ? 0 : sel + (up ? -1 : 1);
+        if (next == sel || next < 0 || next >= static_cast<int>(state.items.size())) {
+            break;
+        }
+        ChooseItem(id, next);
+    }
     return true;
 }
 

@@ -87,6 +87,20 @@ inline bool IsEditKind(ControlKind kind) {
 inline bool IsListKind(ControlKind kind) {
     return kind == ControlKind::DropDownList || kind == ControlKind::SortedDropDownList;
 }
+// The height of a closed drop-down list in dialog units: one line of the dialog font and
+// its frame. A list's template height is its height when open.
+inline constexpr int kClosedListHeight = 12;
+
+// Where a control stands while the dialog shows it: its rectangle, with a drop-down list
+// closed.
+inline DlgRect ClosedRect(const ControlTemplate& control) {
+    DlgRect rect = control.rect;
+    if (IsListKind(control.kind) && rect.cy > kClosedListHeight) {
+        rect.cy = kClosedListHeight;
+    }
+    return rect;
+}
+
 // Controls that take the focus when the user clicks them.
 inline bool TakesFocus(ControlKind kind) {
     return IsButtonKind(kind) || IsEditKind(kind) || IsListKind(kind) ||

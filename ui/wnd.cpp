@@ -139,7 +139,17 @@ int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
     request.text = text != nullptr ? text : "";
     request.caption = caption != nullptr ? caption : ui::ProgramTitle();
     request.type = type;
-    return host->ShowMessageBox(request);
+    // The box has the keyboard focus while it is open: the owner's focused control loses
+    // it, and gets it back when the box closes.
+    CDialog* owner = m_dialog;
+    if (owner != nullptr) {
+        owner->Deactivate();
+    }
+    const int answer = host->ShowMessageBox(request);
+    if (owner != nullptr) {
+        owner->Activate();
+    }
+    return answer;
 }
 
 BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {

@@ -2,6 +2,7 @@
 
 #include "ui/win_types.h"
 #include "view/icons.h"
+#include "view/list_style.h"
 #include "view/text.h"
 
 #include <QCheckBox>
@@ -20,14 +21,17 @@ namespace {
 
 using ui::ControlKind;
 
+// One line of the dialog font, in dialog units.
+constexpr int kLineHeight = 8;
+
 std::unique_ptr<QWidget> MakeBare(const ui::ControlTemplate& control) {
     switch (control.kind) {
     case ControlKind::PushButton:
     case ControlKind::DefPushButton: {
         auto button = std::make_unique<QPushButton>();
-        // Enter is the dialog's to handle: no button presses itself on it.
+        // Enter is the dialog's to handle: no button presses itself on it, and the
+        // dialog says which one looks like the default.
         button->setAutoDefault(false);
-        button->setDefault(control.kind == ControlKind::DefPushButton);
         return button;
     }
     case ControlKind::CheckBox:
@@ -50,8 +54,14 @@ std::unique_ptr<QWidget> MakeBare(const ui::ControlTemplate& control) {
         return edit;
     }
     case ControlKind::DropDownList:
-    case ControlKind::SortedDropDownList:
-        return std::make_unique<QComboBox>();
+    case ControlKind::SortedDropDownList: {
+        auto list = std::make_unique<QComboBox>();
+        // Qt leaves a widget's style to its owner: the list owns it as its child.
+        auto style = std::make_unique<ListStyle>();
+        style->setParent(list.get());
+        list->setStyle(style.release());
+        return list;
+    }
     case ControlKind::Trackbar: {
         auto slider = std::make_unique<QSlider>(Qt::Horizontal);
         slider->setTickPosition((control.style & ui::kNoTicks) != 0 ? QSlider::NoTicks
@@ -78,7 +88,10 @@ std::unique_ptr<QWidget> MakeBare(const ui::ControlTemplate& control) {
     }
     auto label = std::make_unique<QLabel>();
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    // A static text of one line (8 dialog units are one line of the dialog font) is not
+    // broken: where its text fills the line to the last pixel, a break would hide the end
+    // of it below. Taller ones break their lines between words, as on Windows.
+    label->setWordWrap(control.rect.cy >= 2 * kLineHeight);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
@@ -92,10 +105,20 @@ QRect PlaceOf(const ui::ControlTemplate& control, const QWidget& widget, BaseUni
     } else if (control.kind == ControlKind::CheckBox || control.kind == ControlKind::RadioButton) {
         // The desktop's check mark may be a pixel or two wider than the Windows one the
         // template was laid out for; it is not cut off.
-        const QStyle::PixelMetric mark = control.kind == ControlKind::CheckBox
-                                             ? QStyle::PM_IndicatorWidth
-                                             : QStyle::PM_ExclusiveIndicatorWidth;
-        rect.setWidth(std::max(rect.width(), widget.style()->pixelMetric(mark, nullptr, &widget)));
+        const bool check = control.kind == ControlKind::CheckBox;
+        const QStyle* style = widget.style();
+        const int markWidth = style->pixelMetric(check ? QStyle::PM_IndicatorWidth
+                                                       : QStyle::PM_ExclusiveIndicatorWidth,
+                                                 nullptr, &widget);
+        rect.setWidth(std::max(rect.width(), markWidth));
+        // On Windows the mark and the text stand in the middle of the rectangle, and rows
+        // may overlap their neighbours' by a unit: the widget is as high as what it draws,
+        // in that middle.
+        const int markHeight = style->pixelMetric(check ? QStyle::PM_IndicatorHeight
+                                                        : QStyle::PM_ExclusiveIndicatorHeight,
+                                                  nullptr, &widget);
+        const int height = std::max(markHeight, widget.fontMetrics().height());
+        rect = QRect(rect.x(), rect.y() + (rect.height() - height) / 2, rect.width(), height);
     } else if (control.kind == ControlKind::Icon) {
         // A static icon takes the size of the icon it shows.
         const int size = GetSystemMetrics(SM_CXICON);
@@ -148,8 +171,10 @@ void ShowTrackbar(QSlider& slider, const ui::ControlState& state) {
 
 } // namespace
 
-std::unique_ptr<QWidget> MakeControlWidget(const ui::ControlTemplate& control, BaseUnits units) {
+std::unique_ptr<QWidget> MakeControlWidget(const ui::ControlTemplate& control, BaseUnits units,
+                                           const QFont& font) {
     std::unique_ptr<QWidget> widget = MakeBare(control);
+    widget->setFont(font); // before it is measured for its place
     widget->setFocusPolicy(Qt::NoFocus);
     if (control.kind == ControlKind::GroupBox || control.kind == ControlKind::Static ||
         control.kind == ControlKind::Icon) {

@@ -13,10 +13,11 @@
 
 namespace view {
 
-// The widget for a control, placed at its rectangle. It takes no focus by itself (the
-// dialog moves the focus) and, for group boxes and static texts, no mouse input either:
-// clicks pass through them to what lies below, as on Windows.
-std::unique_ptr<QWidget> MakeControlWidget(const ui::ControlTemplate& control, BaseUnits units);
+// The widget for a control, in the dialog's font, placed at its rectangle. It takes no
+// focus by itself (the dialog moves the focus) and, for group boxes and static texts, no
+// mouse input either: clicks pass through them to what lies below, as on Windows.
+std::unique_ptr<QWidget> MakeControlWidget(const ui::ControlTemplate& control, BaseUnits units,
+                                           const QFont& font);
 
 // Shows everything of the state in the widget made for it: text, check, enabled, edit
 // selection, list items and selection, trackbar range and position. Signals of the widget

@@ -1,5 +1,6 @@
 #include "view/dialog_window.h"
 
+#include "view/accessibility.h"
 #include "view/control_widgets.h"
 #include "view/icons.h"
 #include "view/text.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QSlider>
 
 namespace view {
@@ -47,9 +49,10 @@ DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent)
     }
 
     for (const ui::ControlTemplate& control : t.controls) {
-        std::unique_ptr<QWidget> widget = MakeControlWidget(control, m_units);
+        // The font is set on each widget, also where a style sheet would not inherit it.
+        std::unique_ptr<QWidget> widget = MakeControlWidget(control, m_units, font());
+        MakeAccessible(*widget, t, static_cast<int>(m_widgets.size()));
         widget->setParent(this);
-        widget->setFont(font()); // also where a style sheet would not inherit it
         widget->installEventFilter(this);
         m_widgets.push_back(std::move(widget));
     }
@@ -151,6 +154,25 @@ void DialogWindow::FocusChanged(int index) {
     } else {
         setFocus(Qt::OtherFocusReason);
     }
+    ShowDefaultButton();
+}
+
+void DialogWindow::ShowDefaultButton() {
+    // The default look follows the focus; the dialog says which button has it.
+    const int shown = m_dialog.IsCreated() ? m_dialog.DefaultButtonIndex() : -1;
+    QPushButton* defaultButton = nullptr;
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        if (auto* button = qobject_cast<QPushButton*>(m_widgets[i].get())) {
+            if (static_cast<int>(i) == shown) {
+                defaultButton = button;
+            } else {
+                button->setDefault(false);
+            }
+        }
+    }
+    if (defaultButton != nullptr) {
+        defaultButton->setDefault(true);
+    }
 }
 
 void DialogWindow::WindowChanged() {
@@ -188,7 +210,11 @@ bool DialogWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         // The window manager gives the focus back to the window; the control that has it
         // is the dialog's to say.
+        m_dialog.Activate();
         FocusChanged(m_dialog.FocusIndex());
+    } else if (event->type() == QEvent::WindowDeactivate) {
+        // Another window has the keyboard: the focused control loses it as well.
+        m_dialog.Deactivate();
     }
     return handled;
 }

@@ -14,6 +14,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 
 namespace view {
 
@@ -56,6 +57,7 @@ private:
     ui::ControlKind KindAt(int index) const;
     // Shows the control's state again, after input that the widget may have acted on.
     void Resync(int index);
+    void ShowDefaultButton();
     void ConnectSignals(int index);
 
     // Input, in dialog_window_input.cpp.
@@ -64,6 +66,7 @@ private:
     bool OnEditKey(int index, QKeyEvent& event);
     bool OnTrackbarKey(int index, QKeyEvent& event);
     bool OnMousePress(int index, QMouseEvent& event);
+    bool OnWheel(int index, QWheelEvent& event);
     bool OnMouseRelease(int index, QMouseEvent& event);
     bool OnInputMethod(int index, QEvent& event);
     void OnButtonClicked(int index);
@@ -84,6 +87,8 @@ private:
     std::vector<std::unique_ptr<QWidget>> m_widgets;
     bool m_ending = false;
     int m_trackbarKeyDown = -1; // the trackbar a scroll key went to, until its release
+    int m_wheelIndex = -1;      // the control the wheel turned over last
+    int m_wheelEighths = 0;     // what it turned there short of a whole notch
 };
 
 } // namespace view

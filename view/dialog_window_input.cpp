@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QWheelEvent>
 
 namespace view {
 namespace {
@@ -64,6 +65,29 @@ UINT ScrollCodeOfAction(int action) {
     }
 }
 
+// The arrow keys as the dialog manager takes them; false for other keys.
+bool ArrowOfKey(int key, ui::Arrow& arrow) {
+    switch (key) {
+    case Qt::Key_Left:
+        arrow = ui::Arrow::Left;
+        return true;
+    case Qt::Key_Up:
+        arrow = ui::Arrow::Up;
+        return true;
+    case Qt::Key_Right:
+        arrow = ui::Arrow::Right;
+        return true;
+    case Qt::Key_Down:
+        arrow = ui::Arrow::Down;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int kWheelNotch = 120;
+
 bool IsCaretKey(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
 }
@@ -89,9 +113,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         return index >= 0 && OnMouseRelease(index, static_cast<QMouseEvent&>(*event));
     case QEvent::Wheel:
-        // The wheel would move a list's selection or a trackbar past the dialog.
-        return index >= 0 &&
-               (ui::IsListKind(KindAt(index)) || KindAt(index) == ui::ControlKind::Trackbar);
+        return index >= 0 && OnWheel(index, static_cast<QWheelEvent&>(*event));
     case QEvent::InputMethod:
         return index >= 0 && OnInputMethod(index, *event);
     case QEvent::ContextMenu:
@@ -132,6 +154,11 @@ bool DialogWindow::OnKeyPress(int index, QKeyEvent& event) {
     }
     // Everything else acts on the control with the dialog's focus, and only on it.
     if (index < 0 || index != m_dialog.FocusIndex()) {
+        return true;
+    }
+    // The arrow keys move the focus, unless the control keeps them for itself.
+    ui::Arrow arrow;
+    if (ArrowOfKey(key, arrow) && !command && m_dialog.PressArrow(arrow)) {
         return true;
     }
     const ui::ControlKind kind = KindAt(index);
@@ -307,6 +334,31 @@ bool DialogWindow::OnMouseRelease(int index, QMouseEvent& event) {
         return false;
     }
     return ui::IsEditKind(KindAt(index)) && event.button() == Qt::MiddleButton;
+}
+
+bool DialogWindow::OnWheel(int index, QWheelEvent& event) {
+    const ui::ControlKind kind = KindAt(index);
+    if (!ui::IsListKind(kind) && kind != ui::ControlKind::Trackbar) {
+        return false;
+    }
+    // Whole notches go to the dialog; a touchpad's smaller steps add up to them. Turned
+    // away from the user is up, whichever way the desktop shows scrolling.
+    int eighths = event.angleDelta().y();
+    if (event.inverted()) {
+        eighths = -eighths;
+    }
+    if (index != m_wheelIndex) {
+        m_wheelIndex = index;
+        m_wheelEighths = 0;
+    }
+    m_wheelEighths += eighths;
+    const int notches = m_wheelEighths / kWheelNotch;
+    m_wheelEighths -= notches * kWheelNotch;
+    if (notches != 0) {
+        m_dialog.Wheel(IdAt(index), notches);
+        Resync(index);
+    }
+    return true; // the widget would move itself past the dialog
 }
 
 // --- Signals of the widgets ---

@@ -13,6 +13,7 @@ const ui::CommandEntry<CMainDlg> kCommands[] = {
     {IDC_RACE_MODE, CBN_SELCHANGE, &CMainDlg::OnSelchangeRaceMode},
     {IDC_MONSTER, BN_CLICKED, &CMainDlg::OnMonsterCheck},
     {IDC_ENHANCED_SHIPLIST, BN_CLICKED, &CMainDlg::OnEnhancedShiplistCheck},
+    {IDC_ENHANCED_SHIPLIST_OPTIONS, BN_CLICKED, &CMainDlg::OnEnhancedShiplistOptions},
     {IDC_ABOUT_HULL_ODDS, BN_CLICKED, &CMainDlg::OnAboutHullOdds},
     {IDC_RESET_DEFAULTS, BN_CLICKED, &CMainDlg::OnResetDefaults},
 };

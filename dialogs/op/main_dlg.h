@@ -29,6 +29,9 @@ public:
     void OnEraRadio(int radio);
     void OnX1Radio(int radio);
     void OnAboutHullOdds();
+    // Opens the enhanced shiplist dialog, which loads and saves its own keys: the main
+    // dialog reads nothing before and refreshes nothing after.
+    void OnEnhancedShiplistOptions();
     void OnResetDefaults();
     LRESULT OnReleasedCaptureSlider();
 

@@ -19,7 +19,6 @@ inline constexpr float kMultiplierMin = 0.5f;
 inline constexpr float kMultiplierMax = 3.0f;
 // What the multiplier field shows for a stored multiplier that is not a number.
 inline constexpr float kMultiplierWhenNotANumber = 1.1f;
-inline constexpr int kOddsTextLimit = 3;
 
 struct CheckBinding {
     int id;

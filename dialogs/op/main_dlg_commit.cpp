@@ -27,12 +27,15 @@ constexpr int kResetAiIntelligence = 2;  // "Admiral"
 
 } // namespace
 
-// An odds field's whole text, capped as the field itself caps it when it is left, so that
-// Enter stores what a click on OK would: 999 is stored as 100, not as its low byte.
+// An odds field's whole text. The field with the focus has not been left yet: it is capped
+// as leaving it would cap it, so that Enter stores what a click on OK does (999 as 100, not
+// as its low byte). Every other field holds what was loaded or what leaving it made of the
+// typing, so a stored 120 the player never touched is saved as 120.
 void CMainDlg::StoreOdds(int field, int oddsIndex) {
     std::string text;
     GetDlgItem(field)->GetWindowText(text);
-    theSettings.SetHullOdds(oddsIndex, dialogs::CapOdds(dialogs::LeadingInteger(text)));
+    const int value = dialogs::LeadingInteger(text);
+    theSettings.SetHullOdds(oddsIndex, field == FocusId() ? dialogs::CapOdds(value) : value);
 }
 
 void CMainDlg::OnOK() {

@@ -1,5 +1,6 @@
 // The main dialog's initial display: load the settings and show them.
 #include "dialogs/messages.h"
+#include "dialogs/number_text.h"
 #include "dialogs/op/main_dlg.h"
 #include "dialogs/op/main_dlg_bindings.h"
 #include "editions/edition.h"
@@ -16,9 +17,9 @@ BOOL CMainDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
     for (const HullRow& hull : kHullRows) {
-        static_cast<CEdit*>(GetDlgItem(hull.oddsField))->LimitText(kOddsTextLimit);
+        static_cast<CEdit*>(GetDlgItem(hull.oddsField))->LimitText(dialogs::kOddsTextLimit);
     }
-    m_monsterOdds.LimitText(kOddsTextLimit);
+    m_monsterOdds.LimitText(dialogs::kOddsTextLimit);
 
     AddAboutItem();
     SetIcon(m_hIcon, TRUE);

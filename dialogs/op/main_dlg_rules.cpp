@@ -1,5 +1,7 @@
 // The main dialog's rules while it is open: race modes, the slider, the enabling of the
-// hull table, the radio buttons and the hull odds explanation.
+// hull table, the radio buttons, the hull odds explanation and the enhanced shiplist
+// dialog.
+#include "dialogs/op/enhanced_shiplist_dlg.h"
 #include "dialogs/op/main_dlg.h"
 #include "dialogs/op/main_dlg_bindings.h"
 #include "editions/edition.h"
@@ -122,4 +124,11 @@ void CMainDlg::OnX1Radio(int radio) {
 
 void CMainDlg::OnAboutHullOdds() {
     MessageBox(kAboutHullOddsText, kAboutHullOddsCaption, MB_OK);
+}
+
+// Without a parent of its own, the dialog is owned by the running one: the main window,
+// which takes no input until it closes. Its result does not matter here.
+void CMainDlg::OnEnhancedShiplistOptions() {
+    CEnhancedShiplistDlg enhanced;
+    enhanced.DoModal();
 }

@@ -5,7 +5,12 @@
 
 namespace res::op {
 
-extern const ui::DialogTemplate kAboutDialog; // 100
-extern const ui::DialogTemplate kMainDialog;  // 102
+extern const ui::DialogTemplate kAboutDialog;            // 100
+extern const ui::DialogTemplate kMainDialog;             // 102
+extern const ui::DialogTemplate kEnhancedShiplistDialog; // 139
+
+// Every dialog template of the program, for what must hold of each of them.
+inline const ui::DialogTemplate* const kDialogTemplates[] = {&kAboutDialog, &kMainDialog,
+                                                             &kEnhancedShiplistDialog};
 
 } // namespace res::op

@@ -30,6 +30,7 @@ namespace {
 
 const QString kMainTitle = QStringLiteral("Quellmark for OP");
 const QString kAboutTitle = QStringLiteral("About Quellmark for OP");
+const QString kEnhancedTitle = QStringLiteral("Enhanced Shiplist Options");
 const char* const kGameKey = "Software\\Taldren\\Starfleet Command Orion Pirates";
 
 // A scripts.ini as the game ships it: comments, other missions' sections, CRLF endings.
@@ -151,6 +152,32 @@ TEST_F(MainWindowTest, TheWindowShowsTheStoredValuesAndEnterSavesTheEdits) {
     EXPECT_EQ(ReadBytes(prefix.onDriveC("Games/OP/sfc.ini")), kSfcIni) << "UIType unchanged";
 }
 
+TEST_F(MainWindowTest, EnterStoresTheCapAndTheNoRaceBoxLeavesTheFieldShowingIt) {
+    WriteBytes(ScriptsIni(), "[Mul_Vantora]\r\nrrace=0\r\n");
+    QWidget* main = nullptr;
+    script.InWindow(kMainTitle, [&](QWidget& w) {
+        main = &w;
+        ClickControl(w, IDC_FRIGATE_ODDS);
+        ASSERT_TRUE(FocusIsOn(w, IDC_FRIGATE_ODDS));
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QStringLiteral("999"));
+        PressKey(Qt::Key_Return); // saves, then asks for a race
+        ASSERT_TRUE(Activate(w));
+        EXPECT_TRUE(FocusIsOn(w, IDC_FRIGATE_ODDS)) << "the field has the focus again";
+        EXPECT_EQ(Text(w, IDC_FRIGATE_ODDS), QStringLiteral("100"));
+        PressKey(Qt::Key_Escape);
+    });
+    script.InWindow(QStringLiteral("No race selected!"), [&](QWidget&) {
+        EXPECT_EQ(Text(*main, IDC_FRIGATE_ODDS), QStringLiteral("100"))
+            << "the box took the focus from the field";
+        PressKey(Qt::Key_Return);
+    });
+    Run();
+    // Frigate is odds index 0: the lowest byte of hullpercentA.
+    const std::string saved = ReadBytes(ScriptsIni());
+    EXPECT_NE(saved.find("hullpercentA=1093813860\r\n"), std::string::npos) << saved;
+}
+
 TEST_F(MainWindowTest, EscWritesNothing) {
     script.InWindow(kMainTitle, [&](QWidget& w) {
         ASSERT_TRUE(FocusIsOn(w, IDC_DIFFICULTY_SLIDER));
@@ -196,6 +223,62 @@ TEST_F(MainWindowTest, TheAboutItemOpensTheAboutBoxByF1AndByTheBackgroundMenu) {
     script.InWindow(kAboutTitle, [&](QWidget&) { PressKey(Qt::Key_Escape); });
     Run();
     EXPECT_EQ(ReadBytes(ScriptsIni()), kScriptsIni);
+}
+
+TEST_F(MainWindowTest, TheEnhancedShiplistButtonOpensItsDialogWhoseOKWritesAtOnce) {
+    QWidget* mainWindow = nullptr;
+    script.InWindow(kMainTitle, [&](QWidget& w) {
+        mainWindow = &w;
+        EXPECT_FALSE(ControlOf(w, IDC_ENHANCED_SHIPLIST_OPTIONS).isEnabled());
+        ClickControl(w, IDC_ENHANCED_SHIPLIST);
+        ASSERT_TRUE(ControlOf(w, IDC_ENHANCED_SHIPLIST_OPTIONS).isEnabled());
+        ClickControl(w, IDC_ENHANCED_SHIPLIST_OPTIONS);
+        ASSERT_TRUE(Activate(w));
+        EXPECT_TRUE(AsDialogWindow(w).Dialog().AcceptsInput());
+        EXPECT_TRUE(Checked(w, IDC_ENHANCED_SHIPLIST)) << "the main window is as it was";
+        PressKey(Qt::Key_Escape);
+    });
+    script.InWindow(kEnhancedTitle, [&](QWidget& e) {
+        EXPECT_EQ(e.parentWidget(), mainWindow) << "owned by the main window";
+        EXPECT_TRUE(e.isModal());
+        EXPECT_FALSE(AsDialogWindow(*mainWindow).Dialog().AcceptsInput());
+        EXPECT_TRUE(FocusIsOn(e, IDOK));
+        EXPECT_EQ(static_cast<QComboBox&>(ControlOf(e, IDC_PRODUCTION_AVAILABILITY)).currentText(),
+                  QStringLiteral("Conjectural Ships and..."));
+        const QString folder = QStringLiteral(QM_SCREENSHOT_DIR);
+        QDir().mkpath(folder);
+        EXPECT_TRUE(e.grab().save(folder + QStringLiteral("/enhanced_shiplist.png")));
+
+        // Battleship unticked: its field is disabled and keeps its odds.
+        ClickControl(e, IDC_ENH_BATTLESHIP);
+        EXPECT_FALSE(Checked(e, IDC_ENH_BATTLESHIP));
+        EXPECT_FALSE(ControlOf(e, IDC_ENH_BATTLESHIP_ODDS).isEnabled());
+        EXPECT_EQ(Text(e, IDC_ENH_BATTLESHIP_ODDS), QStringLiteral("5"));
+
+        // Any character goes into an odds field, three at most.
+        ClickControl(e, IDC_ENH_DREADNOUGHT_ODDS);
+        ASSERT_TRUE(FocusIsOn(e, IDC_ENH_DREADNOUGHT_ODDS));
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QStringLiteral("9x99"));
+        EXPECT_EQ(Text(e, IDC_ENH_DREADNOUGHT_ODDS), QStringLiteral("9x9"));
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QStringLiteral("999"));
+        PressKey(Qt::Key_Return); // the default button, OK
+    });
+    Run();
+
+    // The main window was cancelled: only the enhanced keys are new.
+    const std::string saved = ReadBytes(ScriptsIni());
+    EXPECT_NE(saved.find("EnhHull=536866304\r\n"), std::string::npos) << saved;
+    // Dreadnought's 999 is stored as 100; Battleship's 5 counts though it is unticked.
+    EXPECT_NE(saved.find("EnhhullpercentE=84567045\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("EnhRoles=201329663\r\n"), std::string::npos) << saved;
+    std::string others = saved;
+    for (std::size_t at = others.find("\nEnh"); at != std::string::npos;
+         at = others.find("\nEnh", at)) {
+        others.erase(at + 1, others.find('\n', at + 1) - at);
+    }
+    EXPECT_EQ(others, kScriptsIni) << "the eight enhanced keys are all that was added";
 }
 
 } // namespace

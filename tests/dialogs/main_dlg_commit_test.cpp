@@ -166,6 +166,49 @@ TEST_F(MainDlgTest, EnterStoresCappedOddsAsAClickOnOKDoes) {
     EXPECT_EQ(theSettings.GetHullOdds(0), 100);
 }
 
+TEST_F(MainDlgTest, OnlyTheFocusedOddsFieldIsCappedByOK) {
+    // Frigate and Destroyer hold 120 from the file; the player types 999 over Destroyer's
+    // and confirms with Enter. Frigate's, never touched, keeps its 120.
+    const std::int32_t packed = 120 | (120 << 8) | (50 << 16) | (65 << 24);
+    writeScripts({"rrace=1", ("hullpercentA=" + std::to_string(packed)).c_str()});
+    run([&](CMainDlg& d) {
+        EXPECT_EQ(text(d, 1047), "120");
+        ASSERT_TRUE(d.Focus(1046));
+        d.TypeText("999");
+        d.PressEnter();
+    });
+    EXPECT_EQ(theSettings.GetHullOdds(0), 120);
+    EXPECT_EQ(theSettings.GetHullOdds(1), 100);
+    EXPECT_EQ(scripts("hullpercentA"), std::to_string(120 | (100 << 8) | (50 << 16) | (65 << 24)));
+
+    // Only having the focus caps it, as a click on OK would by taking the focus away.
+    theSettings = CMissionSettings{};
+    writeScripts({"rrace=1", ("hullpercentA=" + std::to_string(packed)).c_str()});
+    CMainDlg focused;
+    host.Then([&](CDialog&) {
+        ASSERT_TRUE(focused.Focus(1047));
+        focused.PressEnter();
+    });
+    focused.DoModal();
+    EXPECT_EQ(theSettings.GetHullOdds(0), 100);
+    EXPECT_EQ(theSettings.GetHullOdds(1), 120);
+}
+
+TEST_F(MainDlgTest, AFieldLeftForTheNoRaceBoxShowsItsCappedNumber) {
+    writeScripts({"rrace=0"});
+    run([&](CMainDlg& d) {
+        ASSERT_TRUE(d.Focus(1047));
+        d.TypeText("999");
+        d.PressEnter();
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
+        EXPECT_EQ(text(d, 1047), "100") << "the box took the focus from the field";
+        EXPECT_EQ(d.FocusId(), 1047) << "and gave it back";
+        d.PressEsc();
+    });
+    EXPECT_EQ(theSettings.GetHullOdds(0), 100);
+}
+
 TEST_F(MainDlgTest, OddsShownWithFourCharactersAreReadBackWhole) {
     // Bytes 156 and 200 show as -100 and -56; OK stores them again unchanged.
     const std::int32_t packed = 156 | (200 << 8) | (0 << 16) | (65 << 24);

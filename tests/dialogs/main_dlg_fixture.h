@@ -26,7 +26,11 @@ protected:
         std::filesystem::create_directories(prefix.onDriveC("Games/OP/Assets/Scripts"));
         ui::SetProgramTitle("QuellmarkOP");
     }
-    ~MainDlgTest() override { ui::SetProgramTitle(""); }
+    // The record is the process's own: a test leaves it as it found it.
+    ~MainDlgTest() override {
+        theSettings = CMissionSettings{};
+        ui::SetProgramTitle("");
+    }
 
     std::filesystem::path scriptsPath() const {
         return prefix.onDriveC("Games/OP/Assets/Scripts/scripts.ini");
@@ -55,10 +59,10 @@ protected:
     }
 
     // The shown state of a control.
-    static const ui::ControlState& control(const CMainDlg& d, int id) { return *d.Find(id); }
-    static bool checked(const CMainDlg& d, int id) { return d.Find(id)->check == BST_CHECKED; }
-    static bool enabled(const CMainDlg& d, int id) { return d.Find(id)->enabled; }
-    static const std::string& text(const CMainDlg& d, int id) { return d.Find(id)->text; }
+    static const ui::ControlState& control(const CDialog& d, int id) { return *d.Find(id); }
+    static bool checked(const CDialog& d, int id) { return d.Find(id)->check == BST_CHECKED; }
+    static bool enabled(const CDialog& d, int id) { return d.Find(id)->enabled; }
+    static const std::string& text(const CDialog& d, int id) { return d.Find(id)->text; }
 
     WinePrefix prefix;
     ScriptedHost host;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -227,6 +229,130 @@ TEST(OpAboutTemplateTest, TheAboutBoxHasItsCaptionSizeAndControls) {
     EXPECT_EQ(t.controls[4].rect, (ui::DlgRect{40, 33, 89, 8}));
     EXPECT_NE(t.style & ui::kModalFrame, 0u);
     EXPECT_EQ(t.style & ui::kThickFrame, 0u);
+}
+
+TEST(OpEnhancedShiplistTemplateTest, TheWindowIsAFixedModalWindowWithASystemMenu) {
+    const ui::DialogTemplate& t = res::op::kEnhancedShiplistDialog;
+    EXPECT_EQ(t.id, 139);
+    EXPECT_STREQ(t.caption, "Enhanced Shiplist Options");
+    EXPECT_EQ(t.cx, 380);
+    EXPECT_EQ(t.cy, 277);
+    EXPECT_STREQ(t.fontName, "MS Sans Serif");
+    EXPECT_EQ(t.pointSize, 8);
+    for (unsigned style : {ui::kPopup, ui::kCaption, ui::kSysMenu, ui::kModalFrame}) {
+        EXPECT_NE(t.style & style, 0u) << style;
+    }
+    EXPECT_FALSE(t.IsResizable());
+    EXPECT_EQ(t.style & ui::kMinimizeBox, 0u);
+    EXPECT_EQ(t.controls.size(), 120u);
+}
+
+TEST(OpEnhancedShiplistTemplateTest, TheKeyboardVisitsTheControlsInTheDocumentedOrder) {
+    const std::vector<int> order = {
+        1,    2,    1600, 1601, 1603, 1604, 1605, 1606, 1607, 1608, 1609, 1602, 1529,
+        1543, 1530, 1544, 1545, 1531, 1546, 1532, 1547, 1533, 1548, 1534, 1535, 1549,
+        1536, 1550, 1551, 1537, 1552, 1553, 1554, 1555, 1556, 1557, 1558, 1559, 1760,
+        1763, 1765, 1767, 1769, 1770, 1772, 1775, 1777, 1779, 1781, 1782, 1784, 1787,
+        1789, 1791, 1793, 1794, 1596, 1597, 1598, 1599, 1012, 1112};
+    std::vector<int> tabStops;
+    for (const ui::ControlTemplate& c : res::op::kEnhancedShiplistDialog.controls) {
+        // Static texts and group boxes take no focus; everything else is a tab stop.
+        EXPECT_EQ(ui::TakesFocus(c.kind), (c.style & ui::kTabStop) != 0) << c.caption;
+        if ((c.style & ui::kTabStop) != 0) {
+            tabStops.push_back(c.id);
+        } else {
+            EXPECT_EQ(c.id, -1);
+        }
+    }
+    EXPECT_EQ(tabStops, order);
+}
+
+TEST(OpEnhancedShiplistTemplateTest, TheButtonsListHeadingsAndGroupsStandWhereDocumented) {
+    const Expected fixed[] = {
+        {1, K::DefPushButton, "OK", {323, 256, 50, 14}},
+        {2, K::PushButton, "Cancel", {7, 256, 50, 14}},
+        {1012, K::PushButton, "Reset Defaults", {63, 256, 56, 14}},
+        {-1, K::GroupBox, "Hulls", {7, 7, 366, 138}},
+        {-1, K::GroupBox, "Roles and Production Availability", {7, 147, 366, 105}},
+        {1112, K::DropDownList, "", {267, 231, 87, 92}},
+        {-1, K::Static, "Minimum Production Availability", {267, 221, 100, 8}},
+        {-1, K::Static, "Use?", {13, 18, 18, 8}},
+        {-1, K::Static, "Use?", {130, 18, 18, 8}},
+        {-1, K::Static, "Use?", {253, 18, 18, 8}},
+        {-1, K::Static, "Odds (%)", {33, 18, 29, 8}},
+        {-1, K::Static, "Odds (%)", {150, 18, 29, 8}},
+        {-1, K::Static, "Odds (%)", {273, 18, 29, 8}},
+        {-1, K::Static, "Hull Class", {65, 18, 32, 8}},
+        {-1, K::Static, "Hull Class", {182, 18, 32, 8}},
+        {-1, K::Static, "Hull Class", {305, 18, 32, 8}},
+        {-1, K::Static, "Use?", {13, 159, 18, 8}},
+        {-1, K::Static, "Use?", {105, 159, 18, 8}},
+        {-1, K::Static, "Use?", {201, 159, 18, 8}},
+        {-1, K::Static, "Use?", {295, 159, 18, 8}},
+        {-1, K::Static, "Role", {33, 159, 16, 8}},
+        {-1, K::Static, "Role", {127, 159, 16, 8}},
+        {-1, K::Static, "Role", {221, 159, 16, 8}},
+        {-1, K::Static, "Role", {315, 159, 16, 8}},
+    };
+    const auto controls = res::op::kEnhancedShiplistDialog.controls;
+    for (const Expected& e : fixed) {
+        SCOPED_TRACE(testing::Message() << e.caption << " at " << e.rect.x << "," << e.rect.y);
+        const auto count = std::count_if(controls.begin(), controls.end(), [&](const auto& c) {
+            return c.id == e.id && c.kind == e.kind && std::string(c.caption) == e.caption &&
+                   c.rect == e.rect;
+        });
+        EXPECT_EQ(count, 1);
+    }
+    const auto defaults = std::count_if(controls.begin(), controls.end(),
+                                        [](const auto& c) { return c.kind == K::DefPushButton; });
+    EXPECT_EQ(defaults, 1) << "OK is the only default button";
+}
+
+TEST(OpEnhancedShiplistTemplateTest, EachKindOfControlHasItsSizeAndStyle) {
+    std::set<int> ids;
+    int checkBoxes = 0;
+    int fields = 0;
+    for (const ui::ControlTemplate& c : res::op::kEnhancedShiplistDialog.controls) {
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.caption);
+        if (c.id != -1) {
+            EXPECT_TRUE(ids.insert(c.id).second) << "ids are unique";
+        }
+        switch (c.kind) {
+        case K::CheckBox:
+            // Named by a static text to its right, not by a text of their own.
+            ++checkBoxes;
+            EXPECT_STREQ(c.caption, "");
+            EXPECT_EQ(c.rect.cx, 8);
+            EXPECT_EQ(c.rect.cy, 10);
+            break;
+        case K::Edit:
+            // No digits-only style: any character can be typed.
+            ++fields;
+            EXPECT_EQ(c.style, ui::kBorder | ui::kAutoHScroll | ui::kTabStop);
+            EXPECT_EQ(c.rect.cx, 23);
+            EXPECT_EQ(c.rect.cy, 14);
+            break;
+        case K::Static:
+            EXPECT_EQ(c.rect.cy, 8);
+            EXPECT_EQ(c.style & ui::kCentered, 0u) << "left-aligned";
+            break;
+        case K::DropDownList:
+            EXPECT_NE(c.style & ui::kVScroll, 0u);
+            EXPECT_EQ(std::vector<std::string>(c.items.begin(), c.items.end()),
+                      (std::vector<std::string>{"Conjectural Ships and...", "Unique Ships and...",
+                                                "Rare Ships and...", "Common Ships and...",
+                                                "Most produced ships"}));
+            break;
+        case K::PushButton:
+        case K::DefPushButton:
+        case K::GroupBox:
+            break;
+        default:
+            ADD_FAILURE() << "a kind the dialog does not have";
+        }
+    }
+    EXPECT_EQ(checkBoxes, 38);
+    EXPECT_EQ(fields, 20);
 }
 
 } // namespace

@@ -14,7 +14,8 @@ void ScriptedHost::RunModalLoop(CDialog& dialog) {
 
 int ScriptedHost::ShowMessageBox(const ui::MessageBoxRequest& request) {
     m_boxes.push_back(Box{request.owner != nullptr ? request.owner->Template().id : 0, request.text,
-                          request.caption, request.type});
+                          request.caption, request.type,
+                          request.owner != nullptr && request.owner->IsEnded()});
     return m_answer;
 }
 

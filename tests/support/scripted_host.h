@@ -21,6 +21,7 @@ public:
         std::string text;
         std::string caption;
         UINT type = 0;
+        bool ownerEnded = false; // the owner had ended when the box came up
     };
 
     ScriptedHost() : m_install(*this) {}

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 namespace qmtest {
 namespace {
@@ -53,6 +54,14 @@ QString CaptionOverflow(const QWidget& widget) {
         return Describe(button.text(), right, std::max(mark.height(), metrics.height()), widget);
     }
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->pixmap().isNull() && label->wordWrap()) {
+            // Broken into lines: they must all be there, and no word wider than the label.
+            int widest = 0;
+            for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                widest = std::max(widest, metrics.horizontalAdvance(word));
+            }
+            return Describe(label->text(), widest, label->heightForWidth(label->width()), widget);
+        }
         if (label->pixmap().isNull()) {
             return Describe(label->text(), metrics.horizontalAdvance(label->text()),
                             metrics.height(), widget);
@@ -71,8 +80,14 @@ QString CaptionOverflow(const QWidget& widget) {
         for (int i = 0; i < list->count(); ++i) {
             widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
         }
-        const int arrow = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &widget);
-        return Describe(QStringLiteral("items"), widest + arrow + 8, metrics.height(), widget);
+        // The closed list shows its item in the style's own text field, beside the arrow.
+        QStyleOptionComboBox option;
+        option.initFrom(&widget);
+        option.editable = list->isEditable();
+        const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, &widget);
+        return Describe(QStringLiteral("items"), widest + widget.width() - field.width(),
+                        metrics.height(), widget);
     }
     return {};
 }

@@ -54,13 +54,24 @@ TEST(DialogWindowTest, EveryControlStandsAtItsTemplateRectangle) {
     const auto controls = TestTemplate().controls;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const QRect expected = view::MapDialogRect(controls[i].rect, units);
-        const QRect shown = window.ControlWidget(static_cast<int>(i))->geometry();
-        EXPECT_EQ(shown.topLeft(), expected.topLeft()) << "control " << i;
+        const QWidget& widget = *window.ControlWidget(static_cast<int>(i));
+        const QRect shown = widget.geometry();
+        EXPECT_EQ(shown.x(), expected.x()) << "control " << i;
         EXPECT_EQ(shown.width(), expected.width()) << "control " << i;
-        if (!ui::IsListKind(controls[i].kind)) {
-            EXPECT_EQ(shown.height(), expected.height()) << "control " << i;
-        } else {
+        const ui::ControlKind kind = controls[i].kind;
+        if (kind == ui::ControlKind::CheckBox || kind == ui::ControlKind::RadioButton) {
+            // As high as its mark and text need, in the middle of its rectangle.
+            EXPECT_TRUE(CaptionOverflow(widget).isEmpty()) << "control " << i;
+            EXPECT_LE(shown.height(),
+                      std::max(expected.height(), widget.fontMetrics().height() * 2))
+                << "control " << i;
+            EXPECT_LE(std::abs(shown.center().y() - expected.center().y()), 1) << "control " << i;
+        } else if (ui::IsListKind(kind)) {
+            EXPECT_EQ(shown.y(), expected.y()) << "control " << i;
             EXPECT_LE(shown.height(), expected.height()) << "a closed list is no higher";
+        } else {
+            EXPECT_EQ(shown.topLeft(), expected.topLeft()) << "control " << i;
+            EXPECT_EQ(shown.height(), expected.height()) << "control " << i;
         }
     }
 }
@@ -103,7 +114,7 @@ std::vector<QString> Overflows(const ui::DialogTemplate& dialogTemplate, int poi
 }
 
 TEST(DialogWindowTest, EveryCaptionOfTheProgramsDialogsFitsAtTheDefaultFontAndLarger) {
-    for (const ui::DialogTemplate* dialog : {&res::op::kMainDialog, &res::op::kAboutDialog}) {
+    for (const ui::DialogTemplate* dialog : res::op::kDialogTemplates) {
         for (int pointSize : {8, 11, 14}) {
             for (const QString& overflow : Overflows(*dialog, pointSize)) {
                 ADD_FAILURE() << dialog->caption << ", " << pointSize

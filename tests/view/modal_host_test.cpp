@@ -62,6 +62,7 @@ TEST_F(ModalHostTest, F1AndTheBackgroundMenuPickTheProgramsSystemMenuItem) {
         QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(2, 2),
                                      w.mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(&w, &rightClick);
+        ASSERT_TRUE(Activate(w)); // the menu's window may have taken the activation
         PressKey(Qt::Key_Escape);
     });
     script.InMenu([&](QWidget& menu) {

@@ -1,0 +1,55 @@
+// The enhanced shiplist dialog's OK and Reset Defaults (Cancel is the framework's own:
+// nothing stored, nothing written).
+#include "dialogs/messages.h"
+#include "dialogs/number_text.h"
+#include "dialogs/op/enhanced_shiplist_dlg.h"
+#include "settings/mission_settings.h"
+
+#include <string>
+
+using namespace dialogs::op;
+
+void CEnhancedShiplistDlg::OnOK() {
+    // The exchange cannot fail, so OK always closes the dialog, a failed save included.
+    UpdateData(TRUE);
+
+    // The sets are rebuilt from the boxes, so a bit without a row ends up clear.
+    theSettings.ClearEnhHulls();
+    theSettings.ClearEnhRoles();
+    theSettings.SetEnhProductionAvailability(m_productionAvailability);
+    for (std::size_t i = 0; i < kEnhancedHullCount; ++i) {
+        if (m_hullChecks[i] != 0) {
+            theSettings.SetEnhHull(kEnhancedHullRows[i].bit);
+        }
+    }
+    for (std::size_t i = 0; i < kRoleCount; ++i) {
+        if (m_roleChecks[i] != 0) {
+            theSettings.SetEnhRole(kRoleRows[i].bit);
+        }
+    }
+    // Every field counts, enabled or not.
+    for (std::size_t i = 0; i < kEnhancedHullCount; ++i) {
+        std::string text;
+        m_hullOdds[i].GetWindowText(text);
+        theSettings.SetEnhHullOdds(kEnhancedHullRows[i].oddsIndex, dialogs::OddsOfText(text));
+    }
+
+    if (!theSettings.SaveEnhanced()) {
+        MessageBox(dialogs::ErrorSavingMessage(GetLastError()).c_str());
+    }
+    // Ended last, so that a failure is reported over the dialog while it is still shown.
+    EndDialog(IDOK);
+}
+
+void CEnhancedShiplistDlg::OnResetDefaults() {
+    m_productionAvailability = kDefaultProductionAvailability;
+    std::array<int, kEnhancedHullCount> odds{};
+    for (std::size_t i = 0; i < kEnhancedHullCount; ++i) {
+        m_hullChecks[i] = 1;
+        odds[i] = kEnhancedHullRows[i].defaultOdds;
+    }
+    for (std::size_t i = 0; i < kRoleCount; ++i) {
+        m_roleChecks[i] = kRoleRows[i].checkedByDefault ? 1 : 0;
+    }
+    ShowRows(odds);
+}

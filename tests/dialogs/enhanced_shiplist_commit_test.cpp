@@ -1,0 +1,243 @@
+#include "enhanced_shiplist_fixture.h"
+
+#include "platform/test_seam.h"
+
+namespace qmtest {
+namespace {
+
+// Reset Defaults then OK: the twenty hull bits with rows, the default roles, the first
+// availability, and the default odds packed four to a key.
+const struct {
+    const char* key;
+    const char* value;
+} kResetKeys[] = {
+    {"EnhHull", "1073737216"},          {"EnhRoles", "201329663"},
+    {"EnhProductionAvailability", "0"}, {"EnhhullpercentA", "84017666"},
+    {"EnhhullpercentB", "1011222279"},  {"EnhhullpercentC", "506606140"},
+    {"EnhhullpercentD", "422062125"},   {"EnhhullpercentE", "84545285"},
+};
+
+TEST_F(EnhancedShiplistTest, OddsTextIsStoredAsItsLeadingNumberCappedAt100) {
+    const struct {
+        const char* typed; // null: the field keeps what the opening showed
+        const char* loadedA;
+        int stored;
+        const char* shownNext;
+    } cases[] = {
+        {"", nullptr, 0, "0"},
+        {"abc", nullptr, 0, "0"},
+        {"12x", nullptr, 12, "12"},
+        {" 7", nullptr, 7, "7"},
+        {"-5", nullptr, -5, "-5"},
+        {"-99", nullptr, -99, "-99"},
+        {"100", nullptr, 100, "100"},
+        {"101", nullptr, 100, "100"},
+        {"999", nullptr, 100, "100"},
+        // Byte 128 shows with four characters; OK reads them all back.
+        {nullptr, "EnhhullpercentA=128", -128, "-128"},
+        {nullptr, "EnhhullpercentA=156", -100, "-100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed != nullptr ? c.typed : c.loadedA);
+        theSettings = CMissionSettings{};
+        writeScripts({c.loadedA != nullptr ? c.loadedA : "EnhhullpercentA=2"});
+        runEnhanced([&](CEnhancedShiplistDlg& d) {
+            if (c.typed != nullptr) {
+                ASSERT_TRUE(d.Focus(1559)); // Small Auxiliary, odds index 0
+                d.PressDelete();
+                d.TypeText(c.typed);
+                EXPECT_EQ(text(d, 1559), c.typed);
+            }
+            d.PressEnter();
+        });
+        EXPECT_EQ(theSettings.GetEnhHullOdds(0), c.stored);
+        runEnhanced([&](CEnhancedShiplistDlg& d) {
+            EXPECT_EQ(text(d, 1559), c.shownNext);
+            d.PressEsc();
+        });
+    }
+}
+
+TEST_F(EnhancedShiplistTest, OKWithEveryBoxClearStoresEmptySets) {
+    writeScripts({});
+    runEnhanced([&](CEnhancedShiplistDlg& d) {
+        for (const ui::ControlState& c : d.Controls()) {
+            if (c.kind() == ui::ControlKind::CheckBox && c.check == BST_CHECKED) {
+                d.Click(c.id());
+            }
+        }
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(scripts("EnhHull"), "0");
+    EXPECT_EQ(scripts("EnhRoles"), "0");
+    EXPECT_EQ(scripts("EnhhullpercentE"), "84545285") << "unticked odds are stored too";
+}
+
+TEST_F(EnhancedShiplistTest, ResetDefaultsShowsTheDefaultsAndOKStoresThem) {
+    writeScripts({"EnhHull=0", "EnhRoles=1024", "EnhProductionAvailability=3", "EnhhullpercentA=0",
+                  "EnhhullpercentB=0", "EnhhullpercentC=0", "EnhhullpercentD=0",
+                  "EnhhullpercentE=-1"});
+    const std::string before = ReadBytes(scriptsPath());
+    const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) {
+        EXPECT_FALSE(enabled(d, 1601));
+        d.Click(1012);
+        for (const HullRowFact& row : kHullFacts) {
+            SCOPED_TRACE(row.checkbox);
+            EXPECT_TRUE(checked(d, row.checkbox));
+            EXPECT_EQ(text(d, row.field), row.defaultOdds);
+            EXPECT_TRUE(enabled(d, row.field));
+        }
+        for (const RoleFact& role : kRoleFacts) {
+            EXPECT_EQ(checked(d, role.checkbox), role.ticked) << role.checkbox;
+        }
+        EXPECT_EQ(control(d, 1112).curSel, 0);
+        EXPECT_FALSE(d.IsEnded()) << "Reset keeps the dialog open";
+        EXPECT_EQ(ReadBytes(scriptsPath()), before) << "Reset writes nothing";
+        EXPECT_EQ(theSettings.GetEnhProductionAvailability(), 3) << "nor stores anything";
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    for (const auto& key : kResetKeys) {
+        EXPECT_EQ(scripts(key.key), key.value) << key.key;
+    }
+}
+
+TEST_F(EnhancedShiplistTest, ResetDefaultsThenCancelStoresAndWritesNothing) {
+    writeScripts(
+        {"EnhHull=512", "EnhRoles=7", "EnhProductionAvailability=2", "EnhhullpercentA=16843009"});
+    const std::string before = ReadBytes(scriptsPath());
+    const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) {
+        d.Click(1012);
+        ASSERT_TRUE(d.Focus(1559));
+        d.TypeText("9");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(ReadBytes(scriptsPath()), before);
+    // The record keeps what the opening loaded.
+    EXPECT_EQ(theSettings.GetEnhProductionAvailability(), 2);
+    EXPECT_TRUE(theSettings.IsEnhHullSet(9));
+    EXPECT_FALSE(theSettings.IsEnhHullSet(10));
+    EXPECT_TRUE(theSettings.IsEnhRoleSet(2));
+    EXPECT_FALSE(theSettings.IsEnhRoleSet(3));
+    EXPECT_EQ(theSettings.GetEnhHullOdds(0), 1);
+}
+
+TEST_F(EnhancedShiplistTest, OKClearsTheBitsThatHaveNoRow) {
+    writeScripts({"EnhHull=-1", "EnhRoles=-1"});
+    runEnhanced([&](CEnhancedShiplistDlg& d) { d.PressEnter(); });
+    EXPECT_EQ(scripts("EnhHull"), "1073737216") << "bits 9 to 11 and 13 to 29";
+    EXPECT_EQ(scripts("EnhRoles"), "234913791") << "bits 0 to 14 and 25 to 27";
+}
+
+TEST_F(EnhancedShiplistTest, EachRowAloneWritesExactlyItsOwnBit) {
+    struct Row {
+        int checkbox;
+        int field; // 0 for a role
+        int bit;
+    };
+    std::vector<Row> rows;
+    for (const HullRowFact& hull : kHullFacts) {
+        rows.push_back({hull.checkbox, hull.field, hull.bit});
+    }
+    for (const RoleFact& role : kRoleFacts) {
+        rows.push_back({role.checkbox, 0, role.bit});
+    }
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.checkbox);
+        writeScripts({"EnhHull=0", "EnhRoles=0"});
+        runEnhanced([&](CEnhancedShiplistDlg& d) {
+            std::vector<Shown> expected = shown(d);
+            d.Click(row.checkbox);
+            // The click changes the box and, for a hull, its odds field's enabling; nothing
+            // else.
+            for (Shown& s : expected) {
+                if (s.id == row.checkbox) {
+                    s.check = BST_CHECKED;
+                }
+                if (s.id == row.field) {
+                    s.enabled = true;
+                }
+            }
+            EXPECT_EQ(shown(d), expected);
+            d.Click(IDOK);
+        });
+        const std::string bit = std::to_string(static_cast<std::int32_t>(1u << row.bit));
+        EXPECT_EQ(scripts("EnhHull"), row.field != 0 ? bit : "0");
+        EXPECT_EQ(scripts("EnhRoles"), row.field != 0 ? "0" : bit);
+    }
+}
+
+TEST_F(EnhancedShiplistTest, ChoosingAnAvailabilityChangesNoOtherControl) {
+    writeScripts({});
+    runEnhanced([&](CEnhancedShiplistDlg& d) {
+        std::vector<Shown> expected = shown(d);
+        ASSERT_TRUE(d.ChooseItem(1112, 4));
+        for (Shown& s : expected) {
+            if (s.id == 1112) {
+                s.curSel = 4;
+                s.text = "Most produced ships";
+            }
+        }
+        EXPECT_EQ(shown(d), expected);
+        d.PressEnter();
+    });
+    EXPECT_EQ(scripts("EnhProductionAvailability"), "4");
+}
+
+TEST_F(EnhancedShiplistTest, AfterAFailedLoadOKStoresWhatTheDialogShows) {
+    // The game is registered again by the time the user presses OK.
+    writeScripts({"EnhHull=-1", "EnhRoles=-1", "EnhhullpercentC=5"});
+    platform::test::FailRegistryOpenAt(1, ERROR_FILE_NOT_FOUND);
+    const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) { d.PressEnter(); });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(host.Boxes().size(), 1u) << "the load's box only";
+    EXPECT_EQ(scripts("EnhHull"), "0");
+    EXPECT_EQ(scripts("EnhRoles"), "0");
+    EXPECT_EQ(scripts("EnhProductionAvailability"), "-1");
+    for (const char* key : {"EnhhullpercentA", "EnhhullpercentB", "EnhhullpercentC",
+                            "EnhhullpercentD", "EnhhullpercentE"}) {
+        EXPECT_EQ(scripts(key), "0") << key;
+    }
+}
+
+TEST_F(EnhancedShiplistTest, WithTheGameNotFoundOKReportsTheSaveToo) {
+    prefix.writeSystemReg("WINE REGISTRY Version 2\n");
+    const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) { d.PressEnter(); });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(host.Boxes().size(), 2u);
+    EXPECT_EQ(host.Boxes()[1].text, "Error saving to scripts.ini; code 2.");
+    EXPECT_EQ(host.Boxes()[1].ownerTemplate, 139);
+    EXPECT_FALSE(std::filesystem::exists(scriptsPath()));
+    EXPECT_EQ(theSettings.GetEnhProductionAvailability(), -1) << "stored all the same";
+}
+
+TEST_F(EnhancedShiplistTest, AFailedSaveIsReportedTheDialogClosesAndTheFirstKeysStayWritten) {
+    writeScripts({"EnhHull=512", "EnhhullpercentA=0", "EnhhullpercentB=0", "EnhRoles=1",
+                  "EnhProductionAvailability=2"});
+    const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) {
+        d.Click(1012);
+        platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Error saving to scripts.ini; code 5.");
+    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkOP");
+    EXPECT_EQ(host.Boxes()[0].type, MB_OK);
+    EXPECT_EQ(host.Boxes()[0].ownerTemplate, 139);
+    EXPECT_FALSE(host.Boxes()[0].ownerEnded) << "reported while the dialog is still up";
+    EXPECT_EQ(scripts("EnhHull"), "1073737216");
+    EXPECT_EQ(scripts("EnhhullpercentA"), "84017666");
+    EXPECT_EQ(scripts("EnhhullpercentB"), "0") << "the failed write";
+    EXPECT_EQ(scripts("EnhhullpercentC"), "<none>");
+    EXPECT_EQ(scripts("EnhRoles"), "1");
+    EXPECT_EQ(scripts("EnhProductionAvailability"), "2");
+    // The record holds what the dialog showed.
+    EXPECT_EQ(theSettings.GetEnhProductionAvailability(), 0);
+    EXPECT_FALSE(theSettings.IsEnhRoleSet(10));
+    EXPECT_TRUE(theSettings.IsEnhRoleSet(27));
+}
+
+} // namespace
+} // namespace qmtest

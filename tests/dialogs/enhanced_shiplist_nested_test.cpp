@@ -1,0 +1,56 @@
+// The enhanced shiplist dialog opened from the main dialog's button 1576.
+#include "enhanced_shiplist_fixture.h"
+
+namespace qmtest {
+namespace {
+
+TEST_F(EnhancedShiplistTest, TheButtonOpensItOverTheMainDialogWhichItLeavesAsItWas) {
+    writeScripts({"multiplier=1.25", "rrace=3", "ModSupport=0", "EnhHull=512"});
+    const std::string before = ReadBytes(scriptsPath());
+    std::vector<Shown> mainShown;
+    host.Then([&](CDialog&) {
+        EXPECT_FALSE(dialog.Click(1576)) << "disabled while 1103 is clear";
+        dialog.Click(1103);
+        dialog.Click(1001);
+        mainShown = shown(dialog);
+
+        ASSERT_TRUE(dialog.Click(1576));
+        EXPECT_EQ(shown(dialog), mainShown) << "Cancel leaves the main dialog as it was";
+        EXPECT_EQ(dialog.FocusId(), 1576) << "the click left the focus on the button";
+        EXPECT_EQ(ReadBytes(scriptsPath()), before) << "Cancel writes nothing";
+        EXPECT_TRUE(dialog.AcceptsInput());
+
+        ASSERT_TRUE(dialog.Click(1576));
+        EXPECT_EQ(shown(dialog), mainShown) << "OK leaves the main dialog as it was";
+        EXPECT_EQ(scripts("EnhHull"), "536871424") << "written at once";
+        dialog.PressEsc();
+    });
+    host.Then([&](CDialog& enhanced) {
+        EXPECT_EQ(enhanced.Template().id, 139);
+        EXPECT_EQ(enhanced.GetParent(), nullptr);
+        EXPECT_FALSE(dialog.AcceptsInput()) << "the main window waits for it";
+        EXPECT_FALSE(dialog.Click(1001));
+        enhanced.Click(1012);
+        enhanced.Click(1600);
+        enhanced.Click(IDCANCEL);
+    });
+    host.Then([&](CDialog& enhanced) {
+        EXPECT_TRUE(checked(enhanced, 1558)) << "reloaded from the file";
+        EXPECT_FALSE(checked(enhanced, 1600));
+        enhanced.Click(1600);
+        enhanced.PressEnter();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(host.Loops(), (std::vector<int>{102, 139, 139}));
+    EXPECT_TRUE(host.Boxes().empty());
+    // The main dialog's Cancel undoes nothing of what the nested OK wrote, and saves nothing
+    // of its own.
+    EXPECT_EQ(scripts("EnhHull"), "536871424");
+    EXPECT_EQ(scripts("EnhhullpercentA"), "84017666");
+    EXPECT_EQ(scripts("multiplier"), "1.25");
+    EXPECT_EQ(scripts("rrace"), "3");
+    EXPECT_EQ(scripts("ModSupport"), "0");
+}
+
+} // namespace
+} // namespace qmtest

@@ -1,0 +1,126 @@
+// The rows the enhanced shiplist dialog walks against its template and against the
+// defaults of the enhanced keys.
+#include "dialogs/op/enhanced_shiplist_rows.h"
+#include "res/op/templates.h"
+#include "settings/mission_settings.h"
+#include "support/wine_prefix.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace qmtest {
+namespace {
+
+using dialogs::op::kEnhancedHullRows;
+using dialogs::op::kRoleRows;
+
+// The control of template 139 with this id, and the static text just before it.
+struct Placed {
+    const ui::ControlTemplate* control = nullptr;
+    const ui::ControlTemplate* label = nullptr;
+};
+
+Placed Place(int id) {
+    const auto controls = res::op::kEnhancedShiplistDialog.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].id == id) {
+            return {&controls[i], i > 0 && controls[i - 1].kind == ui::ControlKind::Static
+                                      ? &controls[i - 1]
+                                      : nullptr};
+        }
+    }
+    return {};
+}
+
+TEST(EnhancedShiplistRowsTest, HullRowsRunDownTheThreeColumnsOfTheTemplate) {
+    const int checkX[] = {13, 130, 253};
+    const int rowY[] = {31, 47, 63, 79, 95, 111, 127};
+    for (std::size_t i = 0; i < std::size(kEnhancedHullRows); ++i) {
+        const auto& row = kEnhancedHullRows[i];
+        SCOPED_TRACE(row.label);
+        const int x = checkX[i / 7];
+        const int y = rowY[i % 7];
+        const Placed box = Place(row.checkbox);
+        ASSERT_NE(box.control, nullptr);
+        EXPECT_EQ(box.control->kind, ui::ControlKind::CheckBox);
+        EXPECT_EQ(box.control->rect.x, x);
+        EXPECT_EQ(box.control->rect.y, y);
+        ASSERT_NE(box.label, nullptr) << "a label names the checkbox";
+        EXPECT_STREQ(box.label->caption, row.label);
+        EXPECT_EQ(box.label->rect.x, x + 52);
+        EXPECT_EQ(box.label->rect.y, y);
+        const Placed field = Place(row.oddsField);
+        ASSERT_NE(field.control, nullptr);
+        EXPECT_EQ(field.control->kind, ui::ControlKind::Edit);
+        EXPECT_EQ(field.control->rect.x, x + 20);
+        EXPECT_EQ(field.control->rect.y, y);
+    }
+}
+
+TEST(EnhancedShiplistRowsTest, RoleRowsRunDownTheFourColumnsOfTheTemplate) {
+    const int checkX[] = {13, 105, 201, 295};
+    const int labelX[] = {33, 127, 221, 315};
+    const int rowY[] = {171, 187, 203, 219, 234};
+    for (std::size_t i = 0; i < std::size(kRoleRows); ++i) {
+        const auto& row = kRoleRows[i];
+        SCOPED_TRACE(row.label);
+        const Placed box = Place(row.checkbox);
+        ASSERT_NE(box.control, nullptr);
+        EXPECT_EQ(box.control->kind, ui::ControlKind::CheckBox);
+        EXPECT_EQ(box.control->rect.x, checkX[i / 5]);
+        EXPECT_EQ(box.control->rect.y, rowY[i % 5]);
+        ASSERT_NE(box.label, nullptr);
+        EXPECT_STREQ(box.label->caption, row.label);
+        EXPECT_EQ(box.label->rect.x, labelX[i / 5]);
+        EXPECT_EQ(box.label->rect.y, rowY[i % 5]);
+    }
+}
+
+TEST(EnhancedShiplistRowsTest, EveryCheckboxHasOneRowAndEveryBitAndIndexOneOwner) {
+    std::set<int> boxes;
+    std::set<int> hullBits;
+    std::set<int> indexes;
+    std::set<int> roleBits;
+    for (const auto& row : kEnhancedHullRows) {
+        EXPECT_TRUE(boxes.insert(row.checkbox).second) << row.label;
+        EXPECT_TRUE(hullBits.insert(row.bit).second) << row.label;
+        EXPECT_TRUE(indexes.insert(row.oddsIndex).second) << row.label;
+        // Bit 12 has no hull class: the odds of bits 9 to 11 come first.
+        EXPECT_EQ(row.oddsIndex, row.bit >= 13 ? row.bit - 10 : row.bit - 9) << row.label;
+        EXPECT_TRUE(row.bit >= 9 && row.bit <= 29 && row.bit != 12) << row.label;
+    }
+    for (const auto& row : kRoleRows) {
+        EXPECT_TRUE(boxes.insert(row.checkbox).second) << row.label;
+        EXPECT_TRUE(roleBits.insert(row.bit).second) << row.label;
+    }
+    EXPECT_EQ(indexes.size(), 20u);
+    EXPECT_EQ(*indexes.rbegin(), 19);
+    std::set<int> templateBoxes;
+    for (const ui::ControlTemplate& c : res::op::kEnhancedShiplistDialog.controls) {
+        if (c.kind == ui::ControlKind::CheckBox) {
+            templateBoxes.insert(c.id);
+        }
+    }
+    EXPECT_EQ(boxes, templateBoxes);
+}
+
+TEST(EnhancedShiplistRowsTest, ResetDefaultsShowWhatTheKeysGiveWhenMissing) {
+    WinePrefix prefix;
+    prefix.setString("Software\\Taldren\\Starfleet Command Orion Pirates", "Directory",
+                     "C:\\Games\\OP");
+    WriteBytes(prefix.onDriveC("Games/OP/Assets/Scripts/scripts.ini"), "[Mul_Vantora]\r\n");
+    CMissionSettings loaded;
+    ASSERT_TRUE(loaded.LoadEnhanced());
+    for (const auto& row : kEnhancedHullRows) {
+        EXPECT_EQ(loaded.GetEnhHullOdds(row.oddsIndex), row.defaultOdds) << row.label;
+    }
+    for (const auto& row : kRoleRows) {
+        EXPECT_EQ(loaded.IsEnhRoleSet(row.bit), row.checkedByDefault) << row.label;
+    }
+    EXPECT_EQ(loaded.GetEnhProductionAvailability(), dialogs::op::kDefaultProductionAvailability);
+}
+
+} // namespace
+} // namespace qmtest
