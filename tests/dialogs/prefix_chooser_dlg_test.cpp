@@ -3,6 +3,7 @@
 #include "dialogs/prefix_chooser_dlg.h"
 #include "res/prefix_chooser.h"
 #include "support/scripted_host.h"
+#include "ui/accessible_names.h"
 
 #include <gtest/gtest.h>
 
@@ -108,32 +109,36 @@ TEST_F(PrefixChooserTest, TabVisitsTheListTheFoldersAndTheButtons) {
     });
 }
 
-// Each field has its label on its line, to its left, where a reader of the screen looks
-// for a field's name; every control lies inside the dialog; ids are not shared.
-TEST(PrefixChooserTemplateTest, FieldsHaveLabelsControlsFitAndIdsAreUnique) {
+// Every control lies inside the dialog, and no two share an id.
+TEST(PrefixChooserTemplateTest, ControlsLieInsideTheDialogAndIdsAreUnique) {
     const ui::DialogTemplate& t = res::kPrefixChooserDialog;
     std::set<int> ids;
-    for (std::size_t i = 0; i < t.controls.size(); ++i) {
-        const ui::ControlTemplate& c = t.controls[i];
+    for (const ui::ControlTemplate& c : t.controls) {
         SCOPED_TRACE(c.id);
         EXPECT_GE(c.rect.x, 0);
         EXPECT_GE(c.rect.y, 0);
         EXPECT_LE(c.rect.x + c.rect.cx, t.cx);
+        // A drop-down list's height is its height when open.
         EXPECT_LE(c.rect.y + (ui::IsListKind(c.kind) ? 12 : c.rect.cy), t.cy);
         if (c.id != IDC_STATIC) {
             EXPECT_TRUE(ids.insert(c.id).second);
         }
-        const bool field = ui::IsListKind(c.kind) || ui::IsEditKind(c.kind);
-        if (!field) {
-            continue;
-        }
-        ASSERT_GT(i, 0u);
-        const ui::ControlTemplate& label = t.controls[i - 1];
-        EXPECT_EQ(label.kind, ui::ControlKind::Static);
-        EXPECT_LE(label.rect.x + label.rect.cx, c.rect.x);
-        EXPECT_LT(label.rect.y, c.rect.y + 12);
-        EXPECT_GT(label.rect.y + label.rect.cy, c.rect.y);
     }
+}
+
+TEST(PrefixChooserTemplateTest, AScreenReaderNamesEachFieldByItsLabel) {
+    const ui::DialogTemplate& t = res::kPrefixChooserDialog;
+    auto nameOf = [&](int id) {
+        for (std::size_t i = 0; i < t.controls.size(); ++i) {
+            if (t.controls[i].id == id) {
+                return ui::AccessibleName(t, static_cast<int>(i));
+            }
+        }
+        return std::string("no control ") + std::to_string(id);
+    };
+    EXPECT_EQ(nameOf(IDC_PREFIX_LIST), "Wine prefix");
+    EXPECT_EQ(nameOf(IDC_PREFIX_FOLDER), "Prefix folder");
+    EXPECT_EQ(nameOf(IDC_PREFIX_GAME_FOLDER), "Game folder");
 }
 
 } // namespace
