@@ -2,6 +2,7 @@
 // program's only main window and ends the program when that dialog closes.
 #pragma once
 
+#include "app/wine_prefix_choice.h"
 #include "ui/win_app.h"
 
 class CSettingsApp : public CWinApp {
@@ -15,13 +16,20 @@ public:
     BOOL OnCmdMsg(UINT id) override;
 
 protected:
-    // Runs a MainDlg, constructed here without a parent, as the main window; then no
-    // message loop is to run, and the program ends.
+    // Settles the Wine prefix, then runs a MainDlg, constructed here without a parent, as
+    // the main window; then no message loop is to run, and the program ends.
     template <class MainDlg> BOOL RunMainDialog();
 };
 
 template <class MainDlg> BOOL CSettingsApp::RunMainDialog() {
     Enable3dControlsStatic(); // without the 3D look the dialogs simply draw flat
+
+    // Before the main window: the Wine prefix it works on. A player who chose none among
+    // several has nothing to edit.
+    if (app::SettleWinePrefix(app::ThisProgramsSearch(), app::ThisProgramsGame()) ==
+        app::PrefixStart::Cancelled) {
+        return FALSE;
+    }
 
     MainDlg dialog;
     m_pMainWnd = &dialog;

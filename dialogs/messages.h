@@ -11,8 +11,13 @@ inline constexpr const char* kNoRaceText = "You must select at least one race to
 inline constexpr const char* kNoRaceCaption = "No race selected!";
 
 // "Error reading from scripts.ini; code %d." and "Error saving to scripts.ini; code %d.",
-// the code being the last error as a signed decimal.
+// the code being the last error as a signed decimal. The read error goes on with the
+// search note, when there is one.
 std::string ErrorReadingMessage(DWORD code);
 std::string ErrorSavingMessage(DWORD code);
+
+// Where the program looked for the game, said after the read error once the program found
+// the game in no Wine prefix; empty (as at the start) says nothing more.
+void SetGameSearchNote(std::string note);
 
 } // namespace dialogs

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace edition {
 
@@ -98,5 +99,11 @@ struct Edition {
 };
 
 extern const Edition theEdition;
+
+// The game's name, as players know it: the last name of its registry key.
+inline std::string_view GameName(const Edition& edition) {
+    std::string_view key = edition.registryKey;
+    return key.substr(key.rfind('\\') + 1);
+}
 
 } // namespace edition

@@ -43,35 +43,10 @@ std::string JoinPath(const std::string& base, const std::string& sub) {
     return sub.empty() ? base : base + "\\" + sub;
 }
 
-// A 32-bit program's view of HKLM\Software in a 64-bit prefix: Software\Wow6432Node.
-std::string Wow64Path(const std::string& path) {
-    constexpr std::string_view kSoftware = "software";
-    constexpr std::string_view kWow = "wow6432node";
-    std::string_view text(path);
-    while (!text.empty() && text.front() == '\\') {
-        text.remove_prefix(1);
-    }
-    std::string_view first = text.substr(0, text.find('\\'));
-    if (!platform::EqualIgnoringCase(first, kSoftware)) {
-        return {};
-    }
-    std::string_view rest = text.substr(first.size());
-    while (!rest.empty() && rest.front() == '\\') {
-        rest.remove_prefix(1);
-    }
-    if (platform::EqualIgnoringCase(rest.substr(0, rest.find('\\')), kWow)) {
-        return {};
-    }
-    return std::string(first) + "\\Wow6432Node" + (rest.empty() ? "" : "\\") + std::string(rest);
-}
-
 OpenKey* Find(HKEY key) {
     auto it = Table().keys.find(reinterpret_cast<std::uintptr_t>(key));
     return it == Table().keys.end() ? nullptr : &it->second;
 }
-
-// A registry far larger than any real prefix's; a bigger file is no registry to read.
-constexpr std::size_t kMaxRegistryFileBytes = std::size_t{256} << 20;
 
 LONG OpenKeyFromFile(HKEY key, LPCSTR subKey, PHKEY result) {
     if (result == nullptr) {
@@ -90,22 +65,20 @@ LONG OpenKeyFromFile(HKEY key, LPCSTR subKey, PHKEY result) {
     std::string file;
     platform::FileInfo info;
     DWORD error = platform::ReadWholeFile(platform::WinePrefixPath() + "/system.reg", file, info,
-                                          kMaxRegistryFileBytes);
+                                          platform::kMaxRegistryFileBytes);
     if (error != ERROR_SUCCESS || !info.exists) {
         // No registry file, or none that can be read: the key is not there.
         return Fail(error == ERROR_ACCESS_DENIED ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND);
     }
     std::vector<platform::RegValue> values;
-    bool found = false;
-    if (fromRoot && platform::IsWin64Registry(file)) {
-        std::string redirected = Wow64Path(path);
-        if (!redirected.empty() && platform::FindRegistryKey(file, redirected, values)) {
-            path = std::move(redirected);
-            found = true;
-        }
-    }
-    if (!found && !platform::FindRegistryKey(file, path, values)) {
+    std::string foundPath;
+    bool found = fromRoot ? platform::FindProgramKey(file, path, values, foundPath)
+                          : platform::FindRegistryKey(file, path, values);
+    if (!found) {
         return Fail(ERROR_FILE_NOT_FOUND);
+    }
+    if (fromRoot) {
+        path = std::move(foundPath);
     }
     KeyTable& table = Table();
     std::uintptr_t handle = table.nextHandle;

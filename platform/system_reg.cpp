@@ -270,6 +270,29 @@ bool DecodeValueLine(std::string_view line, RegValue& value) {
     return DecodeData(line.substr(pos + 1), value);
 }
 
+// A 32-bit program's view of HKLM\Software in a 64-bit prefix: Software\Wow6432Node. Empty
+// for a path outside Software or already inside Wow6432Node.
+std::string Wow64Path(std::string_view path) {
+    constexpr std::string_view kSoftware = "software";
+    constexpr std::string_view kWow = "wow6432node";
+    std::string_view text(path);
+    while (!text.empty() && text.front() == '\\') {
+        text.remove_prefix(1);
+    }
+    std::string_view first = text.substr(0, text.find('\\'));
+    if (!EqualIgnoringCase(first, kSoftware)) {
+        return {};
+    }
+    std::string_view rest = text.substr(first.size());
+    while (!rest.empty() && rest.front() == '\\') {
+        rest.remove_prefix(1);
+    }
+    if (EqualIgnoringCase(rest.substr(0, rest.find('\\')), kWow)) {
+        return {};
+    }
+    return std::string(first) + "\\Wow6432Node" + (rest.empty() ? "" : "\\") + std::string(rest);
+}
+
 } // namespace
 
 bool IsWin64Registry(std::string_view file) {
@@ -322,6 +345,22 @@ bool FindRegistryKey(std::string_view file, std::string_view path, std::vector<R
         }
     }
     return found;
+}
+
+bool FindProgramKey(std::string_view file, std::string_view path, std::vector<RegValue>& values,
+                    std::string& foundPath) {
+    if (IsWin64Registry(file)) {
+        std::string redirected = Wow64Path(path);
+        if (!redirected.empty() && FindRegistryKey(file, redirected, values)) {
+            foundPath = std::move(redirected);
+            return true;
+        }
+    }
+    if (!FindRegistryKey(file, path, values)) {
+        return false;
+    }
+    foundPath = std::string(path);
+    return true;
 }
 
 } // namespace platform

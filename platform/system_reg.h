@@ -4,11 +4,15 @@
 
 #include "platform/win32.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+// A registry file far larger than any real prefix's; a bigger file is no registry to read.
+inline constexpr std::size_t kMaxRegistryFileBytes = std::size_t{256} << 20;
 
 struct RegValue {
     std::string name; // empty for the key's default value ("@")
@@ -23,5 +27,11 @@ bool IsWin64Registry(std::string_view file);
 // and collects its values. A key exists when the file holds it or a key below it. A file
 // that is not Wine's registry format holds no keys; lines that cannot be read are skipped.
 bool FindRegistryKey(std::string_view file, std::string_view path, std::vector<RegValue>& values);
+
+// Finds the key at `path` below HKEY_LOCAL_MACHINE as a 32-bit program sees it: in a 64-bit
+// prefix its keys under Software live under Software\Wow6432Node, which is looked at first,
+// then the plain path. `foundPath` gets the path the key was found at.
+bool FindProgramKey(std::string_view file, std::string_view path, std::vector<RegValue>& values,
+                    std::string& foundPath);
 
 } // namespace platform

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <memory>
+#include <optional>
 #include <pwd.h>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -77,16 +79,48 @@ bool HasDriveLetter(std::string_view text) {
            ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
 }
 
+// The program has a single thread.
+std::string& SettledPrefix() {
+    static std::string prefix;
+    return prefix;
+}
+
 } // namespace
+
+void UseWinePrefix(std::string prefix) {
+    SettledPrefix() = std::move(prefix);
+}
 
 std::string WinePrefixPath() {
     if (!seam::PrefixOverride().empty()) {
         return seam::PrefixOverride();
     }
+    if (!SettledPrefix().empty()) {
+        return SettledPrefix();
+    }
     if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') {
         return prefix;
     }
     return HomeFolder() + "/.wine";
+}
+
+PrefixSearch ThisProcessPrefixSearch(std::string registryKey, std::string registryValue) {
+    auto variable = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') {
+            return std::nullopt;
+        }
+        return std::string(value);
+    };
+    PrefixSearch search;
+    search.home = HomeFolder();
+    search.winePrefix =
+        seam::PrefixOverride().empty() ? variable("WINEPREFIX") : seam::PrefixOverride();
+    search.dataHome = variable("XDG_DATA_HOME");
+    search.configHome = variable("XDG_CONFIG_HOME");
+    search.registryKey = std::move(registryKey);
+    search.registryValue = std::move(registryValue);
+    return search;
 }
 
 DWORD MapWindowsPath(const char* path, std::string& mapped) {

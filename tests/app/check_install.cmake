@@ -1,21 +1,17 @@
-# Installs the build into a fresh folder and checks that a Linux desktop finds both programs,
-# their icons and their descriptions where it looks for them.
-#   cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
+# Installs the build into a fresh folder and checks that a Linux desktop finds each program,
+# its icon and its description where it looks for them.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -DPROGRAMS=... -DICON_SIZES=... -P check_install.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/program_files.cmake)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-set(expected)
-foreach(program QuellmarkOP QuellmarkEAW)
-    list(APPEND expected
-        bin/${program}
-        share/applications/org.quellmark.${program}.desktop
-        share/metainfo/org.quellmark.${program}.metainfo.xml)
-    foreach(size 16 32 48 64 128 256)
-        list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.quellmark.${program}.png)
-    endforeach()
+set(expected "")
+foreach(program ${PROGRAMS})
+    qm_program_files(${program} "${ICON_SIZES}" files)
+    list(APPEND expected ${files})
 endforeach()
 foreach(file ${expected})
     if(NOT EXISTS ${PREFIX}/${file})

@@ -1,31 +1,9 @@
 #include "support/wine_prefix.h"
 
 #include "platform/test_seam.h"
+#include "support/reg_text.h"
 
 namespace qmtest {
-namespace {
-
-// Wine writes key names and string data with backslashes and quotes escaped.
-std::string Escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\' || c == '"') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out;
-}
-
-// A name or string value as system.reg writes it: escaped, between double quotes.
-std::string Quoted(std::string_view text) {
-    std::string out(1, '"');
-    out.append(Escape(text));
-    out.push_back('"');
-    return out;
-}
-
-} // namespace
 
 WinePrefix::WinePrefix() : m_root(m_dir.path() / "prefix") {
     std::filesystem::create_directories(driveC());
@@ -51,11 +29,11 @@ WinePrefix::Entry& WinePrefix::entry(std::string_view key) {
 }
 
 void WinePrefix::setString(std::string_view key, std::string_view name, std::string_view value) {
-    setRaw(key, name, Quoted(value));
+    setRaw(key, name, RegQuoted(value));
 }
 
 void WinePrefix::setRaw(std::string_view key, std::string_view name, std::string_view rhs) {
-    std::string left = name == "@" ? std::string("@") : Quoted(name);
+    std::string left = name == "@" ? std::string("@") : RegQuoted(name);
     entry(key).lines.push_back(left + "=" + std::string(rhs));
     rewrite();
 }
@@ -70,22 +48,20 @@ void WinePrefix::setWin64(bool win64) {
     rewrite();
 }
 
-void WinePrefix::writeSystemReg(std::string_view bytes) { WriteBytes(m_root / "system.reg", bytes); }
+void WinePrefix::writeSystemReg(std::string_view bytes) {
+    WriteBytes(m_root / "system.reg", bytes);
+}
 
 void WinePrefix::rewrite() {
-    std::string text = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n";
-    text += m_win64 ? "#arch=win64\n" : "#arch=win32\n";
+    std::string text;
     for (const Entry& e : m_entries) {
-        std::string key(e.key);
-        if (m_win64 && key.rfind("Software\\", 0) == 0) {
-            key = "Software\\Wow6432Node\\" + key.substr(9);
-        }
-        text += "\n[" + Escape(key) + "] 1734220800\n#time=1db4e3c2a5b6c70\n";
+        const std::string key = m_win64 ? Wow64Key(e.key) : e.key;
+        text += "\n[" + RegEscaped(key) + "] 1734220800\n#time=1db4e3c2a5b6c70\n";
         for (const std::string& line : e.lines) {
             text += line + "\n";
         }
     }
-    writeSystemReg(text);
+    writeSystemReg(SystemReg(m_win64, text));
 }
 
 } // namespace qmtest

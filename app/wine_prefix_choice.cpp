@@ -1,0 +1,48 @@
+#include "app/wine_prefix_choice.h"
+
+#include "app/where_the_game_is_sought.h"
+#include "dialogs/messages.h"
+#include "dialogs/prefix_chooser_dlg.h"
+#include "editions/edition.h"
+#include "platform/remembered_prefix.h"
+#include "platform/wine_paths.h"
+
+#include <vector>
+
+namespace app {
+
+PrefixStart SettleWinePrefix(const platform::PrefixSearch& search, const std::string& gameName) {
+    std::vector<platform::FoundPrefix> found = platform::FindGamePrefixes(search);
+    if (found.empty()) {
+        platform::UseWinePrefix("");
+        dialogs::SetGameSearchNote(WhereTheGameIsSought());
+        return PrefixStart::NotFound;
+    }
+    dialogs::SetGameSearchNote("");
+    if (found.size() == 1) {
+        platform::UseWinePrefix(found.front().path);
+        return PrefixStart::Settled;
+    }
+    const std::string file = platform::RememberedPrefixFile(search);
+    platform::OfferFirst(found, platform::RememberedPrefix(file, gameName));
+    CPrefixChooserDlg chooser(found, gameName);
+    if (chooser.DoModal() != IDOK || chooser.GetChoice() < 0) {
+        platform::UseWinePrefix("");
+        return PrefixStart::Cancelled;
+    }
+    const platform::FoundPrefix& chosen = found[static_cast<std::size_t>(chooser.GetChoice())];
+    platform::UseWinePrefix(chosen.path);
+    platform::RememberPrefix(file, gameName, chosen.path);
+    return PrefixStart::Settled;
+}
+
+platform::PrefixSearch ThisProgramsSearch() {
+    return platform::ThisProcessPrefixSearch(edition::theEdition.registryKey,
+                                             edition::theEdition.registryValue);
+}
+
+std::string ThisProgramsGame() {
+    return std::string(edition::GameName(edition::theEdition));
+}
+
+} // namespace app

@@ -1,0 +1,30 @@
+// Which Wine prefix the program works on, settled before its main window opens: the one
+// that holds the game, or the one the player picks when several do.
+#pragma once
+
+#include "platform/prefix_discovery.h"
+
+#include <string>
+
+namespace app {
+
+enum class PrefixStart {
+    Settled,   // one prefix holds the game, or the player chose one: the program uses it
+    NotFound,  // none holds it: the program goes on as before and its read error says so
+    Cancelled, // the player chose none: the program ends without its main window
+};
+
+// Finds the prefixes that hold the game. One is used without a question; among several
+// the player chooses in the prefix chooser, which offers the remembered choice first and
+// remembers the new one (a choice that cannot be written down is asked again next time).
+// With none, the read error of the main dialog gains where the program looked.
+PrefixStart SettleWinePrefix(const platform::PrefixSearch& search, const std::string& gameName);
+
+// The search of this program: its edition's registry entry, this process's home folder and
+// environment.
+platform::PrefixSearch ThisProgramsSearch();
+
+// The name of the game this program edits.
+std::string ThisProgramsGame();
+
+} // namespace app

@@ -1,0 +1,22 @@
+# The files that installing a program puts below the installation prefix, relative to it:
+# the program, its desktop entry, its AppStream metainfo and its icons, as app/'s install
+# rules place them. The install check and the package check go by this list.
+#   qm_program_files(QuellmarkOP "16;32;48" files)
+function(qm_program_files program icon_sizes out)
+    set(id org.quellmark.${program})
+    set(files
+        bin/${program}
+        share/applications/${id}.desktop
+        share/metainfo/${id}.metainfo.xml)
+    foreach(size ${icon_sizes})
+        list(APPEND files share/icons/hicolor/${size}x${size}/apps/${id}.png)
+    endforeach()
+    set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# The edition folder of a program under res/: QuellmarkOP's is res/op.
+function(qm_program_edition program out)
+    string(REGEX REPLACE "^Quellmark" "" edition ${program})
+    string(TOLOWER ${edition} edition)
+    set(${out} ${edition} PARENT_SCOPE)
+endfunction()

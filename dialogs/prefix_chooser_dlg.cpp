@@ -1,0 +1,83 @@
+#include "dialogs/prefix_chooser_dlg.h"
+
+#include "res/main_dialog_ids.h"
+#include "res/prefix_chooser.h"
+#include "ui/win_app.h"
+
+#include <utility>
+
+namespace {
+
+// A list item: where the prefix was found and the game folder it registers.
+std::string ItemText(const platform::FoundPrefix& prefix) {
+    return prefix.origin + " (" + prefix.gameFolder + ")";
+}
+
+} // namespace
+
+CPrefixChooserDlg::CPrefixChooserDlg(std::vector<platform::FoundPrefix> prefixes,
+                                     std::string gameName)
+    : CDialog(res::kPrefixChooserDialog), m_prefixes(std::move(prefixes)),
+      m_gameName(std::move(gameName)) {}
+
+void CPrefixChooserDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PREFIX_LIST, m_list);
+    DDX_CBIndex(pDX, IDC_PREFIX_LIST, m_selected);
+}
+
+BOOL CPrefixChooserDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    // Shown in the task bar before any other window of the program: it carries its icon.
+    if (CWinApp* app = AfxGetApp(); app != nullptr) {
+        SetIcon(app->LoadIcon(IDR_MAINFRAME), TRUE);
+        SetIcon(app->LoadIcon(IDR_MAINFRAME), FALSE);
+    }
+
+    CWnd* intro = GetDlgItem(IDC_PREFIX_INTRO);
+    std::string text;
+    intro->GetWindowText(text);
+    if (std::size_t at = text.find("%s"); at != std::string::npos) {
+        text.replace(at, 2, m_gameName);
+    }
+    intro->SetWindowText(text);
+
+    for (const platform::FoundPrefix& prefix : m_prefixes) {
+        m_list.AddString(ItemText(prefix).c_str());
+    }
+    m_selected = 0;
+    UpdateData(FALSE);
+    ShowSelected();
+    return TRUE;
+}
+
+BOOL CPrefixChooserDlg::OnCommand(int id, int code) {
+    if (id == IDC_PREFIX_LIST && code == CBN_SELCHANGE) {
+        OnSelchangePrefix();
+        return TRUE;
+    }
+    return CDialog::OnCommand(id, code);
+}
+
+void CPrefixChooserDlg::OnSelchangePrefix() {
+    UpdateData(TRUE);
+    ShowSelected();
+}
+
+void CPrefixChooserDlg::ShowSelected() {
+    const bool valid = m_selected >= 0 && m_selected < static_cast<int>(m_prefixes.size());
+    const platform::FoundPrefix none;
+    const platform::FoundPrefix& shown =
+        valid ? m_prefixes[static_cast<std::size_t>(m_selected)] : none;
+    GetDlgItem(IDC_PREFIX_FOLDER)->SetWindowText(shown.path);
+    GetDlgItem(IDC_PREFIX_GAME_FOLDER)->SetWindowText(shown.gameFolder);
+}
+
+void CPrefixChooserDlg::OnOK() {
+    if (UpdateData(TRUE) == FALSE || m_selected < 0 ||
+        m_selected >= static_cast<int>(m_prefixes.size())) {
+        return;
+    }
+    m_choice = m_selected;
+    EndDialog(IDOK);
+}

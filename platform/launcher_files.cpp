@@ -1,0 +1,230 @@
+#include "platform/launcher_files.h"
+
+#include "platform/ascii_case.h"
+
+#include <cstddef>
+
+namespace platform {
+namespace {
+
+// Steam's files nest a few levels deep; anything deeper is no file of Steam's.
+constexpr std::size_t kMaxVdfDepth = 32;
+
+struct VdfToken {
+    enum class Kind { Text, Open, Close } kind = Kind::Text;
+    std::string text;
+};
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+// The tokens of Steam's text format: quoted or bare strings, braces, and "//" comments.
+// Conditions in square brackets ("[$WIN32]") are skipped.
+class VdfTokens {
+public:
+    explicit VdfTokens(std::string_view text) : m_text(text) {}
+
+    // False at the end of the text or at text that is no token.
+    bool next(VdfToken& token) {
+        for (;;) {
+            while (m_at < m_text.size() && IsSpace(m_text[m_at])) {
+                ++m_at;
+            }
+            if (m_text.substr(m_at, 2) == "//") {
+                std::size_t end = m_text.find('\n', m_at);
+                m_at = end == std::string_view::npos ? m_text.size() : end + 1;
+                continue;
+            }
+            if (m_at < m_text.size() && m_text[m_at] == '[') {
+                std::size_t end = m_text.find(']', m_at);
+                if (end == std::string_view::npos) {
+                    return false;
+                }
+                m_at = end + 1;
+                continue;
+            }
+            break;
+        }
+        if (m_at >= m_text.size()) {
+            return false;
+        }
+        token.text.clear();
+        char c = m_text[m_at];
+        if (c == '{' || c == '}') {
+            token.kind = c == '{' ? VdfToken::Kind::Open : VdfToken::Kind::Close;
+            ++m_at;
+            return true;
+        }
+        token.kind = VdfToken::Kind::Text;
+        return c == '"' ? quoted(token.text) : bare(token.text);
+    }
+
+private:
+    bool quoted(std::string& out) {
+        ++m_at;
+        while (m_at < m_text.size()) {
+            char c = m_text[m_at++];
+            if (c == '"') {
+                return true;
+            }
+            if (c == '\\' && m_at < m_text.size()) {
+                char escaped = m_text[m_at++];
+                switch (escaped) {
+                case 'n':
+                    out += '\n';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case '\\':
+                case '"':
+                    out += escaped;
+                    break;
+                default:
+                    out += '\\';
+                    out += escaped;
+                    break;
+                }
+                continue;
+            }
+            out += c;
+        }
+        return false; // the text ends inside the string
+    }
+
+    bool bare(std::string& out) {
+        while (m_at < m_text.size()) {
+            char c = m_text[m_at];
+            if (IsSpace(c) || c == '{' || c == '}' || c == '"') {
+                break;
+            }
+            out += c;
+            ++m_at;
+        }
+        return true;
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+bool AllDigits(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view Trim(std::string_view text) {
+    std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+// A YAML scalar as written on one line: quoted in single or double quotes, or plain up to
+// a comment.
+std::string YamlScalar(std::string_view text) {
+    text = Trim(text);
+    if (text.size() >= 2 && text.front() == '\'') {
+        std::string out;
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            if (text[i] == '\'') {
+                if (i + 1 < text.size() && text[i + 1] == '\'') {
+                    out += '\'';
+                    ++i;
+                    continue;
+                }
+                return out;
+            }
+            out += text[i];
+        }
+        return {};
+    }
+    if (text.size() >= 2 && text.front() == '"') {
+        std::string out;
+        for (std::size_t i = 1; i < text.size(); ++i) {
+            if (text[i] == '"') {
+                return out;
+            }
+            if (text[i] == '\\' && i + 1 < text.size()) {
+                ++i;
+            }
+            out += text[i];
+        }
+        return {};
+    }
+    if (std::size_t comment = text.find(" #"); comment != std::string_view::npos) {
+        text = Trim(text.substr(0, comment));
+    }
+    return std::string(text);
+}
+
+} // namespace
+
+std::vector<std::string> SteamLibraryFolders(std::string_view vdf) {
+    std::vector<std::string> folders;
+    std::vector<std::string> open; // the keys of the objects the reader is inside
+    std::string key;
+    bool haveKey = false;
+    VdfTokens tokens(vdf);
+    VdfToken token;
+    while (tokens.next(token)) {
+        if (token.kind == VdfToken::Kind::Open) {
+            if (!haveKey || open.size() >= kMaxVdfDepth) {
+                break;
+            }
+            open.push_back(std::move(key));
+            haveKey = false;
+        } else if (token.kind == VdfToken::Kind::Close) {
+            if (haveKey || open.empty()) {
+                break;
+            }
+            open.pop_back();
+        } else if (!haveKey) {
+            key = std::move(token.text);
+            haveKey = true;
+        } else {
+            // A key and its text: "N" "folder" at the top, or "path" "folder" in entry N.
+            bool older = open.size() == 1 && AllDigits(key);
+            bool newer = open.size() == 2 && AllDigits(open[1]) && EqualIgnoringCase(key, "path");
+            if ((older || newer) && !token.text.empty()) {
+                folders.push_back(std::move(token.text));
+            }
+            haveKey = false;
+        }
+    }
+    return folders;
+}
+
+std::string LutrisGamePrefix(std::string_view yml) {
+    bool inGame = false;
+    std::size_t at = 0;
+    while (at < yml.size()) {
+        std::size_t end = yml.find('\n', at);
+        std::string_view line = yml.substr(at, end == std::string_view::npos ? yml.npos : end - at);
+        at = end == std::string_view::npos ? yml.size() : end + 1;
+        std::string_view text = Trim(line);
+        if (text.empty() || text.front() == '#') {
+            continue;
+        }
+        if (line.front() != ' ' && line.front() != '\t') {
+            // A key at the top: the sections Lutris writes ("game:", "system:", "wine:").
+            inGame = text == "game:" || text.starts_with("game: ");
+            continue;
+        }
+        if (inGame && text.starts_with("prefix:")) {
+            return YamlScalar(text.substr(7));
+        }
+    }
+    return {};
+}
+
+} // namespace platform

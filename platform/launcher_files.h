@@ -1,0 +1,22 @@
+// Reading the few facts Quellmark needs out of the files that game launchers keep: which
+// Steam libraries Steam knows, and which Wine prefix Lutris gave a game. Both are pure:
+// text in, facts out. Text that cannot be read yields what came before the fault.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The library folders listed in Steam's libraryfolders.vdf, in the file's order: the
+// "path" of each numbered entry, or the numbered entry's own text in the file's older
+// form. Keys are compared without regard to case; strings are decoded from Steam's
+// escapes. A file broken part way gives the folders listed before the break.
+std::vector<std::string> SteamLibraryFolders(std::string_view vdf);
+
+// The "prefix" of the "game" section of a Lutris game configuration (YAML), unquoted;
+// empty when it has none.
+std::string LutrisGamePrefix(std::string_view yml);
+
+} // namespace platform

@@ -1,0 +1,273 @@
+#include "platform/prefix_discovery.h"
+
+#include "platform/ascii_case.h"
+#include "platform/file_read.h"
+#include "platform/launcher_files.h"
+#include "platform/system_reg.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <memory>
+#include <set>
+#include <string_view>
+#include <sys/stat.h>
+#include <utility>
+
+namespace platform {
+namespace {
+
+// A launcher's configuration file is small; a larger one is not read.
+constexpr std::size_t kMaxLauncherFileBytes = std::size_t{4} << 20;
+
+enum class Base { Home, Data, Config };
+
+enum class Layout {
+    Prefix,      // the folder is a prefix
+    PrefixesIn,  // each folder in it is a prefix, named after its folder
+    SteamRoot,   // a Steam installation: the Proton prefix of every game in every library
+    LutrisGames, // Lutris's game configurations: the prefix each names
+};
+
+struct Place {
+    const char* origin; // how the chooser names what is found here
+    Base base;
+    const char* path;
+    Layout layout;
+};
+
+// Where players keep their prefixes, in the order they are offered.
+constexpr Place kPlaces[] = {
+    {"Wine, ~/.wine", Base::Home, ".wine", Layout::Prefix},
+    {"Steam", Base::Home, ".steam/steam", Layout::SteamRoot},
+    {"Steam", Base::Data, "Steam", Layout::SteamRoot},
+    {"Steam (Flatpak)", Base::Home, ".var/app/com.valvesoftware.Steam/.local/share/Steam",
+     Layout::SteamRoot},
+    {"Steam (Snap)", Base::Home, "snap/steam/common/.local/share/Steam", Layout::SteamRoot},
+    {"Lutris", Base::Config, "lutris/games", Layout::LutrisGames},
+    {"Lutris", Base::Data, "lutris/games", Layout::LutrisGames},
+    {"Lutris (Flatpak)", Base::Home, ".var/app/net.lutris.Lutris/config/lutris/games",
+     Layout::LutrisGames},
+    {"Lutris (Flatpak)", Base::Home, ".var/app/net.lutris.Lutris/data/lutris/games",
+     Layout::LutrisGames},
+    {"Lutris", Base::Home, "Games", Layout::PrefixesIn},
+    {"Bottles", Base::Data, "bottles/bottles", Layout::PrefixesIn},
+    {"Bottles (Flatpak)", Base::Home, ".var/app/com.usebottles.bottles/data/bottles/bottles",
+     Layout::PrefixesIn},
+    {"PlayOnLinux", Base::Home, ".PlayOnLinux/wineprefix", Layout::PrefixesIn},
+};
+
+constexpr const char* kWinePrefixOrigin = "WINEPREFIX";
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Names in a stable order: numbers (Steam's app ids) by value, then the rest by bytes.
+bool NameBefore(const std::string& a, const std::string& b) {
+    bool aNumber = AllDigits(a);
+    bool bNumber = AllDigits(b);
+    if (aNumber != bNumber) {
+        return aNumber;
+    }
+    if (aNumber && a.size() != b.size()) {
+        return a.size() < b.size();
+    }
+    return a < b;
+}
+
+struct DirCloser {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+
+// The names in a folder, sorted; none when it cannot be read.
+std::vector<std::string> FolderNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+    if (!dir) {
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string_view name(entry->d_name);
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end(), NameBefore);
+    return names;
+}
+
+std::string ReadSmallFile(const std::string& path) {
+    std::string bytes;
+    FileInfo info;
+    if (ReadWholeFile(path, bytes, info, kMaxLauncherFileBytes) != 0 || !info.exists) {
+        return {};
+    }
+    return bytes;
+}
+
+using FolderId = std::pair<dev_t, ino_t>;
+
+class Search {
+public:
+    explicit Search(const PrefixSearch& search) : m_search(search) {}
+
+    void Candidate(const std::string& path, const std::string& origin) {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            !m_prefixes.insert({st.st_dev, st.st_ino}).second) {
+            return;
+        }
+        std::optional<std::string> folder = RegisteredGameFolder(
+            path + "/system.reg", m_search.registryKey, m_search.registryValue);
+        if (folder) {
+            m_found.push_back({path, origin, std::move(*folder)});
+        }
+    }
+
+    void Visit(const Place& place) {
+        std::string folder = BaseFolder(place.base) + "/" + place.path;
+        switch (place.layout) {
+        case Layout::Prefix:
+            Candidate(folder, place.origin);
+            break;
+        case Layout::PrefixesIn:
+            for (const std::string& name : FolderNames(folder)) {
+                Candidate(folder + "/" + name, std::string(place.origin) + ", " + name);
+            }
+            break;
+        case Layout::SteamRoot:
+            SteamLibraries(folder, place.origin);
+            break;
+        case Layout::LutrisGames:
+            LutrisGames(folder, place.origin);
+            break;
+        }
+    }
+
+    std::vector<FoundPrefix> Found() && { return std::move(m_found); }
+
+private:
+    std::string BaseFolder(Base base) const {
+        switch (base) {
+        case Base::Data:
+            return DataHome(m_search);
+        case Base::Config:
+            return ConfigHome(m_search);
+        case Base::Home:
+            break;
+        }
+        return m_search.home;
+    }
+
+    // Steam's own folder is a library; libraryfolders.vdf lists the others (Steam keeps it
+    // in steamapps/, older versions in config/).
+    void SteamLibraries(const std::string& root, const char* origin) {
+        std::vector<std::string> libraries{root};
+        for (const char* list : {"/steamapps/libraryfolders.vdf", "/config/libraryfolders.vdf"}) {
+            for (std::string& library : SteamLibraryFolders(ReadSmallFile(root + list))) {
+                libraries.push_back(std::move(library));
+            }
+        }
+        for (const std::string& library : libraries) {
+            struct stat st {};
+            if (::stat(library.c_str(), &st) != 0 ||
+                !m_libraries.insert({st.st_dev, st.st_ino}).second) {
+                continue;
+            }
+            const std::string compatdata = library + "/steamapps/compatdata";
+            for (const std::string& app : FolderNames(compatdata)) {
+                if (AllDigits(app)) {
+                    Candidate(compatdata + "/" + app + "/pfx",
+                              std::string(origin) + ", app " + app);
+                }
+            }
+        }
+    }
+
+    void LutrisGames(const std::string& folder, const char* origin) {
+        for (const std::string& name : FolderNames(folder)) {
+            if (!name.ends_with(".yml")) {
+                continue;
+            }
+            std::string prefix = LutrisGamePrefix(ReadSmallFile(folder + "/" + name));
+            if (prefix.starts_with("~/")) {
+                prefix = m_search.home + prefix.substr(1);
+            }
+            if (prefix.starts_with('/')) {
+                Candidate(prefix, std::string(origin) + ", " + LutrisGameName(name));
+            }
+        }
+    }
+
+    // Lutris names a game's file after the game and the time it was made: "slug-1700000000".
+    static std::string LutrisGameName(std::string_view file) {
+        file.remove_suffix(4); // ".yml"
+        std::size_t dash = file.rfind('-');
+        if (dash != std::string_view::npos && dash > 0 && AllDigits(file.substr(dash + 1))) {
+            file = file.substr(0, dash);
+        }
+        return std::string(file);
+    }
+
+    const PrefixSearch& m_search;
+    std::set<FolderId> m_prefixes;
+    std::set<FolderId> m_libraries;
+    std::vector<FoundPrefix> m_found;
+};
+
+std::string XdgFolder(const std::optional<std::string>& variable, const std::string& home,
+                      const char* fallback) {
+    // The base directory rules ignore a relative path.
+    if (variable && variable->starts_with('/')) {
+        return *variable;
+    }
+    return home + fallback;
+}
+
+} // namespace
+
+std::string DataHome(const PrefixSearch& search) {
+    return XdgFolder(search.dataHome, search.home, "/.local/share");
+}
+
+std::string ConfigHome(const PrefixSearch& search) {
+    return XdgFolder(search.configHome, search.home, "/.config");
+}
+
+std::optional<std::string> RegisteredGameFolder(const std::string& systemReg,
+                                                const std::string& key, const std::string& value) {
+    std::string file;
+    FileInfo info;
+    if (ReadWholeFile(systemReg, file, info, kMaxRegistryFileBytes) != 0 || !info.exists) {
+        return std::nullopt;
+    }
+    std::vector<RegValue> values;
+    std::string foundPath;
+    if (!FindProgramKey(file, key, values, foundPath)) {
+        return std::nullopt;
+    }
+    for (const RegValue& v : values) {
+        if (EqualIgnoringCase(v.name, value)) {
+            return v.data.substr(0, v.data.find('\0'));
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<FoundPrefix> FindGamePrefixes(const PrefixSearch& search) {
+    Search s(search);
+    if (search.winePrefix && !search.winePrefix->empty()) {
+        s.Candidate(*search.winePrefix, kWinePrefixOrigin);
+        return std::move(s).Found();
+    }
+    if (search.home.empty()) {
+        return {};
+    }
+    for (const Place& place : kPlaces) {
+        s.Visit(place);
+    }
+    return std::move(s).Found();
+}
+
+} // namespace platform

@@ -1,0 +1,29 @@
+// The Wine prefix the player chose for a game when several hold it, kept for the next
+// start in the user's configuration folder ($XDG_CONFIG_HOME/quellmark/, else
+// ~/.config/quellmark/), one section per game.
+#pragma once
+
+#include "platform/prefix_discovery.h"
+#include "platform/win32.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The file the choices are kept in.
+std::string RememberedPrefixFile(const PrefixSearch& search);
+
+// The prefix remembered for `game`; empty when there is none.
+std::string RememberedPrefix(const std::string& file, const std::string& game);
+
+// Remembers `prefix` for `game`, making the configuration folder (private to the user)
+// when it is missing; the file is written as every settings file is, safely. Returns 0 or
+// the Win32 error number.
+DWORD RememberPrefix(const std::string& file, const std::string& game, const std::string& prefix);
+
+// Moves the remembered prefix to the front when it is among those found; the others keep
+// their order.
+void OfferFirst(std::vector<FoundPrefix>& found, const std::string& remembered);
+
+} // namespace platform

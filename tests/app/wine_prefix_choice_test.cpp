@@ -1,0 +1,208 @@
+// Which Wine prefix the program settles on before its main window: one found is used, among
+// several the player chooses and the choice is offered first next time, with none the main
+// dialog's read error says where the program looked.
+#include "app/settings_app.h"
+#include "app/where_the_game_is_sought.h"
+#include "app/wine_prefix_choice.h"
+#include "dialogs/messages.h"
+#include "platform/wine_paths.h"
+#include "res/prefix_chooser.h"
+#include "settings/mission_settings.h"
+#include "support/fake_home.h"
+#include "support/scoped_environment.h"
+#include "support/scripted_host.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace qmtest {
+namespace {
+
+constexpr const char* kGame = "Starfleet Command Orion Pirates";
+
+class WinePrefixChoiceTest : public ::testing::Test {
+protected:
+    WinePrefixChoiceTest() {
+        theSettings = CMissionSettings{};
+        home.addPrefix(".wine");
+        home.addPrefix(".local/share/Steam/steamapps/compatdata/2000/pfx");
+        home.addPrefix(".local/share/bottles/bottles/Gaming");
+    }
+    ~WinePrefixChoiceTest() override {
+        platform::UseWinePrefix("");
+        dialogs::SetGameSearchNote("");
+    }
+
+    std::string rememberedFile() const { return home.at(".config/quellmark/wine-prefixes.ini"); }
+
+    FakeHome home;
+    ScopedEnvironment environment{{{"HOME", home.path().string()},
+                                   {"WINEPREFIX", std::nullopt},
+                                   {"XDG_CONFIG_HOME", std::nullopt},
+                                   {"XDG_DATA_HOME", std::nullopt}}};
+    ScriptedHost host;
+};
+
+TEST_F(WinePrefixChoiceTest, TheOnlyPrefixWithTheGameIsUsedWithoutAQuestion) {
+    FakeHome single;
+    single.addPrefixWithoutGame(".wine");
+    single.addPrefix(
+        ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/7/pfx");
+    EXPECT_EQ(app::SettleWinePrefix(single.search(), kGame), app::PrefixStart::Settled);
+    EXPECT_TRUE(host.Loops().empty());
+    EXPECT_EQ(platform::WinePrefixPath(),
+              single.at(".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/"
+                        "compatdata/7/pfx"));
+    EXPECT_FALSE(std::filesystem::exists(single.at(".config/quellmark"))) << "nothing to remember";
+    EXPECT_EQ(dialogs::ErrorReadingMessage(2), "Error reading from scripts.ini; code 2.");
+}
+
+TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOfferedFirst) {
+    const std::string bottle = home.at(".local/share/bottles/bottles/Gaming");
+    host.Then([](CDialog& d) {
+        EXPECT_EQ(d.Find(IDC_PREFIX_LIST)->items.size(), 3u);
+        d.ChooseItem(IDC_PREFIX_LIST, 2);
+        d.PressEnter();
+    });
+    EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Settled);
+    EXPECT_EQ(host.Loops(), std::vector<int>{IDD_PREFIX_CHOOSER});
+    EXPECT_EQ(platform::WinePrefixPath(), bottle);
+    EXPECT_NE(ReadBytes(rememberedFile()).find("Prefix=" + bottle), std::string::npos);
+
+    platform::UseWinePrefix("");
+    host.Then([&](CDialog& d) {
+        EXPECT_EQ(d.Find(IDC_PREFIX_LIST)->curSel, 0);
+        EXPECT_EQ(d.Find(IDC_PREFIX_LIST)->items[0], "Bottles, Gaming (C:\\Games\\OP)");
+        EXPECT_EQ(d.Find(IDC_PREFIX_FOLDER)->text, bottle);
+        EXPECT_EQ(d.Find(IDC_PREFIX_LIST)->items[1], "Wine, ~/.wine (C:\\Games\\OP)")
+            << "the others keep their order";
+        d.PressEnter();
+    });
+    EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Settled);
+    EXPECT_EQ(platform::WinePrefixPath(), bottle);
+}
+
+TEST_F(WinePrefixChoiceTest, ACancelledChoiceUsesNoneAndRemembersNothing) {
+    host.Then([](CDialog& d) {
+        d.ChooseItem(IDC_PREFIX_LIST, 1);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Cancelled);
+    EXPECT_EQ(platform::WinePrefixPath(), home.at(".wine")) << "as before: ~/.wine";
+    EXPECT_FALSE(std::filesystem::exists(rememberedFile()));
+}
+
+TEST_F(WinePrefixChoiceTest, WinePrefixAloneDecidesWhenSet) {
+    platform::PrefixSearch search = home.search();
+    search.winePrefix = home.at(".local/share/Steam/steamapps/compatdata/2000/pfx");
+    EXPECT_EQ(app::SettleWinePrefix(search, kGame), app::PrefixStart::Settled);
+    EXPECT_TRUE(host.Loops().empty()) << "no question";
+    EXPECT_EQ(platform::WinePrefixPath(), *search.winePrefix);
+}
+
+TEST_F(WinePrefixChoiceTest, WithoutThePrefixTheReadErrorSaysWhereTheProgramLooked) {
+    FakeHome empty;
+    empty.addPrefixWithoutGame(".wine");
+    EXPECT_EQ(app::SettleWinePrefix(empty.search(), kGame), app::PrefixStart::NotFound);
+    EXPECT_TRUE(host.Loops().empty());
+    EXPECT_EQ(dialogs::ErrorReadingMessage(2),
+              "Error reading from scripts.ini; code 2.\n\n" + app::WhereTheGameIsSought());
+    EXPECT_EQ(dialogs::ErrorSavingMessage(2), "Error saving to scripts.ini; code 2.");
+}
+
+// The README's section between its markers, as the build takes it in.
+std::string ReadmeSection() {
+    const std::string readme = ReadBytes(QM_README);
+    const std::string start = "<!-- where the program looks: start -->\n";
+    const std::size_t from = readme.find(start);
+    const std::size_t to = readme.find("<!-- where the program looks: end -->");
+    if (from == std::string::npos || to == std::string::npos || to < from) {
+        return {};
+    }
+    return readme.substr(from + start.size(), to - from - start.size());
+}
+
+TEST(WhereTheGameIsSoughtTest, IsTheReadmesSectionAsPlainText) {
+    const std::string section = ReadmeSection();
+    ASSERT_FALSE(section.empty());
+    EXPECT_EQ(app::WhereTheGameIsSought(), app::PlainText(section));
+    const std::string text = app::WhereTheGameIsSought();
+    for (const char* place :
+         {"WINEPREFIX", "~/.wine", "steamapps/compatdata/<app id>/pfx", "libraryfolders.vdf",
+          "~/.var/app/com.valvesoftware.Steam", "~/.config/lutris/games",
+          "~/.local/share/bottles/bottles", "~/.PlayOnLinux/wineprefix"}) {
+        EXPECT_NE(text.find(place), std::string::npos) << place;
+    }
+    EXPECT_EQ(text.find('`'), std::string::npos);
+}
+
+TEST(WhereTheGameIsSoughtTest, PlainTextJoinsWrappedLinesAndKeepsItemsAndParagraphs) {
+    const struct {
+        const char* markdown;
+        const char* text;
+    } cases[] = {
+        {"One `line`.", "One line."},
+        {"A paragraph\nwrapped over\n  three lines.\n", "A paragraph wrapped over three lines."},
+        {"Intro:\n\n- `a`\n- b, wrapped\n  on\n- c\n", "Intro:\n\n- a\n- b, wrapped on\n- c"},
+        {"\n\nFirst.\n\n\nSecond.\n\n", "First.\n\nSecond."},
+        {"Windows\r\nlines\r\n", "Windows lines"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(app::PlainText(c.markdown), c.text) << c.markdown;
+    }
+}
+
+// The whole start: the chooser comes before the main window, which then reads the chosen
+// prefix's files.
+class ProgramStartTest : public WinePrefixChoiceTest {
+protected:
+    ProgramStartTest() {
+        for (const char* prefix : {".wine", ".local/share/bottles/bottles/Gaming"}) {
+            WriteBytes(home.path() / prefix / "drive_c/Games/OP/Assets/Scripts/scripts.ini",
+                       std::string("[Mul_Vantora]\r\nmultiplier=") +
+                           (prefix[1] == 'w' ? "1.5" : "2.75") + "\r\n");
+        }
+    }
+    CSettingsApp app;
+};
+
+TEST_F(ProgramStartTest, TheMainWindowOpensOnTheChosenPrefix) {
+    std::string shown;
+    host.Then([](CDialog& d) {
+        d.ChooseItem(IDC_PREFIX_LIST, 2);
+        d.PressEnter();
+    });
+    host.Then([&](CDialog& d) {
+        shown = d.Find(1000)->text;
+        d.PressEsc();
+    });
+    EXPECT_EQ(app.InitInstance(), FALSE);
+    EXPECT_EQ(host.Loops(), (std::vector<int>{IDD_PREFIX_CHOOSER, 102}));
+    EXPECT_EQ(shown, "2.75");
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+TEST_F(ProgramStartTest, CancellingTheChoiceEndsTheProgramWithoutItsMainWindow) {
+    host.Then([](CDialog& d) { d.PressEsc(); });
+    EXPECT_EQ(app.InitInstance(), FALSE);
+    EXPECT_EQ(host.Loops(), std::vector<int>{IDD_PREFIX_CHOOSER});
+}
+
+TEST_F(ProgramStartTest, WithTheGameNowhereTheMainWindowSaysWhereItLooked) {
+    FakeHome empty;
+    ScopedEnvironment elsewhere{{{"HOME", empty.path().string()}}};
+    host.Then([](CDialog& d) { d.PressEsc(); });
+    EXPECT_EQ(app.InitInstance(), FALSE);
+    EXPECT_EQ(host.Loops(), std::vector<int>{102});
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text,
+              "Error reading from scripts.ini; code 2.\n\n" + app::WhereTheGameIsSought());
+}
+
+} // namespace
+} // namespace qmtest

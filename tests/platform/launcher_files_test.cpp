@@ -1,0 +1,124 @@
+#include "platform/launcher_files.h"
+
+#include "case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct VdfCase {
+    const char* name;
+    std::string vdf;
+    std::vector<std::string> folders;
+};
+
+// libraryfolders.vdf as Steam writes it today: numbered entries with their path and apps.
+const std::string kCurrentVdf = "\"libraryfolders\"\n"
+                                "{\n"
+                                "\t\"0\"\n"
+                                "\t{\n"
+                                "\t\t\"path\"\t\t\"/home/ann/.local/share/Steam\"\n"
+                                "\t\t\"label\"\t\t\"\"\n"
+                                "\t\t\"contentid\"\t\t\"4417412325913216470\"\n"
+                                "\t\t\"apps\"\n"
+                                "\t\t{\n"
+                                "\t\t\t\"228980\"\t\t\"384662563\"\n"
+                                "\t\t}\n"
+                                "\t}\n"
+                                "\t\"1\"\n"
+                                "\t{\n"
+                                "\t\t\"path\"\t\t\"/mnt/games/SteamLibrary\"\n"
+                                "\t\t\"apps\"\n"
+                                "\t\t{\n"
+                                "\t\t}\n"
+                                "\t}\n"
+                                "}\n";
+
+// Entries inside entries, far deeper than Steam nests them, with a library at the bottom.
+std::string DeeplyNested(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += "\"1\" { ";
+    }
+    return text + "\"path\" \"/deep\"";
+}
+
+class SteamLibraryList : public testing::TestWithParam<VdfCase> {};
+
+TEST_P(SteamLibraryList, GivesTheListedFoldersInOrder) {
+    EXPECT_EQ(platform::SteamLibraryFolders(GetParam().vdf), GetParam().folders);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SteamLibraryList,
+    testing::Values(
+        VdfCase{
+            "Current", kCurrentVdf, {"/home/ann/.local/share/Steam", "/mnt/games/SteamLibrary"}},
+        VdfCase{"OlderForm",
+                "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1700000000\"\n"
+                "\t\"ContentStatsID\"\t\t\"-123\"\n\t\"1\"\t\t\"/mnt/games/SteamLibrary\"\n}\n",
+                {"/mnt/games/SteamLibrary"}},
+        VdfCase{"CrlfAndCaseOfKeys",
+                "\"LibraryFolders\"\r\n{\r\n\"2\"\r\n{\r\n\"Path\" \"/data/Steam\"\r\n}\r\n}\r\n",
+                {"/data/Steam"}},
+        VdfCase{"Escapes",
+                R"("libraryfolders" { "0" { "path" "D:\\Steam \"Games\"" } })",
+                {R"(D:\Steam "Games")"}},
+        VdfCase{"CommentsAndConditions",
+                "// written by Steam\n\"libraryfolders\"\n{\n\t\"0\" [$LINUX]\n\t{\n"
+                "\t\t\"path\" \"/a\" // the first\n\t}\n}\n",
+                {"/a"}},
+        VdfCase{"BareWords", "libraryfolders { 0 { path /bare/folder } }", {"/bare/folder"}},
+        VdfCase{"PathKeysElsewhereDoNotCount",
+                R"("libraryfolders" { "0" { "apps" { "path" "/no" } "path" "/yes" }
+                    "path" "/no" "x" { "path" "/no" } })",
+                {"/yes"}},
+        VdfCase{"EmptyPathDoesNotCount", R"("libraryfolders" { "0" { "path" "" } })", {}},
+        VdfCase{"CutOffInAString",
+                "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"/first\"\n\t}\n"
+                "\t\"1\"\n\t{\n\t\t\"path\"\t\t\"/sec",
+                {"/first"}},
+        VdfCase{"BrokenAfterTheFirstEntry",
+                "\"libraryfolders\" { \"0\" { \"path\" \"/first\" } } } \"1\" { \"path\" \"/x\" }",
+                {"/first"}},
+        VdfCase{"OpenWithoutKey", "{ \"0\" { \"path\" \"/x\" } }", {}},
+        VdfCase{"UnclosedCondition", "\"libraryfolders\" [$WIN32", {}}, VdfCase{"Empty", "", {}},
+        VdfCase{"NotSteamsFormat", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", {}},
+        VdfCase{"NestedBeyondAnyOfSteams", DeeplyNested(100000), {}}),
+    qmtest::CaseName<VdfCase>);
+
+struct YmlCase {
+    const char* name;
+    const char* yml;
+    const char* prefix;
+};
+
+class LutrisPrefix : public testing::TestWithParam<YmlCase> {};
+
+TEST_P(LutrisPrefix, IsTheGameSectionsPrefix) {
+    EXPECT_EQ(platform::LutrisGamePrefix(GetParam().yml), GetParam().prefix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LutrisPrefix,
+    testing::Values(
+        YmlCase{"AsLutrisWritesIt",
+                "game:\n  arch: win64\n  exe: /home/ann/Games/op/drive_c/Games/OP/OP.exe\n"
+                "  prefix: /home/ann/Games/op\nsystem: {}\nwine:\n  version: lutris-7.2\n",
+                "/home/ann/Games/op"},
+        YmlCase{"SingleQuoted", "game:\n  prefix: '/home/ann/It''s here'\n", "/home/ann/It's here"},
+        YmlCase{"DoubleQuoted", "game:\n    prefix: \"/home/ann/a \\\"b\\\"\"\n",
+                "/home/ann/a \"b\""},
+        YmlCase{"CommentAndCrlf", "game:\r\n  prefix: ~/Games/op # set up by hand\r\n",
+                "~/Games/op"},
+        YmlCase{"OnlyInTheGameSection", "wine:\n  prefix: /wrong\ngame:\n  exe: x\n", ""},
+        YmlCase{"AfterTheGameSection", "game:\n  exe: x\nsystem:\n  prefix: /wrong\n", ""},
+        YmlCase{"NoPrefix", "game:\n  exe: /x\n", ""},
+        YmlCase{"UnclosedQuote", "game:\n  prefix: '/never closed\n", ""},
+        YmlCase{"Empty", "", ""}),
+    qmtest::CaseName<YmlCase>);
+
+} // namespace

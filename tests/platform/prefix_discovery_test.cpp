@@ -1,0 +1,328 @@
+#include "platform/prefix_discovery.h"
+
+#include "support/fake_home.h"
+#include "support/reg_text.h"
+
+#include "case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace platform {
+void PrintTo(const FoundPrefix& p, std::ostream* os) {
+    *os << "{" << p.path << " | " << p.origin << " | " << p.gameFolder << "}";
+}
+} // namespace platform
+
+namespace qmtest {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::FoundPrefix;
+
+// What a case expects to be found, with its path relative to the home folder.
+struct Expected {
+    std::string path;
+    std::string origin;
+    std::string gameFolder = "C:\\Games\\OP";
+};
+
+struct DiscoveryCase {
+    const char* name;
+    std::function<void(FakeHome&)> lay;
+    std::vector<Expected> found;
+};
+
+// A Steam library list naming these folders, as Steam writes it.
+std::string LibraryList(std::initializer_list<const char*> folders) {
+    std::string text = "\"libraryfolders\"\n{\n";
+    int n = 0;
+    for (const char* folder : folders) {
+        text += "\t\"" + std::to_string(n++) + "\"\n\t{\n\t\t\"path\"\t\t\"" + folder +
+                "\"\n\t\t\"apps\"\n\t\t{\n\t\t}\n\t}\n";
+    }
+    return text + "}\n";
+}
+
+constexpr const char* kSteam = ".local/share/Steam";
+constexpr const char* kFlatpakSteam = ".var/app/com.valvesoftware.Steam/.local/share/Steam";
+
+std::string Proton(const std::string& library, const std::string& app) {
+    return library + "/steamapps/compatdata/" + app + "/pfx";
+}
+
+// Gives the folders a case made unreadable their modes back, so that they can be removed.
+void MakeAllReadable(const fs::path& root) {
+    std::error_code ignored;
+    ::chmod(root.c_str(), 0755);
+    for (auto it = fs::recursive_directory_iterator(root, ignored);
+         it != fs::recursive_directory_iterator(); it.increment(ignored)) {
+        if (it->is_directory(ignored) && !it->is_symlink(ignored)) {
+            ::chmod(it->path().c_str(), 0755);
+        }
+    }
+}
+
+class Discovery : public testing::TestWithParam<DiscoveryCase> {};
+
+TEST_P(Discovery, FindsThePrefixesThatHoldTheGame) {
+    FakeHome home;
+    GetParam().lay(home);
+    std::vector<FoundPrefix> expected;
+    for (const Expected& e : GetParam().found) {
+        expected.push_back({home.at(e.path), e.origin, e.gameFolder});
+    }
+    EXPECT_EQ(platform::FindGamePrefixes(home.search()), expected);
+    MakeAllReadable(home.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Homes, Discovery,
+    testing::Values(
+        DiscoveryCase{"Empty", [](FakeHome&) {}, {}},
+        DiscoveryCase{
+            "WineDefault", [](FakeHome& h) { h.addPrefix(".wine"); }, {{".wine", "Wine, ~/.wine"}}},
+        DiscoveryCase{
+            "APrefixWithoutTheGame", [](FakeHome& h) { h.addPrefixWithoutGame(".wine"); }, {}},
+        DiscoveryCase{"TheKeyWithoutItsValue",
+                      [](FakeHome& h) { h.addPrefix(".wine", {.value = "InstallPath"}); },
+                      {}},
+        DiscoveryCase{"ValueNamesWithoutRegardToCase",
+                      [](FakeHome& h) { h.addPrefix(".wine", {.value = "DIRECTORY"}); },
+                      {{".wine", "Wine, ~/.wine"}}},
+        DiscoveryCase{"ProtonInTwoLibraries",
+                      [](FakeHome& h) {
+                          h.write(std::string(kSteam) + "/steamapps/libraryfolders.vdf",
+                                  LibraryList({"{home}/.local/share/Steam", "{home}/games"}));
+                          h.addPrefix(Proton(kSteam, "2000"), {.win64 = true});
+                          h.addPrefixWithoutGame(Proton(kSteam, "3000"));
+                          h.addPrefix(Proton("games", "400"), {.folder = "D:\\OP"});
+                          h.addPrefix(Proton("games", "40"));
+                      },
+                      {{Proton(kSteam, "2000"), "Steam, app 2000"},
+                       {Proton("games", "40"), "Steam, app 40"},
+                       {Proton("games", "400"), "Steam, app 400", "D:\\OP"}}},
+        DiscoveryCase{"SteamsOwnLinkFindsEachPrefixOnce",
+                      [](FakeHome& h) {
+                          h.link(".steam/steam", h.path() / kSteam);
+                          h.write(std::string(kSteam) + "/steamapps/libraryfolders.vdf",
+                                  LibraryList({"{home}/.local/share/Steam"}));
+                          h.write(std::string(kSteam) + "/config/libraryfolders.vdf",
+                                  LibraryList({"{home}/.steam/steam"}));
+                          h.addPrefix(Proton(kSteam, "2000"));
+                      },
+                      {{Proton(".steam/steam", "2000"), "Steam, app 2000"}}},
+        DiscoveryCase{"FlatpakSteam",
+                      [](FakeHome& h) { h.addPrefix(Proton(kFlatpakSteam, "2000")); },
+                      {{Proton(kFlatpakSteam, "2000"), "Steam (Flatpak), app 2000"}}},
+        DiscoveryCase{"BrokenLibraryList",
+                      [](FakeHome& h) {
+                          h.write(std::string(kSteam) + "/steamapps/libraryfolders.vdf",
+                                  "\"libraryfolders\" { \"1\" { \"path\" \"{home}/games\" } "
+                                  "\"2\" { \"path\" \"{home}/mo");
+                          h.addPrefix(Proton(kSteam, "2000"));
+                          h.addPrefix(Proton("games", "3000"));
+                          h.addPrefix(Proton("more", "4000"));
+                      },
+                      {{Proton(kSteam, "2000"), "Steam, app 2000"},
+                       {Proton("games", "3000"), "Steam, app 3000"}}},
+        DiscoveryCase{"OnlyNumberedCompatdataFolders",
+                      [](FakeHome& h) {
+                          h.addPrefix(Proton(kSteam, "shadercache"));
+                          h.addPrefix(std::string(kSteam) + "/steamapps/compatdata/2000");
+                      },
+                      {}},
+        DiscoveryCase{"Lutris",
+                      [](FakeHome& h) {
+                          h.write(".config/lutris/games/op-1700000000.yml",
+                                  "game:\n  exe: x\n  prefix: ~/Games/op\nsystem: {}\n");
+                          h.write(".local/share/lutris/games/eaw-1700000001.yml",
+                                  "game:\n  prefix: '{home}/Wine prefixes/eaw'\n");
+                          h.write(".local/share/lutris/games/notes.txt",
+                                  "game:\n  prefix: {home}/notes\n");
+                          h.addPrefix("Games/op");
+                          h.addPrefix("Wine prefixes/eaw");
+                          h.addPrefix("notes");
+                          h.addPrefix("Games/other");
+                      },
+                      {{"Games/op", "Lutris, op"},
+                       {"Wine prefixes/eaw", "Lutris, eaw"},
+                       {"Games/other", "Lutris, other"}}},
+        DiscoveryCase{"LutrisFlatpak",
+                      [](FakeHome& h) {
+                          h.write(".var/app/net.lutris.Lutris/data/lutris/games/op.yml",
+                                  "game:\n  prefix: {home}/p\n");
+                          h.addPrefix("p");
+                      },
+                      {{"p", "Lutris (Flatpak), op"}}},
+        DiscoveryCase{
+            "Bottles",
+            [](FakeHome& h) {
+                h.addPrefix(".local/share/bottles/bottles/Gaming");
+                h.addPrefixWithoutGame(".local/share/bottles/bottles/Office");
+                h.addPrefix(".var/app/com.usebottles.bottles/data/bottles/bottles/OP");
+            },
+            {{".local/share/bottles/bottles/Gaming", "Bottles, Gaming"},
+             {".var/app/com.usebottles.bottles/data/bottles/bottles/OP", "Bottles (Flatpak), OP"}}},
+        DiscoveryCase{"PlayOnLinux",
+                      [](FakeHome& h) { h.addPrefix(".PlayOnLinux/wineprefix/SFC_OP"); },
+                      {{".PlayOnLinux/wineprefix/SFC_OP", "PlayOnLinux, SFC_OP"}}},
+        DiscoveryCase{"EveryPlaceInItsOrder",
+                      [](FakeHome& h) {
+                          h.addPrefix(".PlayOnLinux/wineprefix/SFC_OP");
+                          h.addPrefix(".local/share/bottles/bottles/Gaming");
+                          h.addPrefix("Games/op");
+                          h.addPrefix(Proton(kFlatpakSteam, "7"));
+                          h.addPrefix(Proton(kSteam, "9"));
+                          h.addPrefix(".wine");
+                      },
+                      {{".wine", "Wine, ~/.wine"},
+                       {Proton(kSteam, "9"), "Steam, app 9"},
+                       {Proton(kFlatpakSteam, "7"), "Steam (Flatpak), app 7"},
+                       {"Games/op", "Lutris, op"},
+                       {".local/share/bottles/bottles/Gaming", "Bottles, Gaming"},
+                       {".PlayOnLinux/wineprefix/SFC_OP", "PlayOnLinux, SFC_OP"}}},
+        DiscoveryCase{"UnreadableThingsArePassedOver",
+                      [](FakeHome& h) {
+                          // A folder nobody but root may read, a registry that is a FIFO, a
+                          // prefix that is a file, a link to nowhere, a link to itself.
+                          h.addPrefix(Proton(kSteam, "1"));
+                          ::chmod(h.at(Proton(kSteam, "1")).c_str(), 0);
+                          fs::create_directories(h.at(Proton(kSteam, "2")));
+                          ::mkfifo(h.at(Proton(kSteam, "2") + "/system.reg").c_str(), 0600);
+                          h.write(Proton(kSteam, "3"), "not a folder");
+                          h.link(Proton(kSteam, "4"), "/nowhere/at/all");
+                          h.link(std::string(kSteam) + "/steamapps/compatdata/5", "5");
+                          h.addPrefix(Proton(kSteam, "6"));
+                          ::chmod(h.at(".local/share/bottles").c_str(), 0);
+                      },
+                      // Root reads the first anyway; everyone else passes over it.
+                      ::geteuid() == 0
+                          ? std::vector<Expected>{{Proton(kSteam, "1"), "Steam, app 1"},
+                                                  {Proton(kSteam, "6"), "Steam, app 6"}}
+                          : std::vector<Expected>{{Proton(kSteam, "6"), "Steam, app 6"}}}),
+    CaseName<DiscoveryCase>);
+
+TEST(DiscoveryTest, WinePrefixAloneIsSearchedWhenSet) {
+    FakeHome home;
+    home.addPrefix(".wine");
+    home.addPrefix(Proton(kSteam, "2000"));
+    home.addPrefix("elsewhere", {.folder = "C:\\Elsewhere"});
+    home.addPrefixWithoutGame("empty");
+
+    platform::PrefixSearch search = home.search();
+    search.winePrefix = home.at("elsewhere");
+    EXPECT_EQ(platform::FindGamePrefixes(search),
+              (std::vector<FoundPrefix>{{home.at("elsewhere"), "WINEPREFIX", "C:\\Elsewhere"}}));
+
+    search.winePrefix = home.at("empty");
+    EXPECT_EQ(platform::FindGamePrefixes(search), std::vector<FoundPrefix>{})
+        << "the others are not looked at even when it lacks the game";
+
+    search.winePrefix = "";
+    EXPECT_EQ(platform::FindGamePrefixes(search).size(), 2u) << "set but empty is not set";
+}
+
+TEST(DiscoveryTest, TheEditionsKeyAndValueDecide) {
+    FakeHome home;
+    home.addPrefix(".wine");
+    home.addPrefix(Proton(kSteam, "2000"),
+                   {.key = kEawGameKey, .value = kEawGameValue, .folder = "C:\\SFC2"});
+    platform::PrefixSearch search = home.search();
+    search.registryKey = kEawGameKey;
+    search.registryValue = kEawGameValue;
+    EXPECT_EQ(platform::FindGamePrefixes(search),
+              (std::vector<FoundPrefix>{
+                  {home.at(Proton(kSteam, "2000")), "Steam, app 2000", "C:\\SFC2"}}));
+}
+
+TEST(DiscoveryTest, TheBaseDirectoryVariablesMoveDataAndConfiguration) {
+    FakeHome home;
+    home.addPrefix("data/Steam/steamapps/compatdata/2000/pfx");
+    home.addPrefix("data/bottles/bottles/Gaming");
+    home.write("config/lutris/games/op.yml", "game:\n  prefix: {home}/lutris-op\n");
+    home.addPrefix("lutris-op");
+    home.addPrefix(".local/share/bottles/bottles/Ignored");
+
+    platform::PrefixSearch search = home.search();
+    search.dataHome = home.at("data");
+    search.configHome = home.at("config");
+    EXPECT_EQ(platform::FindGamePrefixes(search),
+              (std::vector<FoundPrefix>{
+                  {home.at("data/Steam/steamapps/compatdata/2000/pfx"), "Steam, app 2000",
+                   "C:\\Games\\OP"},
+                  {home.at("lutris-op"), "Lutris, op", "C:\\Games\\OP"},
+                  {home.at("data/bottles/bottles/Gaming"), "Bottles, Gaming", "C:\\Games\\OP"}}));
+
+    // The base directory rules ignore a relative path: the defaults hold.
+    search.dataHome = "data";
+    search.configHome = "config";
+    EXPECT_EQ(platform::FindGamePrefixes(search),
+              (std::vector<FoundPrefix>{{home.at(".local/share/bottles/bottles/Ignored"),
+                                         "Bottles, Ignored", "C:\\Games\\OP"}}));
+}
+
+// Every file and folder below `root` with its kind, size, time of change and bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        struct stat st {};
+        ::lstat(entry.path().c_str(), &st);
+        std::string state = std::to_string(st.st_mode) + " " + std::to_string(st.st_size) + " " +
+                            std::to_string(st.st_mtim.tv_sec) + "." +
+                            std::to_string(st.st_mtim.tv_nsec) + " " +
+                            std::to_string(st.st_ctim.tv_nsec);
+        if (S_ISREG(st.st_mode)) {
+            state += " " + ReadBytes(entry.path());
+        }
+        files[entry.path().string()] = state;
+    }
+    return files;
+}
+
+TEST(DiscoveryTest, SearchingWritesNothing) {
+    FakeHome home;
+    home.addPrefix(".wine");
+    home.addPrefix(Proton(kSteam, "2000"), {.win64 = true});
+    home.write(std::string(kSteam) + "/steamapps/libraryfolders.vdf",
+               LibraryList({"{home}/games"}));
+    home.addPrefix(Proton("games", "3000"));
+    home.write(".config/lutris/games/op.yml", "game:\n  prefix: {home}/Games/op\n");
+    home.addPrefix("Games/op");
+    home.addPrefix(".local/share/bottles/bottles/Gaming");
+    home.addPrefixWithoutGame(".PlayOnLinux/wineprefix/Other");
+
+    const auto before = Snapshot(home.path());
+    EXPECT_EQ(platform::FindGamePrefixes(home.search()).size(), 5u);
+    EXPECT_EQ(Snapshot(home.path()), before);
+}
+
+TEST(DiscoveryTest, TheRegisteredGameFolderIsReadAsTheProgramReadsIt) {
+    FakeHome home;
+    home.write("a/system.reg",
+               SystemReg(false,
+                         "[Software\\\\Taldren\\\\Starfleet Command Orion Pirates]\n"
+                         "\"Directory\"=hex(2):43,00,3a,00,5c,00,4f,00,50,00,00,00,58,00\n"));
+    EXPECT_EQ(platform::RegisteredGameFolder(home.at("a/system.reg"), kOpGameKey, kOpGameValue),
+              "C:\\OP")
+        << "up to the first NUL";
+    EXPECT_EQ(
+        platform::RegisteredGameFolder(home.at("missing/system.reg"), kOpGameKey, kOpGameValue),
+        std::nullopt);
+    home.write("b/system.reg", "[Software\\\\Taldren\\\\Starfleet Command Orion Pirates]\n"
+                               "\"Directory\"=\"C:\\\\OP\"\n");
+    EXPECT_EQ(platform::RegisteredGameFolder(home.at("b/system.reg"), kOpGameKey, kOpGameValue),
+              std::nullopt)
+        << "no registry without Wine's header";
+}
+
+} // namespace
+} // namespace qmtest

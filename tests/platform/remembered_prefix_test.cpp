@@ -1,0 +1,85 @@
+#include "platform/remembered_prefix.h"
+
+#include "support/fake_home.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace qmtest {
+namespace {
+
+using platform::FoundPrefix;
+
+TEST(RememberedPrefixTest, TheFileLiesInTheUsersConfigurationFolder) {
+    FakeHome home;
+    platform::PrefixSearch search = home.search();
+    EXPECT_EQ(platform::RememberedPrefixFile(search),
+              home.at(".config/quellmark/wine-prefixes.ini"));
+    search.configHome = home.at("elsewhere");
+    EXPECT_EQ(platform::RememberedPrefixFile(search),
+              home.at("elsewhere/quellmark/wine-prefixes.ini"));
+}
+
+TEST(RememberedPrefixTest, AChoiceIsKeptPerGameInAPrivateFolder) {
+    FakeHome home;
+    const std::string file = platform::RememberedPrefixFile(home.search());
+    EXPECT_EQ(platform::RememberedPrefix(file, "Starfleet Command Orion Pirates"), "");
+
+    const std::string op = home.at("Steam Library/steamapps/compatdata/2000/pfx");
+    const std::string eaw = home.at(".wine");
+    ASSERT_EQ(platform::RememberPrefix(file, "Starfleet Command Orion Pirates", op), 0u);
+    ASSERT_EQ(platform::RememberPrefix(file, "Starfleet Command II", eaw), 0u);
+    EXPECT_EQ(platform::RememberedPrefix(file, "Starfleet Command Orion Pirates"), op);
+    EXPECT_EQ(platform::RememberedPrefix(file, "Starfleet Command II"), eaw);
+
+    const std::string other = home.at("Games/op; the second");
+    ASSERT_EQ(platform::RememberPrefix(file, "Starfleet Command Orion Pirates", other), 0u);
+    EXPECT_EQ(platform::RememberedPrefix(file, "Starfleet Command Orion Pirates"), other);
+    EXPECT_EQ(platform::RememberedPrefix(file, "Starfleet Command II"), eaw);
+
+    for (const char* folder : {".config", ".config/quellmark"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(home.at(folder).c_str(), &st), 0) << folder;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
+    EXPECT_EQ(ReadBytes(file), "[Starfleet Command Orion Pirates]\r\nPrefix=" + other +
+                                   "\r\n[Starfleet Command II]\r\nPrefix=" + eaw + "\r\n");
+}
+
+TEST(RememberedPrefixTest, AConfigurationFolderThatCannotBeMadeIsAnError) {
+    FakeHome home;
+    home.write(".config", "a file where the folder should be");
+    const std::string file = platform::RememberedPrefixFile(home.search());
+    EXPECT_NE(platform::RememberPrefix(file, "Starfleet Command Orion Pirates", home.at(".wine")),
+              0u);
+    EXPECT_EQ(ReadBytes(home.at(".config")), "a file where the folder should be");
+}
+
+TEST(RememberedPrefixTest, TheRememberedPrefixIsOfferedFirst) {
+    const std::vector<FoundPrefix> found = {
+        {"/a", "Wine, ~/.wine", "C:\\OP"},
+        {"/b", "Steam, app 1", "C:\\OP"},
+        {"/c", "Bottles, c", "C:\\OP"},
+    };
+    struct Case {
+        std::string remembered;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"/c", {"/c", "/a", "/b"}},    {"/b", {"/b", "/a", "/c"}}, {"/a", {"/a", "/b", "/c"}},
+        {"/gone", {"/a", "/b", "/c"}}, {"", {"/a", "/b", "/c"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<FoundPrefix> offered = found;
+        platform::OfferFirst(offered, c.remembered);
+        std::vector<std::string> order;
+        for (const FoundPrefix& p : offered) {
+            order.push_back(p.path);
+        }
+        EXPECT_EQ(order, c.order) << c.remembered;
+    }
+}
+
+} // namespace
+} // namespace qmtest

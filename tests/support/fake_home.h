@@ -1,0 +1,54 @@
+// A home folder made by a test in a temporary folder, with Wine prefixes where players keep
+// them (Steam libraries, Lutris, Bottles, PlayOnLinux), to search as a player's home is
+// searched. Nothing here touches the real home.
+#pragma once
+
+#include "platform/prefix_discovery.h"
+#include "support/temp_dir.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qmtest {
+
+inline constexpr const char* kOpGameKey = "Software\\Taldren\\Starfleet Command Orion Pirates";
+inline constexpr const char* kOpGameValue = "Directory";
+inline constexpr const char* kEawGameKey = "Software\\Taldren\\Starfleet Command II";
+inline constexpr const char* kEawGameValue = "Path";
+
+// A game's registry entry as a prefix holds it.
+struct GameEntry {
+    std::string key = kOpGameKey;
+    std::string value = kOpGameValue;
+    std::string folder = "C:\\Games\\OP";
+    bool win64 = false; // a 64-bit prefix: the key lies under Software\Wow6432Node
+};
+
+class FakeHome {
+public:
+    FakeHome();
+    FakeHome(const FakeHome&) = delete;
+    FakeHome& operator=(const FakeHome&) = delete;
+
+    const std::filesystem::path& path() const { return m_home; }
+    std::string at(std::string_view relative) const { return (m_home / relative).string(); }
+
+    // A Wine prefix (drive_c, its dosdevices link, a system.reg) whose registry holds the
+    // game's entry.
+    void addPrefix(std::string_view relative, const GameEntry& game = {});
+    // A Wine prefix whose registry holds another program only.
+    void addPrefixWithoutGame(std::string_view relative);
+    // A file with these bytes; "{home}" in them stands for the home folder.
+    void write(std::string_view relative, std::string_view bytes);
+    void link(std::string_view relative, const std::filesystem::path& target);
+
+    // The search of this home with no variables set, for the OP game's entry.
+    platform::PrefixSearch search() const;
+
+private:
+    TempDir m_dir;
+    std::filesystem::path m_home;
+};
+
+} // namespace qmtest
