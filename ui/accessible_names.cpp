@@ -184,7 +184,7 @@ std::string AccessibleName(const DialogTemplate& t, int index) {
             const int heading = layout.LabelAbove(index);
             std::string name = AsName(layout.At(row).caption);
             if (heading >= 0) {
-                name += " " + AsContinuation(AsName(layout.At(heading).caption));
+                name.append(" ").append(AsContinuation(AsName(layout.At(heading).caption)));
             }
             return name;
         }
