@@ -90,16 +90,40 @@ void WriteKey(benchmark::State& state) {
     }
 }
 
-// Read the file, write a copy next to it, flush it, rename it over the file.
+// A descriptor closed when it goes out of scope.
+struct Fd {
+    explicit Fd(int value) : fd(value) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    int fd;
+};
+
+// The durable replace our writer does, and nothing else: read the file, write a copy next
+// to it, flush the copy, rename it over the file, flush the folder so that the rename
+// itself survives a crash. The writer's ratio against this measures its own work, not the
+// price of being crash-safe.
 void WriteFloor(benchmark::State& state) {
     const std::string& path = File().path;
+    const std::string folder = File().dir.path().string();
     std::string temp = path + ".floor";
     for (auto _ : state) {
         std::string bytes = ReadAll(path);
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 ||
-            ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-            ::fsync(fd) != 0 || ::close(fd) != 0 || std::rename(temp.c_str(), path.c_str()) != 0) {
+        bool written = false;
+        {
+            Fd file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+            written = file.fd >= 0 &&
+                      ::write(file.fd, bytes.data(), bytes.size()) ==
+                          static_cast<ssize_t>(bytes.size()) &&
+                      ::fsync(file.fd) == 0;
+        }
+        Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!written || std::rename(temp.c_str(), path.c_str()) != 0 || dir.fd < 0 ||
+            ::fsync(dir.fd) != 0) {
             state.SkipWithError("the copy failed");
         }
     }

@@ -14,14 +14,19 @@ std::string RegEscaped(std::string_view text) {
 }
 
 std::string RegQuoted(std::string_view text) {
-    return "\"" + RegEscaped(text) + "\"";
+    std::string out = "\"";
+    out += RegEscaped(text);
+    out += '"';
+    return out;
 }
 
 std::string Wow64Key(std::string_view key) {
     if (!key.starts_with("Software\\")) {
         return std::string(key);
     }
-    return "Software\\Wow6432Node\\" + std::string(key.substr(9));
+    std::string out = "Software\\Wow6432Node\\";
+    out += key.substr(9);
+    return out;
 }
 
 std::string SystemReg(bool win64, std::string_view body) {
