@@ -43,7 +43,7 @@ constexpr KeyWrite kSaveKeys[] = {
 } // namespace
 
 const Edition theEdition = {
-    "Software\\Taldren\\Starfleet Command II", "Path", kLoadKeys, kSaveKeys, eaw::kRaces,
+    eaw::kRegistryKey, eaw::kRegistryValue, eaw::kScriptVersion, kLoadKeys, kSaveKeys, eaw::kRaces,
 };
 
 } // namespace edition

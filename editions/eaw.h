@@ -1,9 +1,21 @@
-// The races of the EAW edition, for the code that is built into the EAW program only.
+// The facts of the EAW edition, for the code that is built into the EAW program only (and
+// for the files and tools made from them): where the game is registered, the mission
+// script's version, the races.
 #pragma once
 
 #include "editions/edition.h"
 
 namespace edition::eaw {
+
+// Where the game's installer registers it, under HKEY_LOCAL_MACHINE, and the value that
+// holds its installation directory.
+inline constexpr char kRegistryKey[] = "Software\\Taldren\\Starfleet Command II";
+inline constexpr char kRegistryValue[] = "Path";
+
+// The version of the Vantora mission script the program is made for: the version block's
+// product version, and what the game's registry entry says of its installation. The build
+// reads it from this line for the AppStream metainfo.
+inline constexpr char kScriptVersion[] = "2.0.3.6";
 
 // Bits 0 to 7 the empires, 8 Unaligned Pirates, 9 the monster; the edition knows no race
 // above bit 9. The defaults choose the eight empires.

@@ -13,6 +13,22 @@ namespace edition {
 // game's Assets\Scripts\ folder) and the game's own sfc.ini (section UI).
 enum class SettingsFile { Scripts, Game };
 
+// Where a settings file lies below the game's installation directory, and the section of it
+// that holds the keys the program reads and writes.
+struct SettingsFileLocation {
+    const char* folder; // below the installation directory, ending in a backslash; "": in it
+    const char* name;
+    const char* section;
+};
+
+inline constexpr SettingsFileLocation kScriptsIni = {"Assets\\Scripts\\", "scripts.ini",
+                                                     "Mul_Vantora"};
+inline constexpr SettingsFileLocation kSfcIni = {"", "sfc.ini", "UI"};
+
+constexpr const SettingsFileLocation& LocationOf(SettingsFile file) {
+    return file == SettingsFile::Scripts ? kScriptsIni : kSfcIni;
+}
+
 // The field of the settings record that a key is stored in. A packed odds key carries four
 // consecutive odds values: A the indexes 0 to 3, B 4 to 7, and so on.
 enum class Field {
@@ -93,6 +109,7 @@ struct RaceBit {
 struct Edition {
     const char* registryKey;            // under HKEY_LOCAL_MACHINE
     const char* registryValue;          // holds the game's installation directory
+    const char* scriptVersion;          // of the Vantora mission script the program is made for
     std::span<const KeyRead> loadKeys;  // in the order Load reads them
     std::span<const KeyWrite> saveKeys; // in the order Save writes them
     std::span<const RaceBit> races;     // by bit

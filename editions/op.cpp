@@ -45,11 +45,7 @@ constexpr KeyWrite kSaveKeys[] = {
 } // namespace
 
 const Edition theEdition = {
-    "Software\\Taldren\\Starfleet Command Orion Pirates",
-    "Directory",
-    kLoadKeys,
-    kSaveKeys,
-    op::kRaces,
+    op::kRegistryKey, op::kRegistryValue, op::kScriptVersion, kLoadKeys, kSaveKeys, op::kRaces,
 };
 
 } // namespace edition

@@ -1,9 +1,21 @@
-// The races of the OP edition, for the code that is built into the OP program only.
+// The facts of the OP edition, for the code that is built into the OP program only (and for
+// the files and tools made from them): where the game is registered, the mission script's
+// version, the races.
 #pragma once
 
 #include "editions/edition.h"
 
 namespace edition::op {
+
+// Where the game's installer registers it, under HKEY_LOCAL_MACHINE, and the value that
+// holds its installation directory.
+inline constexpr char kRegistryKey[] = "Software\\Taldren\\Starfleet Command Orion Pirates";
+inline constexpr char kRegistryValue[] = "Directory";
+
+// The version of the Vantora mission script the program is made for: the version block's
+// product version, and what the game's registry entry says of its installation. The build
+// reads it from this line for the AppStream metainfo.
+inline constexpr char kScriptVersion[] = "2.5.5.2";
 
 // Bits 0 to 7 the empires, 8 to 15 the Orion cartels, 16 Unaligned Pirates, 17 the monster.
 // The defaults choose the eight empires.

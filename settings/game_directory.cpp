@@ -59,6 +59,6 @@ bool CMissionSettings::GetScriptsDirectory(std::string& dir) const {
     if (!FindGameDirectory(dir)) {
         return false;
     }
-    dir += "Assets\\Scripts\\";
+    dir += edition::kScriptsIni.folder;
     return true;
 }

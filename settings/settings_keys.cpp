@@ -19,7 +19,7 @@ namespace {
 constexpr DWORD kValueSize = 64; // values are read as at most 63 characters
 
 const char* Section(SettingsFile file) {
-    return file == SettingsFile::Scripts ? "Mul_Vantora" : "UI";
+    return edition::LocationOf(file).section;
 }
 
 // The full paths of the two settings files, looked up in the registry as they are needed.
@@ -36,7 +36,7 @@ bool FindScriptsIni(const CMissionSettings& settings, SettingsPaths& paths) {
     if (!settings.GetScriptsDirectory(paths.scriptsIni)) {
         return false;
     }
-    paths.scriptsIni += "scripts.ini";
+    paths.scriptsIni += edition::kScriptsIni.name;
     return true;
 }
 
@@ -44,7 +44,7 @@ bool FindSfcIni(const CMissionSettings& settings, SettingsPaths& paths) {
     if (!settings.FindGameDirectory(paths.sfcIni)) {
         return false;
     }
-    paths.sfcIni += "sfc.ini";
+    paths.sfcIni += edition::kSfcIni.name;
     return true;
 }
 

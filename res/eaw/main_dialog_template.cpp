@@ -2,6 +2,8 @@
 // controls is the tab order.
 #include "res/eaw/resource.h"
 #include "res/eaw/templates.h"
+#include "res/joined_text.h"
+#include "res/project_version.h"
 #include "ui/win_types.h"
 
 namespace res::eaw {
@@ -110,11 +112,13 @@ const ControlTemplate kControls[] = {
     {IDC_STATIC, ControlKind::GroupBox, "Extra options", 0, {7, 254, 272, 28}},
 };
 
+constexpr auto kTitle = Joined("Quellmark ", kVersionShort, " for SFC-EAW");
+
 } // namespace
 
 const ui::DialogTemplate kMainDialog{
     IDD_MAIN_DIALOG,
-    "Quellmark 4.0 for SFC-EAW",
+    kTitle.data(),
     286,
     306,
     "MS Sans Serif",

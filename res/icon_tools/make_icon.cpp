@@ -1,9 +1,10 @@
 // Writes icon 128 of a program from the artwork it is linked with: the .ico with its four
 // images, PNGs for the Linux desktop, and the C++ source that links the same four images
 // into the program.
-//   make_<edition>_icon <edition> <output folder>
+//   make_<edition>_icon <edition> <output folder> <desktop size>...
 // The edition ("op", "eaw") names the files (quellmark-<edition>.ico and
-// quellmark-<edition>-<size>.png) and the program's resource namespace res::<edition>.
+// quellmark-<edition>-<size>.png) and the program's resource namespace res::<edition>. The
+// build passes the desktop sizes from its one list of them.
 #include "res/icon_tools/ico_file.h"
 #include "res/icon_tools/icon_art.h"
 #include "res/icon_tools/png_file.h"
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -25,7 +28,8 @@ struct ImageFormat {
     int bitsPerPixel;
 };
 constexpr ImageFormat kIconImages[] = {{16, 4}, {16, 8}, {32, 4}, {32, 8}};
-constexpr int kDesktopSizes[] = {16, 32, 48, 64, 128, 256};
+// The largest desktop icon drawn: the desktop looks for none above 512 pixels.
+constexpr int kLargestDesktopSize = 512;
 // Smoothed edges for the 256-colour images and the PNGs; none for 16 colours, where a
 // blend of two colours would fall on some unrelated colour of the palette.
 constexpr int kSmoothSamples = 4;
@@ -79,12 +83,28 @@ std::string SourceFile(const std::string& edition, const std::vector<IndexedPict
     return out;
 }
 
+// A desktop size from the command line: decimal digits only, 1 to kLargestDesktopSize.
+bool ParseSize(std::string_view text, int& size) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), size);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && size >= 1 &&
+           size <= kLargestDesktopSize;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: make_icon <edition> <output folder>\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: make_icon <edition> <output folder> <desktop size>...\n");
         return 2;
+    }
+    std::vector<int> desktopSizes;
+    for (int i = 3; i < argc; ++i) {
+        int size = 0;
+        if (!ParseSize(argv[i], size)) {
+            std::fprintf(stderr, "make_icon: not a desktop icon size: %s\n", argv[i]);
+            return 2;
+        }
+        desktopSizes.push_back(size);
     }
     const std::string edition = argv[1];
     const std::filesystem::path folder = argv[2];
@@ -98,7 +118,7 @@ int main(int argc, char** argv) {
     }
     bool ok = WriteFile(folder / (stem + ".ico"), icon_tools::IcoFile(images)) &&
               WriteFile(folder / "icon_images.cpp", SourceFile(edition, images));
-    for (int size : kDesktopSizes) {
+    for (int size : desktopSizes) {
         const std::string name =
             std::string(stem).append("-").append(std::to_string(size)).append(".png");
         ok = ok && WriteFile(folder / name,

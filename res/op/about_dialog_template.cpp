@@ -1,38 +1,22 @@
 // Template 100: the about box of QuellmarkOP.
-#include "res/op/resource.h"
+#include "res/about_box.h"
+#include "res/joined_text.h"
 #include "res/op/templates.h"
-#include "ui/win_types.h"
 
 namespace res::op {
 namespace {
 
-using ui::ControlKind;
-using ui::ControlTemplate;
-using enum ui::ControlStyle;
+constexpr auto kProgramLine = Joined("Quellmark ", kVersionShort, " for OP");
 
-const ControlTemplate kControls[] = {
-    {IDC_STATIC, ControlKind::Icon, "", 0, {11, 17, 20, 20}, {}, IDR_MAINFRAME},
-    {IDC_STATIC, ControlKind::Static, "Quellmark 4.0 for OP", kGroup, {40, 10, 119, 8}},
-    {IDC_STATIC,
-     ControlKind::Static,
-     "Copyright (C) 2026 Quellmark team",
-     kGroup,
-     {40, 25, 120, 8}},
-    {IDOK, ControlKind::DefPushButton, "OK", kTabStop | kGroup, {178, 6, 50, 14}},
-    {IDC_STATIC, ControlKind::Static, "For the Vantora mission", kGroup, {40, 33, 89, 8}},
-};
+constexpr auto kControls = AboutBoxControls({
+    .programLine = kProgramLine.data(),
+    .okTop = 6,
+    .dedication = "For the Vantora mission",
+    .dedicationWidth = 89,
+});
 
 } // namespace
 
-const ui::DialogTemplate kAboutDialog{
-    IDD_ABOUTBOX,
-    "About Quellmark for OP",
-    235,
-    55,
-    "MS Sans Serif",
-    8,
-    ui::kPopup | ui::kCaption | ui::kSysMenu | ui::kModalFrame,
-    kControls,
-};
+const ui::DialogTemplate kAboutDialog = AboutBox("About Quellmark for OP", kControls);
 
 } // namespace res::op

@@ -1,36 +1,23 @@
 #include "res/op/version.h"
 
+#include "editions/op.h"
+#include "res/joined_text.h"
+
 namespace res::op {
 namespace {
 
-const VersionString kStrings[] = {
-    {"Comments", ""},
-    {"CompanyName", ""},
-    {"FileDescription", "Quellmark Application"},
-    {"FileVersion", "4.00"},
-    {"InternalName", "Quellmark"},
-    {"LegalCopyright", "Copyright (C) 2026 Quellmark team"},
-    {"LegalTrademarks", ""},
-    {"OriginalFilename", "QuellmarkOP.EXE"},
-    {"PrivateBuild", ""},
-    {"ProductName", "Quellmark 4.00 for OP"},
-    {"ProductVersion", "2.5.5.2"},
-    {"SpecialBuild", ""},
-};
+constexpr auto kProductName = Joined("Quellmark ", kVersionLong, " for OP");
+
+constexpr auto kStrings = VersionStrings({
+    .fileDescription = "Quellmark Application",
+    .internalName = "Quellmark",
+    .originalFilename = "QuellmarkOP.EXE",
+    .productName = kProductName.data(),
+    .productVersion = edition::op::kScriptVersion,
+});
 
 } // namespace
 
-const VersionBlock kVersion{
-    {4, 0, 0, 0},
-    {2, 5, 5, 2},
-    0x3F,   // file flags mask
-    0,      // file flags
-    4,      // 32-bit Windows
-    1,      // an application
-    0,      // no subtype
-    0x0409, // US English
-    0x04B0, // Unicode
-    kStrings,
-};
+const VersionBlock kVersion = ProgramVersionBlock(kStrings, edition::op::kScriptVersion);
 
 } // namespace res::op

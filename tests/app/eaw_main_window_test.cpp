@@ -2,9 +2,11 @@
 // on a Wine prefix made for the test, a script acts as the player, and the files on disk
 // show what was saved.
 #include "app/settings_app.h"
+#include "editions/eaw.h"
 #include "modal_script.h"
 #include "res/eaw/resource.h"
 #include "res/eaw/resources.h"
+#include "res/project_version.h"
 #include "run_program.h"
 #include "support/temp_dir.h"
 #include "support/wine_prefix.h"
@@ -24,8 +26,7 @@
 namespace qmtest {
 namespace {
 
-const QString kMainTitle = QStringLiteral("Quellmark 4.0 for SFC-EAW");
-const char* const kGameKey = "Software\\Taldren\\Starfleet Command II";
+const QString kMainTitle = QStringLiteral("Quellmark %1 for SFC-EAW").arg(res::kVersionShort);
 
 // A scripts.ini the OP program has written, with a section of another mission.
 const std::string kScriptsIni = "[Mul_Patrol]\r\n"
@@ -49,7 +50,8 @@ const std::string kScriptsIni = "[Mul_Patrol]\r\n"
 class EawMainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        prefix.setString(kGameKey, "Path", "C:\\Games\\EAW");
+        prefix.setString(edition::eaw::kRegistryKey, edition::eaw::kRegistryValue,
+                         "C:\\Games\\EAW");
         WriteBytes(ScriptsIni(), kScriptsIni);
         ui::SetResources(res::eaw::kResources);
         ui::SetProgramTitle("QuellmarkEAW");

@@ -2,9 +2,11 @@
 // a Wine prefix made for the test, a script acts as the player, and the files on disk
 // show what was saved.
 #include "app/settings_app.h"
+#include "editions/op.h"
 #include "modal_script.h"
 #include "res/op/resource.h"
 #include "res/op/resources.h"
+#include "res/project_version.h"
 #include "support/wine_prefix.h"
 #include "ui/program_title.h"
 #include "ui/resources.h"
@@ -31,7 +33,6 @@ namespace {
 const QString kMainTitle = QStringLiteral("Quellmark for OP");
 const QString kAboutTitle = QStringLiteral("About Quellmark for OP");
 const QString kEnhancedTitle = QStringLiteral("Enhanced Shiplist Options");
-const char* const kGameKey = "Software\\Taldren\\Starfleet Command Orion Pirates";
 
 // A scripts.ini as the game ships it: comments, other missions' sections, CRLF endings.
 const std::string kScriptsIni = "; Settings of the multiplayer mission scripts.\r\n"
@@ -61,7 +62,7 @@ const std::string kSfcIni = "[UI]\r\nUIType=1\r\n";
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        prefix.setString(kGameKey, "Directory", "C:\\Games\\OP");
+        prefix.setString(edition::op::kRegistryKey, edition::op::kRegistryValue, "C:\\Games\\OP");
         WriteBytes(ScriptsIni(), kScriptsIni);
         WriteBytes(prefix.onDriveC("Games/OP/sfc.ini"), kSfcIni);
         ui::SetResources(res::op::kResources);
@@ -204,7 +205,8 @@ TEST_F(MainWindowTest, TheAboutItemOpensTheAboutBoxByF1AndByTheBackgroundMenu) {
         EXPECT_NE(about.parentWidget(), nullptr) << "owned by the main window";
         bool named = false;
         for (const QLabel* label : about.findChildren<QLabel*>()) {
-            named = named || label->text() == QStringLiteral("Quellmark 4.0 for OP");
+            named = named ||
+                    label->text() == QStringLiteral("Quellmark %1 for OP").arg(res::kVersionShort);
         }
         EXPECT_TRUE(named);
         PressKey(Qt::Key_Return);

@@ -1,6 +1,7 @@
 // The rows the enhanced shiplist dialog walks against its template and against the
 // defaults of the enhanced keys.
 #include "dialogs/op/enhanced_shiplist_rows.h"
+#include "editions/op.h"
 #include "res/op/templates.h"
 #include "settings/mission_settings.h"
 #include "support/wine_prefix.h"
@@ -108,8 +109,7 @@ TEST(EnhancedShiplistRowsTest, EveryCheckboxHasOneRowAndEveryBitAndIndexOneOwner
 
 TEST(EnhancedShiplistRowsTest, ResetDefaultsShowWhatTheKeysGiveWhenMissing) {
     WinePrefix prefix;
-    prefix.setString("Software\\Taldren\\Starfleet Command Orion Pirates", "Directory",
-                     "C:\\Games\\OP");
+    prefix.setString(edition::op::kRegistryKey, edition::op::kRegistryValue, "C:\\Games\\OP");
     WriteBytes(prefix.onDriveC("Games/OP/Assets/Scripts/scripts.ini"), "[Mul_Vantora]\r\n");
     CMissionSettings loaded;
     ASSERT_TRUE(loaded.LoadEnhanced());

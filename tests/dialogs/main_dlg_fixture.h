@@ -4,14 +4,15 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/op/main_dlg.h"
+#include "editions/op.h"
 
 namespace qmtest {
 
-inline constexpr const char* kOpKey = "Software\\Taldren\\Starfleet Command Orion Pirates";
-
 class MainDlgTest : public MainDialogFixture<CMainDlg> {
 protected:
-    MainDlgTest() : MainDialogFixture({kOpKey, "Directory", "Games/OP", "QuellmarkOP"}) {}
+    MainDlgTest()
+        : MainDialogFixture({edition::op::kRegistryKey, edition::op::kRegistryValue, "Games/OP",
+                             "QuellmarkOP"}) {}
 };
 
 } // namespace qmtest

@@ -29,6 +29,9 @@ const EditionIcon kOpIcon = {"op", QM_OP_ICON_DIR, res::op::kMainIconImages,
 const EditionIcon kEawIcon = {"eaw", QM_EAW_ICON_DIR, res::eaw::kMainIconImages,
                               res::eaw::kMainIconImageCount};
 
+// The desktop sizes the build makes and installs, from its one list of them.
+constexpr int kDesktopSizes[] = {QM_ICON_SIZES};
+
 class IconTest : public ::testing::TestWithParam<const EditionIcon*> {
 protected:
     const EditionIcon& icon() const { return *GetParam(); }
@@ -193,7 +196,7 @@ TEST_P(IconTest, TheProgramLinksTheSameImagesAsTheIconFile) {
 }
 
 TEST_P(IconTest, TheDesktopPngsAreOpaqueSquaresOfTheirSize) {
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : kDesktopSizes) {
         const std::string png = ReadBytes(icon().File("-" + std::to_string(size) + ".png"));
         ASSERT_GT(png.size(), 33u) << size;
         EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));

@@ -1,3 +1,5 @@
+#include "editions/eaw.h"
+#include "editions/op.h"
 #include "res/eaw/resources.h"
 #include "res/eaw/templates.h"
 #include "res/eaw/version.h"
@@ -5,6 +7,7 @@
 #include "res/op/resources.h"
 #include "res/op/templates.h"
 #include "res/op/version.h"
+#include "res/project_version.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -23,15 +26,28 @@ struct Program {
     const ui::DialogTemplate& mainDialog;
     const char* desktopId;
     const char* desktopDir;
-    const char* productName;
+    std::string productName;
+    const char* scriptVersion; // the edition's
 };
 
-const Program kOp = {"QuellmarkOP",         res::op::kResources,    res::op::kVersion,
-                     res::op::kAboutDialog, res::op::kMainDialog,   res::op::kDesktopId,
-                     QM_OP_DESKTOP_DIR,     "Quellmark 4.00 for OP"};
-const Program kEaw = {"QuellmarkEAW",         res::eaw::kResources,   res::eaw::kVersion,
-                      res::eaw::kAboutDialog, res::eaw::kMainDialog,  res::eaw::kDesktopId,
-                      QM_EAW_DESKTOP_DIR,     "Quellmark 4.0 for EAW"};
+const Program kOp = {"QuellmarkOP",
+                     res::op::kResources,
+                     res::op::kVersion,
+                     res::op::kAboutDialog,
+                     res::op::kMainDialog,
+                     res::op::kDesktopId,
+                     QM_OP_DESKTOP_DIR,
+                     "Quellmark " + std::string(res::kVersionLong) + " for OP",
+                     edition::op::kScriptVersion};
+const Program kEaw = {"QuellmarkEAW",
+                      res::eaw::kResources,
+                      res::eaw::kVersion,
+                      res::eaw::kAboutDialog,
+                      res::eaw::kMainDialog,
+                      res::eaw::kDesktopId,
+                      QM_EAW_DESKTOP_DIR,
+                      "Quellmark " + std::string(res::kVersionShort) + " for EAW",
+                      edition::eaw::kScriptVersion};
 
 class ResourcesTest : public ::testing::TestWithParam<const Program*> {
 protected:
@@ -106,14 +122,45 @@ TEST_P(ResourcesTest, TheAboutBoxDesktopFileAndMetainfoAgreeWithTheVersionBlock)
               std::string::npos);
 }
 
+// The numbers of a version block, as "2.5.5.2".
+std::string Dotted(const std::array<unsigned, 4>& numbers) {
+    std::string text;
+    for (unsigned n : numbers) {
+        text += (text.empty() ? "" : ".") + std::to_string(n);
+    }
+    return text;
+}
+
+TEST_P(ResourcesTest, TheVersionNumbersAreTheProjectsAndTheMissionScriptsAsTheStringsShowThem) {
+    const res::VersionBlock& v = program().version;
+    EXPECT_EQ(v.fileVersion, res::kProjectVersion);
+    EXPECT_EQ(v.fileVersion[3], 0u);
+    EXPECT_EQ(v.Value("FileVersion"), res::kVersionLong);
+    EXPECT_EQ(Dotted(v.productVersion), program().scriptVersion);
+    EXPECT_EQ(v.Value("ProductVersion"), program().scriptVersion);
+}
+
+// The two forms the programs show the project's version in: "4.0", and "4.00" with the minor
+// number in two digits.
+TEST(VersionTextTest, TheShownFormsAreMadeFromTheProjectsNumbers) {
+    const unsigned major = res::kProjectVersion[0];
+    const unsigned minor = res::kProjectVersion[1];
+    EXPECT_EQ(res::kVersionShort, std::to_string(major) + "." + std::to_string(minor));
+    EXPECT_EQ(res::kVersionLong,
+              std::to_string(major) + "." + (minor < 10 ? "0" : "") + std::to_string(minor));
+}
+
+TEST(VersionTextTest, VersionNumbersReadsEachNumberOfADottedVersion) {
+    EXPECT_EQ(res::VersionNumbers("2.5.5.2"), (std::array<unsigned, 4>{2, 5, 5, 2}));
+    EXPECT_EQ(res::VersionNumbers("2.0.13.600"), (std::array<unsigned, 4>{2, 0, 13, 600}));
+    EXPECT_EQ(res::VersionNumbers("4.1"), (std::array<unsigned, 4>{4, 1, 0, 0}));
+    EXPECT_EQ(res::VersionNumbers("1.2.3.4.5"), (std::array<unsigned, 4>{1, 2, 3, 4}));
+}
+
 TEST(EawResourcesTest, TheVersionBlockNamesTheEawProgram) {
     const res::VersionBlock& v = res::eaw::kVersion;
-    EXPECT_EQ(v.fileVersion, (std::array<unsigned, 4>{4, 0, 0, 0}));
-    EXPECT_EQ(v.productVersion, (std::array<unsigned, 4>{2, 0, 3, 6}));
     EXPECT_EQ(v.Value("FileDescription"), "Quellmark Application for EAW");
-    EXPECT_EQ(v.Value("FileVersion"), "4.00");
     EXPECT_EQ(v.Value("InternalName"), "QuellmarkEAW");
-    EXPECT_EQ(v.Value("ProductVersion"), "2.0.3.6");
     EXPECT_EQ(v.language, 0x0409u);
     EXPECT_EQ(v.codePage, 0x04B0u);
 }

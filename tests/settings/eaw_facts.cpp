@@ -1,4 +1,7 @@
-// The EAW program's registry entry, key order and defaults, as its users' files know them.
+// The EAW program's key order and defaults, as its users' files know them, and its registry
+// entry, from the edition's table.
+#include "editions/eaw.h"
+#include "editions/op.h"
 #include "settings_fixture.h"
 
 namespace qmtest {
@@ -7,10 +10,10 @@ using enum IniFile;
 using edition::Race;
 
 const EditionFacts kEdition = {
-    "Software\\Taldren\\Starfleet Command II",
-    "Path",
-    "Software\\Taldren\\Starfleet Command Orion Pirates",
-    "Directory",
+    edition::eaw::kRegistryKey,
+    edition::eaw::kRegistryValue,
+    edition::op::kRegistryKey,
+    edition::op::kRegistryValue,
     {
         {Scripts, "multiplier", "1.10", "2.35"},
         {Scripts, "type", "0", "1"},

@@ -23,7 +23,7 @@ void FakeHome::addPrefix(std::string_view relative, const GameEntry& game) {
     const std::string key = game.win64 ? Wow64Key(game.key) : game.key;
     const std::string body = "\n[" + RegEscaped(key) + "] 1734307200\n#time=1db4f3e2a1b2c3d\n" +
                              RegQuoted(game.value) + "=" + RegQuoted(game.folder) +
-                             "\n\"Version\"=\"2.5.5.2\"\n";
+                             "\n\"Version\"=" + RegQuoted(game.version) + "\n";
     WriteBytes(root / "system.reg", SystemReg(game.win64, body));
 }
 

@@ -3,6 +3,8 @@
 // searched. Nothing here touches the real home.
 #pragma once
 
+#include "editions/eaw.h"
+#include "editions/op.h"
 #include "platform/prefix_discovery.h"
 #include "support/temp_dir.h"
 
@@ -12,16 +14,18 @@
 
 namespace qmtest {
 
-inline constexpr const char* kOpGameKey = "Software\\Taldren\\Starfleet Command Orion Pirates";
-inline constexpr const char* kOpGameValue = "Directory";
-inline constexpr const char* kEawGameKey = "Software\\Taldren\\Starfleet Command II";
-inline constexpr const char* kEawGameValue = "Path";
+// The games' registry entries, from the editions' tables.
+inline constexpr const char* kOpGameKey = edition::op::kRegistryKey;
+inline constexpr const char* kOpGameValue = edition::op::kRegistryValue;
+inline constexpr const char* kEawGameKey = edition::eaw::kRegistryKey;
+inline constexpr const char* kEawGameValue = edition::eaw::kRegistryValue;
 
 // A game's registry entry as a prefix holds it.
 struct GameEntry {
     std::string key = kOpGameKey;
     std::string value = kOpGameValue;
     std::string folder = "C:\\Games\\OP";
+    std::string version = edition::op::kScriptVersion; // the installation's "Version"
     bool win64 = false; // a 64-bit prefix: the key lies under Software\Wow6432Node
 };
 

@@ -14,6 +14,8 @@ namespace qmtest {
 namespace {
 
 const QString kIconDir = QStringLiteral(QM_OP_ICON_DIR);
+// The desktop sizes the build makes and installs, from its one list of them.
+constexpr int kDesktopSizes[] = {QM_ICON_SIZES};
 
 bool SamePixels(const QImage& image, const ui::IconImage& linked) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
@@ -49,7 +51,7 @@ TEST_F(IconsTest, QtReadsTheIconFileAsTheImagesTheProgramLinks) {
 }
 
 TEST_F(IconsTest, QtReadsTheDesktopPngsAsOpaqueImagesOfTheArtwork) {
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : kDesktopSizes) {
         const QImage image(kIconDir + QStringLiteral("/quellmark-op-%1.png").arg(size));
         ASSERT_FALSE(image.isNull()) << size;
         EXPECT_EQ(image.size(), QSize(size, size));

@@ -4,14 +4,15 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/eaw/main_dlg.h"
+#include "editions/eaw.h"
 
 namespace qmtest {
 
-inline constexpr const char* kEawKey = "Software\\Taldren\\Starfleet Command II";
-
 class EawMainDlgTest : public MainDialogFixture<CMainDlg> {
 protected:
-    EawMainDlgTest() : MainDialogFixture({kEawKey, "Path", "Games/EAW", "QuellmarkEAW"}) {}
+    EawMainDlgTest()
+        : MainDialogFixture({edition::eaw::kRegistryKey, edition::eaw::kRegistryValue, "Games/EAW",
+                             "QuellmarkEAW"}) {}
 };
 
 // The EAW race checkboxes and their bits.
