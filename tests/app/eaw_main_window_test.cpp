@@ -2,12 +2,12 @@
 // on a Wine prefix made for the test, a script acts as the player, and the files on disk
 // show what was saved.
 #include "app/settings_app.h"
-#include "modal_script.h"
 #include "res/eaw/resource.h"
 #include "res/eaw/resources.h"
 #include "run_program.h"
-#include "support/temp_dir.h"
-#include "support/wine_prefix.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wine_prefix.h"
+#include "tests/view/modal_script.h"
 #include "ui/program_title.h"
 #include "ui/resources.h"
 #include "view/qt_modal_host.h"

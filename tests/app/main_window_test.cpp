@@ -2,10 +2,10 @@
 // a Wine prefix made for the test, a script acts as the player, and the files on disk
 // show what was saved.
 #include "app/settings_app.h"
-#include "modal_script.h"
 #include "res/op/resource.h"
 #include "res/op/resources.h"
-#include "support/wine_prefix.h"
+#include "tests/support/wine_prefix.h"
+#include "tests/view/modal_script.h"
 #include "ui/program_title.h"
 #include "ui/resources.h"
 #include "view/qt_modal_host.h"

@@ -3,7 +3,7 @@
 #include "dialogs/op/enhanced_shiplist_rows.h"
 #include "res/op/templates.h"
 #include "settings/mission_settings.h"
-#include "support/wine_prefix.h"
+#include "tests/support/wine_prefix.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "res/op/resources.h"
 #include "res/op/templates.h"
 #include "res/op/version.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // the OP program. The build leaves copies of them without debug sections in QM_CONTENT_DIR:
 // debug builds describe the whole settings class, whose OP-only accessors keep their names
 // there, and no program ships with them.
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

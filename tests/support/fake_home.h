@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/prefix_discovery.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <filesystem>
 #include <string>
