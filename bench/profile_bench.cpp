@@ -2,7 +2,7 @@
 // in the last one.
 #include "bench_pairs.h"
 #include "platform/win32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <cstdio>
 #include <cstdlib>

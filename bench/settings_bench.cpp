@@ -4,7 +4,7 @@
 // profile calls must at least do: read the file and pass over its bytes, 25 times.
 #include "bench_pairs.h"
 #include "settings/mission_settings.h"
-#include "support/wine_prefix.h"
+#include "tests/support/wine_prefix.h"
 
 #include <cstring>
 #include <filesystem>

@@ -5,8 +5,8 @@
 #include "app/demo_prefix.h"
 #include "platform/prefix_discovery.h"
 #include "settings/mission_settings.h"
-#include "support/scoped_environment.h"
-#include "support/temp_dir.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "app/display_probe.h"
 
 #include "platform/unique_fd.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

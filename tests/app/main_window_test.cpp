@@ -3,11 +3,11 @@
 // show what was saved.
 #include "app/settings_app.h"
 #include "editions/op.h"
-#include "modal_script.h"
 #include "res/op/resource.h"
 #include "res/op/resources.h"
 #include "res/project_version.h"
-#include "support/wine_prefix.h"
+#include "tests/support/wine_prefix.h"
+#include "tests/view/modal_script.h"
 #include "ui/program_title.h"
 #include "ui/resources.h"
 #include "view/qt_modal_host.h"

@@ -1,14 +1,14 @@
 // The prefix chooser as the player meets it: a real window before the main window, worked
 // with the keyboard alone.
 #include "app/settings_app.h"
-#include "caption_fit.h"
-#include "modal_script.h"
 #include "platform/wine_paths.h"
 #include "res/op/resources.h"
 #include "res/prefix_chooser.h"
 #include "settings/mission_settings.h"
-#include "support/fake_home.h"
-#include "support/scoped_environment.h"
+#include "tests/support/fake_home.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/view/caption_fit.h"
+#include "tests/view/modal_script.h"
 #include "ui/program_title.h"
 #include "ui/resources.h"
 #include "view/qt_modal_host.h"

@@ -1,6 +1,6 @@
 #include "run_program.h"
 
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <fcntl.h>
 #include <spawn.h>

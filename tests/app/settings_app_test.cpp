@@ -1,9 +1,9 @@
 #include "app/module_path.h"
 #include "app/settings_app.h"
 #include "run_program.h"
-#include "support/scripted_host.h"
-#include "support/temp_dir.h"
-#include "support/wine_prefix.h"
+#include "tests/support/scripted_host.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wine_prefix.h"
 #include "ui/program_title.h"
 
 #include <gtest/gtest.h>

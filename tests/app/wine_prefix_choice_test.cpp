@@ -8,9 +8,9 @@
 #include "platform/wine_paths.h"
 #include "res/prefix_chooser.h"
 #include "settings/mission_settings.h"
-#include "support/fake_home.h"
-#include "support/scoped_environment.h"
-#include "support/scripted_host.h"
+#include "tests/support/fake_home.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/scripted_host.h"
 
 #include <gtest/gtest.h>
 

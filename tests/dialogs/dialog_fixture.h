@@ -5,9 +5,9 @@
 
 #include "checkbox_bits.h"
 #include "settings/mission_settings.h"
-#include "support/scripted_host.h"
-#include "support/temp_dir.h"
-#include "support/wine_prefix.h"
+#include "tests/support/scripted_host.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wine_prefix.h"
 #include "ui/program_title.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "editions/op.h"
 #include "res/op/templates.h"
 #include "settings/mission_settings.h"
-#include "support/wine_prefix.h"
+#include "tests/support/wine_prefix.h"
 
 #include <gtest/gtest.h>
 

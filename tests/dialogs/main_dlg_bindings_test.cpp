@@ -1,5 +1,5 @@
 #include "dialogs/op/main_dlg.h"
-#include "support/scripted_host.h"
+#include "tests/support/scripted_host.h"
 #include "ui/dialog_observer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "dialogs/number_edit.h"
 #include "dialogs/number_text.h"
-#include "support/scripted_host.h"
+#include "tests/support/scripted_host.h"
 #include "ui/dialog.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // hold for them.
 #include "dialogs/prefix_chooser_dlg.h"
 #include "res/prefix_chooser.h"
-#include "support/scripted_host.h"
+#include "tests/support/scripted_host.h"
 #include "ui/accessible_names.h"
 
 #include <gtest/gtest.h>

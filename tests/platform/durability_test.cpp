@@ -3,7 +3,7 @@
 // new file's bytes reach the disk before its name replaces the old one, and the folder is
 // flushed after that, so that a crash leaves the old file or the whole new one.
 #include "platform/win32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

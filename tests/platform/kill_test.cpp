@@ -1,6 +1,6 @@
 // A writer killed at any moment leaves the old file or the new one, never a torn one.
 #include "platform/win32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/prefix_discovery.h"
 
-#include "support/fake_home.h"
-#include "support/reg_text.h"
+#include "tests/support/fake_home.h"
+#include "tests/support/reg_text.h"
 
 #include "case_name.h"
 

@@ -1,5 +1,5 @@
 #include "platform/win32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include "case_name.h"
 

@@ -1,6 +1,6 @@
 #include "platform/test_seam.h"
 #include "platform/win32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include "case_name.h"
 

@@ -1,6 +1,6 @@
 #include "platform/test_seam.h"
 #include "platform/win32.h"
-#include "support/wine_prefix.h"
+#include "tests/support/wine_prefix.h"
 
 #include "case_name.h"
 

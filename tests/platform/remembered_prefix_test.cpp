@@ -1,6 +1,6 @@
 #include "platform/remembered_prefix.h"
 
-#include "support/fake_home.h"
+#include "tests/support/fake_home.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The temporary files of a replacement: named so that nobody takes one for a settings file,
 // and removed by the next write once their writer is gone.
 #include "platform/win32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Profile files saved as UTF-16 with a byte-order mark, little- or big-endian: read as
 // Windows reads them, and written back in the same encoding with every other unit kept.
 #include "platform/win32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "child_process.h"
 
 #include "platform/win32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include "case_name.h"
 

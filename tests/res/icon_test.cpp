@@ -1,6 +1,6 @@
 #include "res/eaw/icon_images.h"
 #include "res/op/icon_images.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "res/op/templates.h"
 #include "res/op/version.h"
 #include "res/project_version.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

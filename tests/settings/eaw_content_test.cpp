@@ -5,7 +5,7 @@
 // debug builds describe the whole settings class, whose OP-only accessors keep their names
 // there, and no program ships with them.
 #include "editions/eaw.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

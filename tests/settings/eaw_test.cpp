@@ -1,7 +1,7 @@
 // What the EAW program does differently with the same files.
 #include "settings_fixture.h"
 
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "platform/test_seam.h"
 #include "platform/win32.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "settings/mission_settings.h"
-#include "support/wine_prefix.h"
+#include "tests/support/wine_prefix.h"
 
 #include <gtest/gtest.h>
 

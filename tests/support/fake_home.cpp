@@ -1,6 +1,6 @@
-#include "support/fake_home.h"
+#include "tests/support/fake_home.h"
 
-#include "support/reg_text.h"
+#include "tests/support/reg_text.h"
 
 namespace qmtest {
 namespace {

@@ -6,7 +6,7 @@
 #include "editions/eaw.h"
 #include "editions/op.h"
 #include "platform/prefix_discovery.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "support/reg_text.h"
+#include "tests/support/reg_text.h"
 
 namespace qmtest {
 

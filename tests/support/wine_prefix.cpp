@@ -1,7 +1,7 @@
-#include "support/wine_prefix.h"
+#include "tests/support/wine_prefix.h"
 
 #include "platform/test_seam.h"
-#include "support/reg_text.h"
+#include "tests/support/reg_text.h"
 
 namespace qmtest {
 

@@ -3,7 +3,7 @@
 // prefix instead of the user's.
 #pragma once
 
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <filesystem>
 #include <string>

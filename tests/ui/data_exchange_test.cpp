@@ -1,5 +1,5 @@
-#include "support/scripted_host.h"
-#include "ui/test_dialog.h"
+#include "tests/support/scripted_host.h"
+#include "tests/ui/test_dialog.h"
 
 #include <gtest/gtest.h>
 

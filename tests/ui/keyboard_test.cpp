@@ -1,8 +1,8 @@
 // The dialog manager's keys (Tab, the arrow keys, Enter), the mouse wheel, and the focus
 // leaving the window for another one.
-#include "support/scripted_host.h"
+#include "tests/support/scripted_host.h"
+#include "tests/ui/test_dialog.h"
 #include "ui/control_groups.h"
-#include "ui/test_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/test_dialog.h"
+#include "tests/ui/test_dialog.h"
 
 namespace qmtest {
 namespace {

@@ -1,6 +1,6 @@
-#include "support/scripted_host.h"
+#include "tests/support/scripted_host.h"
+#include "tests/ui/test_dialog.h"
 #include "ui/program_title.h"
-#include "ui/test_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "support/scripted_host.h"
+#include "tests/support/scripted_host.h"
+#include "tests/ui/test_dialog.h"
 #include "ui/dialog.h"
 #include "ui/program_title.h"
 #include "ui/resources.h"
-#include "ui/test_dialog.h"
 #include "ui/win_app.h"
 
 #include <gtest/gtest.h>

@@ -1,22 +1,43 @@
 // The small test dialog of the framework's tests, with what the view needs beyond it: a
-// digits-only field on its edit, an item of its own in the system menu, a button that
+// digits-only field on its edit (handlers of its own, for the view to carry keys and focus
+// to), an item of its own in the system menu, a button that
 // opens a message box or a nested dialog, and a record of its system commands.
 #pragma once
 
-#include "dialogs/number_edit.h"
-#include "ui/test_dialog.h"
+#include "tests/ui/test_dialog.h"
+#include "ui/controls.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace qmtest {
 
 inline constexpr UINT kTestAboutCommand = 0x0010;
 
+// Takes only digits (and backspace and tab) as typed, and caps its number at 100 when it is
+// left, as the programs' odds fields do.
+class DigitsField : public CEdit {
+public:
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override {
+        if ((nChar >= '0' && nChar <= '9') || nChar == 8 || nChar == 9) {
+            CEdit::OnChar(nChar, nRepCnt, nFlags);
+        }
+    }
+    void OnKillFocus(CWnd* newFocus) override {
+        CEdit::OnKillFocus(newFocus);
+        char buffer[16];
+        GetWindowText(buffer, sizeof buffer);
+        if (std::atoi(buffer) > 100) {
+            SetWindowText("100");
+        }
+    }
+};
+
 class ViewTestDialog : public TestDialog {
 public:
     enum class ButtonOpens { MessageBox, NestedDialog };
 
-    CNumberEdit odds; // on kEdit
+    DigitsField odds; // on kEdit
     ButtonOpens buttonOpens = ButtonOpens::MessageBox;
     int boxAnswer = 0;
     INT_PTR nestedResult = 0;

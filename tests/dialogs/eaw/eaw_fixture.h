@@ -2,7 +2,7 @@
 // "Starfleet Command II" registered at C:\Games\EAW, driven through the user entry points.
 #pragma once
 
-#include "dialog_fixture.h"
+#include "../dialog_fixture.h"
 #include "dialogs/eaw/main_dlg.h"
 #include "editions/eaw.h"
 

@@ -2,8 +2,8 @@
 // this run has (the build runs it at 1, 1.25, 1.5 and 2): every caption whole, check marks
 // and closed lists included, and no control over another. A screenshot of each is written
 // for people to look at; nothing compares them.
-#include "caption_fit.h"
 #include "every_template.h"
+#include "tests/view/caption_fit.h"
 #include "ui/program_title.h"
 #include "view/dialog_window.h"
 

@@ -1,7 +1,7 @@
 #include "res/op/icon_images.h"
 #include "res/op/resources.h"
+#include "tests/ui/test_dialog.h"
 #include "ui/resources.h"
-#include "ui/test_dialog.h"
 #include "view/dialog_window.h"
 #include "view/icons.h"
 

@@ -1,8 +1,8 @@
 // What assistive technology reads from the real widgets of every dialog, through Qt's
 // accessibility interfaces.
+#include "every_template.h"
 #include "res/op/resource.h"
 #include "res/op/resources.h"
-#include "every_template.h"
 #include "ui/program_title.h"
 #include "ui/resources.h"
 #include "view/dialog_window.h"

@@ -1,0 +1,77 @@
+# One case of the source check's test: lays out a small tree in WORK with the repository's
+# layer rules and format, changes it as CASE says, runs scripts/check-sources over it and
+# compares its verdict and message with what the case expects.
+#   cmake -DCASE=<case> -DROOT=<repository> -DWORK=<empty folder> -P check_sources_test.cmake
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/cmake)
+file(COPY ${ROOT}/cmake/layers.txt DESTINATION ${WORK}/cmake)
+file(COPY ${ROOT}/.clang-format DESTINATION ${WORK})
+
+# A clean tree: a platform header and its source, a ui header on it, a view source using Qt,
+# the program's start using the view, and a ui test using a helper of tests/support.
+file(WRITE ${WORK}/platform/count.h "#pragma once\n\nint Count();\n")
+file(WRITE ${WORK}/platform/count.cpp
+     "#include \"platform/count.h\"\n\nint Count() {\n    return 1;\n}\n")
+file(WRITE ${WORK}/ui/twice.h
+     "#pragma once\n\n#include \"platform/count.h\"\n\ninline int Twice() {\n    return 2 * Count();\n}\n")
+file(WRITE ${WORK}/view/window.cpp "#include \"ui/twice.h\"\n\n#include <QWidget>\n")
+file(WRITE ${WORK}/app/program_main.cpp "#include \"view/window.h\"\n")
+file(WRITE ${WORK}/tests/support/temp.h "#pragma once\n")
+file(WRITE ${WORK}/tests/ui/twice_test.cpp
+     "#include \"tests/support/temp.h\"\n#include \"ui/twice.h\"\n")
+
+# Each case: the file it writes, what it writes there, and the message expected (none: the
+# check passes).
+set(file "")
+set(content "")
+set(expected "")
+if(CASE STREQUAL "Clean")
+elseif(CASE STREQUAL "UpwardInclude")
+    set(file platform/count.cpp)
+    set(content "#include \"platform/count.h\"\n#include \"ui/twice.h\"\n")
+    set(expected "platform/count.cpp:2: includes \"ui/twice.h\", up the layer table")
+elseif(CASE STREQUAL "Misformatted")
+    set(file ui/twice.h)
+    set(content "#pragma once\n\ninline int Twice() { return  2; }\n")
+    set(expected "ui/twice.h: not as clang-format formats it")
+elseif(CASE STREQUAL "TestHelperInProduct")
+    set(file ui/twice.h)
+    set(content "#pragma once\n\n#include \"tests/support/temp.h\"\n")
+    set(expected "ui/twice.h:3: includes the test helper \"tests/support/temp.h\" from product code")
+elseif(CASE STREQUAL "ViewOutsideMain")
+    set(file app/settings_app.cpp)
+    set(content "#include \"view/window.h\"\n")
+    set(expected "app/settings_app.cpp:1: includes \"view/window.h\", up the layer table")
+elseif(CASE STREQUAL "QtOutsideView")
+    set(file ui/twice.h)
+    set(content "#pragma once\n\n#include <QString>\n")
+    set(expected "ui/twice.h:3: includes <QString>: ui may not use Qt")
+elseif(CASE STREQUAL "UnknownFolder")
+    set(file tools/make.cpp)
+    set(content "int main() {}\n")
+    set(expected "tools/make.cpp: its folder has no line in cmake/layers.txt")
+else()
+    message(FATAL_ERROR "no case ${CASE}")
+endif()
+if(file)
+    file(WRITE ${WORK}/${file} "${content}")
+endif()
+
+execute_process(COMMAND bash ${ROOT}/scripts/check-sources ${WORK}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+message("${output}")
+if(expected STREQUAL "")
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "the check failed on a clean tree")
+    endif()
+else()
+    if(result EQUAL 0)
+        message(FATAL_ERROR "the check passed; expected: ${expected}")
+    endif()
+    string(FIND "${output}" "${expected}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the check failed without saying: ${expected}")
+    endif()
+endif()
