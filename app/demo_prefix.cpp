@@ -22,7 +22,10 @@ std::string RegEscaped(std::string_view text) {
 }
 
 std::string RegQuoted(std::string_view text) {
-    return "\"" + RegEscaped(text) + "\"";
+    std::string quoted(1, '"');
+    quoted += RegEscaped(text);
+    quoted += '"';
+    return quoted;
 }
 
 // A Windows folder below the game's ("Assets\Scripts\") as a relative Linux path.
@@ -75,45 +78,70 @@ std::string SystemReg(const edition::Edition& edition, const std::string& gameFo
     if (win64 && key.starts_with(kSoftware)) {
         key.insert(kSoftware.size(), "Wow6432Node\\");
     }
-    return "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=" +
-           std::string(win64 ? "win64" : "win32") + "\n\n[" + RegEscaped(key) +
-           "] 1734307200\n#time=1db4f3e2a1b2c3d\n" + RegQuoted(edition.registryValue) + "=" +
-           RegQuoted(gameFolder) + "\n\"Version\"=" + RegQuoted(edition.scriptVersion) + "\n";
+    std::string text("WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=");
+    text += win64 ? "win64" : "win32";
+    text += "\n\n[";
+    text += RegEscaped(key);
+    text += "] 1734307200\n#time=1db4f3e2a1b2c3d\n";
+    text += RegQuoted(edition.registryValue);
+    text += '=';
+    text += RegQuoted(gameFolder);
+    text += "\n\"Version\"=";
+    text += RegQuoted(edition.scriptVersion);
+    text += '\n';
+    return text;
 }
 
 std::string SfcIni(const edition::Edition& edition, std::span<const DemoValue> values) {
-    return Crlf("[" + std::string(edition::kSfcIni.section) + "]\n" +
-                KeyLines(edition, values, SettingsFile::Game) +
-                "Resolution=1024x768\n"
-                "ShowTooltips=1\n"
-                "\n"
-                "[Sound]\n"
-                "MusicVolume=60\n"
-                "EffectsVolume=80\n");
+    std::string text(1, '[');
+    text += edition::kSfcIni.section;
+    text += "]\n";
+    text += KeyLines(edition, values, SettingsFile::Game);
+    text += "Resolution=1024x768\n"
+            "ShowTooltips=1\n"
+            "\n"
+            "[Sound]\n"
+            "MusicVolume=60\n"
+            "EffectsVolume=80\n";
+    return Crlf(text);
 }
 
 std::string ScriptsIni(const edition::Edition& edition, std::span<const DemoValue> values) {
-    return Crlf("; Settings of the multiplayer mission scripts.\n"
-                "; Each mission reads its own section; values are read when a mission starts.\n"
-                "\n"
-                "[Mul_Patrol]\n"
-                "; Patrol: a fixed number of enemy waves.\n"
-                "Waves=3\n"
-                "Difficulty=2\n"
-                "\n"
-                "[" +
-                std::string(edition::kScriptsIni.section) +
-                "]\n"
-                "; Vantora: AI fleets generated from the options below.\n" +
-                KeyLines(edition, values, SettingsFile::Scripts) +
-                "\n"
-                "[Mul_Convoy]\n"
-                "; Convoy escort: the convoy's size and its escort.\n"
-                "Freighters=6\n"
-                "Escorts=2\n"
-                "\n"
-                "[Mul_Duel]\n"
-                "Rounds=1\n");
+    std::string text("; Settings of the multiplayer mission scripts.\n"
+                     "; Each mission reads its own section; values are read when a mission "
+                     "starts.\n"
+                     "\n"
+                     "[Mul_Patrol]\n"
+                     "; Patrol: a fixed number of enemy waves.\n"
+                     "Waves=3\n"
+                     "Difficulty=2\n"
+                     "\n"
+                     "[");
+    text += edition::kScriptsIni.section;
+    text += "]\n"
+            "; Vantora: AI fleets generated from the options below.\n";
+    text += KeyLines(edition, values, SettingsFile::Scripts);
+    text += "\n"
+            "[Mul_Convoy]\n"
+            "; Convoy escort: the convoy's size and its escort.\n"
+            "Freighters=6\n"
+            "Escorts=2\n"
+            "\n"
+            "[Mul_Duel]\n"
+            "Rounds=1\n";
+    return Crlf(text);
+}
+
+// "<what> <path>: <reason>", or without the reason when there is none.
+std::string Failure(std::string_view what, const std::filesystem::path& path,
+                    const std::string& reason) {
+    std::string text(what);
+    text += path.string();
+    if (!reason.empty()) {
+        text += ": ";
+        text += reason;
+    }
+    return text;
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes, std::string& error) {
@@ -121,7 +149,7 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes, std:
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
-        error = "cannot write " + path.string();
+        error = Failure("cannot write ", path, "");
         return false;
     }
     return true;
@@ -131,7 +159,7 @@ bool MakeFolder(const std::filesystem::path& path, std::string& error) {
     std::error_code failure;
     std::filesystem::create_directories(path, failure);
     if (failure) {
-        error = "cannot make " + path.string() + ": " + failure.message();
+        error = Failure("cannot make ", path, failure.message());
         return false;
     }
     return true;
@@ -146,7 +174,7 @@ bool LinkDriveC(const std::filesystem::path& prefix, std::string& error) {
     }
     std::filesystem::create_directory_symlink("../drive_c", link, failure);
     if (failure) {
-        error = "cannot link " + link.string() + ": " + failure.message();
+        error = Failure("cannot link ", link, failure.message());
         return false;
     }
     return true;
