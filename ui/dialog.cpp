@@ -148,10 +148,6 @@ BOOL CDialog::Create() {
     return TRUE;
 }
 
-void CDialog::DestroyWindow() {
-    DestroyControls();
-}
-
 BOOL CDialog::OnInitDialog() {
     FillListsFromTemplate();
     UpdateData(FALSE);

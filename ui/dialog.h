@@ -42,7 +42,6 @@ public:
     virtual INT_PTR DoModal();
     // Creates the controls and initialises the dialog without a modal loop.
     BOOL Create();
-    void DestroyWindow();
 
     virtual BOOL OnInitDialog();
     virtual void OnOK();
