@@ -43,11 +43,6 @@ void CEdit::LimitText(int maxChars) {
     SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(maxChars < 0 ? 0 : maxChars));
 }
 
-std::size_t CEdit::GetLimitText() const {
-    const ui::ControlState* state = State();
-    return state != nullptr ? state->limit : 0;
-}
-
 void CEdit::SetSel(int start, int end) {
     ui::ControlState* state = State();
     if (state == nullptr) {
@@ -63,12 +58,6 @@ void CEdit::SetSel(int start, int end) {
     state->selStart = std::min(s, e);
     state->selEnd = std::max(s, e);
     Changed();
-}
-
-void CEdit::GetSel(int& start, int& end) const {
-    const ui::ControlState* state = State();
-    start = state != nullptr ? static_cast<int>(state->selStart) : 0;
-    end = state != nullptr ? static_cast<int>(state->selEnd) : 0;
 }
 
 void CEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
@@ -127,11 +116,6 @@ void CSliderCtrl::SetRange(int minimum, int maximum, BOOL /*redraw*/) {
         state->pos = std::clamp(state->pos, minimum, maximum);
     }
     Changed();
-}
-
-void CSliderCtrl::GetRange(int& minimum, int& maximum) const {
-    minimum = GetRangeMin();
-    maximum = GetRangeMax();
 }
 
 int CSliderCtrl::GetRangeMin() const {
@@ -233,14 +217,6 @@ int CComboBox::GetCurSel() const {
     return state != nullptr ? state->curSel : CB_ERR;
 }
 
-void CComboBox::GetLBText(int index, std::string& text) const {
-    const ui::ControlState* state = State();
-    text.clear();
-    if (state != nullptr && index >= 0 && index < static_cast<int>(state->items.size())) {
-        text = state->items[static_cast<std::size_t>(index)];
-    }
-}
-
 int CComboBox::FindString(int startAfter, const char* prefix) const {
     const ui::ControlState* state = State();
     if (state == nullptr || prefix == nullptr || state->items.empty()) {
@@ -264,15 +240,4 @@ int CComboBox::SelectString(int startAfter, const char* prefix) {
         SetCurSel(index);
     }
     return index;
-}
-
-void CComboBox::ResetContent() {
-    ui::ControlState* state = State();
-    if (state == nullptr) {
-        return;
-    }
-    state->items.clear();
-    state->curSel = -1;
-    state->text.clear();
-    Changed();
 }

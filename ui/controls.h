@@ -18,9 +18,7 @@ class CEdit : public CWnd {
 public:
     // Caps what the user can type; 0 lifts the cap. Text set by the program is not capped.
     void LimitText(int maxChars = 0);
-    std::size_t GetLimitText() const;
     void SetSel(int start, int end);
-    void GetSel(int& start, int& end) const;
 
     // A character typed into the field. The default handling inserts it at the caret
     // (replacing the selection) when the typed-text limit allows, and applies backspace;
@@ -40,7 +38,6 @@ protected:
 class CSliderCtrl : public CWnd {
 public:
     void SetRange(int minimum, int maximum, BOOL redraw = FALSE);
-    void GetRange(int& minimum, int& maximum) const;
     int GetRangeMin() const;
     int GetRangeMax() const;
     // The position is kept within the range.
@@ -60,11 +57,9 @@ public:
     // -1 clears the selection; an index beyond the items clears it and returns CB_ERR.
     int SetCurSel(int index);
     int GetCurSel() const;
-    void GetLBText(int index, std::string& text) const;
     // The first item after `startAfter` (-1: from the top) that begins with `prefix`,
     // without regard to case; CB_ERR when none.
     int FindString(int startAfter, const char* prefix) const;
     // Selects what FindString finds; the selection stays when nothing is found.
     int SelectString(int startAfter, const char* prefix);
-    void ResetContent();
 };

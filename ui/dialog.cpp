@@ -148,10 +148,6 @@ BOOL CDialog::Create() {
     return TRUE;
 }
 
-void CDialog::DestroyWindow() {
-    DestroyControls();
-}
-
 BOOL CDialog::OnInitDialog() {
     FillListsFromTemplate();
     UpdateData(FALSE);
@@ -280,7 +276,7 @@ int CDialog::GetCheckedRadioButton(int firstId, int lastId) const {
 // --- Window ---
 
 CMenu* CDialog::GetSystemMenu(BOOL revert) {
-    if (!m_created || (m_template.style & ui::kSysMenu) == 0) {
+    if (SystemMenu() == nullptr) {
         return nullptr;
     }
     if (revert != FALSE) {
@@ -301,6 +297,10 @@ HICON CDialog::SetIcon(HICON icon, BOOL bigIcon) {
 
 HICON CDialog::GetIcon(BOOL bigIcon) const {
     return bigIcon != FALSE ? m_bigIcon : m_smallIcon;
+}
+
+const CMenu* CDialog::SystemMenu() const {
+    return m_created && (m_template.style & ui::kSysMenu) != 0 ? &m_systemMenu : nullptr;
 }
 
 void CDialog::GetClientRect(CRect* rect) const {

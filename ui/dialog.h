@@ -1,11 +1,17 @@
 // CDialog: a dialog made from a template, with its controls' state, its modal loop (run
-// through the modal host), data exchange, and the entry points through which the user -
-// a real one through the view, or a test - acts on it.
+// through the modal host) and data exchange. It answers three audiences, each through its
+// own interface: the dialogs derived from it use the public API below, in the classic
+// window-class names; a renderer reads it through ui::DialogState; the user - a real one
+// through the renderer, or a test - acts on it through ui::DialogInput. A CDialog converts
+// to either (ui::StateOf, ui::InputTo), but their members are private here, so that a
+// dialog's own code does not read the renderer's view or act as its own user by mistake.
 #pragma once
 
 #include "ui/control_state.h"
 #include "ui/controls.h"
 #include "ui/data_exchange.h"
+#include "ui/dialog_input.h"
+#include "ui/dialog_state.h"
 #include "ui/dialog_template.h"
 #include "ui/win_types.h"
 #include "ui/wnd.h"
@@ -15,24 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
-class DialogObserver;
-
-// The arrow keys, as the dialog manager takes them: left and up go to the previous
-// control, right and down to the next.
-enum class Arrow { Left, Up, Right, Down };
-
-// What the last paint pass of a dialog did.
-struct PaintRecord {
-    bool backgroundErased = false;
-    bool iconDrawn = false;
-    HICON icon;
-    int x = 0;
-    int y = 0;
-};
-} // namespace ui
-
-class CDialog : public CWnd {
+class CDialog : public CWnd, public ui::DialogState, public ui::DialogInput {
 public:
     explicit CDialog(const ui::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
     ~CDialog() override;
@@ -42,7 +31,6 @@ public:
     virtual INT_PTR DoModal();
     // Creates the controls and initialises the dialog without a modal loop.
     BOOL Create();
-    void DestroyWindow();
 
     virtual BOOL OnInitDialog();
     virtual void OnOK();
@@ -56,101 +44,18 @@ public:
     void CheckRadioButton(int firstId, int lastId, int checkId);
     // The first checked radio button with an id in first..last; 0 when none.
     int GetCheckedRadioButton(int firstId, int lastId) const;
+    // The id of the focused control; 0 when none has the focus. A renderer reads it too.
+    int FocusId() const final;
 
     // The system menu (null when the window has none); TRUE restores it and returns null.
     CMenu* GetSystemMenu(BOOL revert);
     HICON SetIcon(HICON icon, BOOL bigIcon);
-    HICON GetIcon(BOOL bigIcon) const;
-    BOOL IsIconic() const { return m_iconic ? TRUE : FALSE; }
+    // Whether the window is minimised. A renderer reads it too.
+    BOOL IsIconic() const final { return m_iconic ? TRUE : FALSE; }
     void GetClientRect(CRect* rect) const;
     // Moves the focus to a control, as the program (not the user) does.
     void GotoDlgCtrl(int id);
-
-    // --- What a renderer and a test can see ---
-    const ui::DialogTemplate& Template() const { return m_template; }
     CWnd* GetParent() const { return m_parent; }
-    bool IsCreated() const { return m_created; }
-    bool IsEnded() const { return m_ended; }
-    int Result() const { return m_result; }
-    // True while the user can act on the dialog: open, not ended, no nested dialog open.
-    bool AcceptsInput() const { return m_created && !m_ended && m_modalChildren == 0; }
-    std::span<const ui::ControlState> Controls() const { return m_controls; }
-    // The state of the first control with this id; null when there is none.
-    const ui::ControlState* Find(int id) const;
-    int IndexOf(int id) const;
-    int FocusIndex() const { return m_focus; }
-    int FocusId() const;
-    // The push button that Enter presses and that shows as the default: the focused push
-    // button, otherwise the template's default button; -1 when there is neither.
-    int DefaultButtonIndex() const;
-    const std::string& Caption() const { return m_window.text; }
-    const ui::PaintRecord& LastPaint() const { return m_paint; }
-    void SetObserver(ui::DialogObserver* observer) { m_observer = observer; }
-
-    // --- User entry points. Each returns false when the dialog takes no input there
-    // (no such control, disabled, or the dialog is not accepting input). ---
-
-    // A mouse click: the control takes the focus first (so a field being left gets its
-    // focus-loss handling), a checkbox toggles and a radio button checks itself, then the
-    // dialog is told of the click.
-    bool Click(int id);
-    // The keyboard moves the focus to a control (an edit field then selects its text).
-    bool Focus(int id);
-    // Tab and Shift+Tab: the next or previous enabled control with a tab stop. A set of
-    // radio buttons (ui::RadioSetOf) is one stop, at its button with a tab stop or, when
-    // none has one, at its first button, and Tab lands on its checked button.
-    bool PressTab(bool backward = false);
-    // An arrow key: the focus moves to the previous or next enabled control of the focused
-    // control's group, wrapping round inside it. A radio button moves through its set and
-    // the one reached is clicked; other controls move through their group's controls that
-    // take the focus, radio buttons left aside (their set is reached by Tab). False when
-    // the focused control keeps its arrow keys: edit fields, lists and trackbars, whose
-    // keys are SelectText, ChooseItem and Scroll.
-    bool PressArrow(ui::Arrow arrow);
-    // A character typed into the focused control.
-    bool TypeChar(unsigned ch);
-    bool TypeText(const std::string& text);
-    // Text pasted into the focused edit field, cut to its typed-text limit.
-    bool Paste(const std::string& text);
-    // Delete in the focused edit field: the selection, or the character after the caret.
-    bool PressDelete();
-    // Cut in the focused edit field: the selected text leaves it and is returned, for the
-    // clipboard; empty when nothing was selected.
-    std::string Cut();
-    // The user moves the caret or selection in an edit field.
-    bool SelectText(int id, int start, int end);
-    // Enter: the default button (DefaultButtonIndex), IDOK when the dialog has none.
-    // Esc: Cancel.
-    bool PressEnter();
-    bool PressEsc();
-    // The user chooses an item of a drop-down list.
-    bool ChooseItem(int id, int index);
-    // The user moves a trackbar: the code says how, `position` is where the thumb is for
-    // TB_THUMBTRACK and TB_THUMBPOSITION. The trackbar moves itself, then the dialog is told.
-    bool Scroll(int id, UINT code, int position = 0);
-    // The mouse button is released over a trackbar that had captured it.
-    bool ReleaseCapture(int id);
-    // The mouse wheel turned `notches` away from the user (negative: towards him) over a
-    // control. Over a trackbar each notch is its Up or Down key (Scroll by the line size,
-    // then the end of the move); over a drop-down list that has the focus each notch
-    // chooses the previous or next item (ChooseItem). False over anything else.
-    bool Wheel(int id, int notches);
-    // A command of the system menu (or the window's close box, SC_CLOSE).
-    bool SysCommand(UINT id, LPARAM param = 0);
-    bool Close() { return SysCommand(SC_CLOSE); }
-    // The window loses the keyboard focus to another window: a message box, another dialog
-    // of the program, another program. The focused control loses it too (an edit field
-    // runs its focus-loss handling), and the dialog keeps in mind which control it was.
-    void Deactivate();
-    // The window has the keyboard focus again: the control that had it gets it back. A
-    // window with a nested dialog open stays inactive.
-    void Activate();
-    bool IsActive() const { return m_active; }
-    // The window manager minimised or restored the window, or resized its client area.
-    void SetIconic(bool iconic);
-    void SetClientSize(int width, int height);
-    // The window needs painting.
-    bool Paint();
 
 protected:
     friend class CWnd;
@@ -168,6 +73,49 @@ protected:
 
 private:
     friend class CPaintDC;
+
+    // --- ui::DialogState ---
+    const ui::DialogTemplate& Template() const final { return m_template; }
+    bool IsCreated() const final { return m_created; }
+    bool IsEnded() const final { return m_ended; }
+    int Result() const final { return m_result; }
+    bool AcceptsInput() const final { return m_created && !m_ended && m_modalChildren == 0; }
+    std::span<const ui::ControlState> Controls() const final { return m_controls; }
+    const ui::ControlState* Find(int id) const final;
+    int IndexOf(int id) const final;
+    int FocusIndex() const final { return m_focus; }
+    int DefaultButtonIndex() const final;
+    const std::string& Caption() const final { return m_window.text; }
+    HICON GetIcon(BOOL bigIcon) const final;
+    const CMenu* SystemMenu() const final;
+    bool IsActive() const final { return m_active; }
+    const ui::PaintRecord& LastPaint() const final { return m_paint; }
+    void SetObserver(ui::DialogObserver* observer) final { m_observer = observer; }
+
+    // --- ui::DialogInput ---
+    bool Click(int id) final;
+    bool Focus(int id) final;
+    bool PressTab(bool backward) final;
+    bool PressArrow(ui::Arrow arrow) final;
+    bool TypeChar(unsigned ch) final;
+    bool TypeText(const std::string& text) final;
+    bool Paste(const std::string& text) final;
+    bool PressDelete() final;
+    std::string Cut() final;
+    bool SelectText(int id, int start, int end) final;
+    bool PressEnter() final;
+    bool PressEsc() final;
+    bool ChooseItem(int id, int index) final;
+    bool Scroll(int id, UINT code, int position) final;
+    bool ReleaseCapture(int id) final;
+    bool Wheel(int id, int notches) final;
+    bool SysCommand(UINT id, LPARAM param) final;
+    bool Close() final { return SysCommand(SC_CLOSE, 0); }
+    void Deactivate() final;
+    void Activate() final;
+    void SetIconic(bool iconic) final;
+    void SetClientSize(int width, int height) final;
+    bool Paint() final;
 
     ui::ControlState* StateAt(int index);
     CWnd* ObjectAt(int index) const;
@@ -230,6 +178,17 @@ private:
 };
 
 namespace ui {
+
+// The dialog as its user acts on it, and as its renderer reads it.
+inline DialogInput& InputTo(CDialog& dialog) {
+    return dialog;
+}
+inline DialogState& StateOf(CDialog& dialog) {
+    return dialog;
+}
+inline const DialogState& StateOf(const CDialog& dialog) {
+    return dialog;
+}
 
 // A handler table entry of a dialog class: a command of a control, and the member that
 // handles it.

@@ -348,9 +348,9 @@ bool CDialog::Wheel(int id, int notches) {
     const int count = up ? notches : -notches;
     if (state.kind() == ui::ControlKind::Trackbar) {
         for (int i = 0; i < count && AcceptsInput(); ++i) {
-            Scroll(id, up ? TB_LINEUP : TB_LINEDOWN);
+            Scroll(id, up ? TB_LINEUP : TB_LINEDOWN, 0);
         }
-        Scroll(id, TB_ENDTRACK);
+        Scroll(id, TB_ENDTRACK, 0);
         return true;
     }
     if (!ui::IsListKind(state.kind()) || control != m_focus) {

@@ -45,11 +45,6 @@ BOOL CWnd::EnableWindow(BOOL enable) {
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const {
-    const ui::ControlState* state = State();
-    return state != nullptr && state->enabled ? TRUE : FALSE;
-}
-
 void CWnd::SetWindowText(const char* text) {
     ui::ControlState* state = State();
     if (state == nullptr) {
@@ -78,11 +73,6 @@ int CWnd::GetWindowText(char* buffer, int maxCount) const {
 void CWnd::GetWindowText(std::string& text) const {
     const ui::ControlState* state = State();
     text = state != nullptr ? state->text : std::string();
-}
-
-int CWnd::GetWindowTextLength() const {
-    const ui::ControlState* state = State();
-    return state != nullptr ? static_cast<int>(state->text.size()) : 0;
 }
 
 void CWnd::SetCheckState(int check) {

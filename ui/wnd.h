@@ -23,7 +23,6 @@ public:
 
     // Returns non-zero when the window was disabled before the call.
     BOOL EnableWindow(BOOL enable = TRUE);
-    BOOL IsWindowEnabled() const;
 
     // Program-set text: never capped by the typed-text limit.
     void SetWindowText(const char* text);
@@ -31,7 +30,6 @@ public:
     // Copies at most maxCount - 1 characters and terminates the copy; returns the count.
     int GetWindowText(char* buffer, int maxCount) const;
     void GetWindowText(std::string& text) const;
-    int GetWindowTextLength() const;
 
     // The messages the dialogs send to their controls: BM_GETCHECK, BM_SETCHECK,
     // EM_LIMITTEXT, and WM_ICONERASEBKGND to a dialog being painted.

@@ -35,9 +35,9 @@ Qt::WindowFlags FlagsOf(const ui::DialogTemplate& t) {
 
 } // namespace
 
-DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent)
-    : QDialog(parent, FlagsOf(dialog.Template())), m_dialog(dialog) {
-    const ui::DialogTemplate& t = dialog.Template();
+DialogWindow::DialogWindow(ui::DialogState& state, ui::DialogInput& input, QWidget* parent)
+    : QDialog(parent, FlagsOf(state.Template())), m_state(state), m_input(input) {
+    const ui::DialogTemplate& t = state.Template();
     setFont(DialogFont(t));
     m_units = BaseUnitsOf(font());
     setSizeGripEnabled(false);
@@ -67,12 +67,12 @@ DialogWindow::DialogWindow(CDialog& dialog, QWidget* parent)
     }
     installEventFilter(this);
     WindowChanged();
-    m_dialog.SetObserver(this);
-    FocusChanged(m_dialog.FocusIndex());
+    m_state.SetObserver(this);
+    FocusChanged(m_state.FocusIndex());
 }
 
 DialogWindow::~DialogWindow() {
-    m_dialog.SetObserver(nullptr);
+    m_state.SetObserver(nullptr);
     for (const std::unique_ptr<QWidget>& widget : m_widgets) {
         widget->removeEventFilter(this);
         widget->blockSignals(true);
@@ -87,7 +87,7 @@ QWidget* DialogWindow::ControlWidget(int index) const {
 }
 
 QWidget* DialogWindow::ControlWidgetById(int id) const {
-    return ControlWidget(m_dialog.IndexOf(id));
+    return ControlWidget(m_state.IndexOf(id));
 }
 
 int DialogWindow::IndexOfWidget(const QObject* object) const {
@@ -100,19 +100,19 @@ int DialogWindow::IndexOfWidget(const QObject* object) const {
 }
 
 int DialogWindow::IdAt(int index) const {
-    return m_dialog.Template().controls[static_cast<std::size_t>(index)].id;
+    return m_state.Template().controls[static_cast<std::size_t>(index)].id;
 }
 
 ui::ControlKind DialogWindow::KindAt(int index) const {
-    return m_dialog.Template().controls[static_cast<std::size_t>(index)].kind;
+    return m_state.Template().controls[static_cast<std::size_t>(index)].kind;
 }
 
 void DialogWindow::Resync(int index) {
     QWidget* widget = ControlWidget(index);
-    if (widget == nullptr || !m_dialog.IsCreated()) {
+    if (widget == nullptr || !m_state.IsCreated()) {
         return;
     }
-    ShowControlState(*widget, m_dialog.Controls()[static_cast<std::size_t>(index)]);
+    ShowControlState(*widget, m_state.Controls()[static_cast<std::size_t>(index)]);
 }
 
 void DialogWindow::ConnectSignals(int index) {
@@ -159,7 +159,7 @@ void DialogWindow::FocusChanged(int index) {
 
 void DialogWindow::ShowDefaultButton() {
     // The default look follows the focus; the dialog says which button has it.
-    const int shown = m_dialog.IsCreated() ? m_dialog.DefaultButtonIndex() : -1;
+    const int shown = m_state.IsCreated() ? m_state.DefaultButtonIndex() : -1;
     QPushButton* defaultButton = nullptr;
     for (std::size_t i = 0; i < m_widgets.size(); ++i) {
         if (auto* button = qobject_cast<QPushButton*>(m_widgets[i].get())) {
@@ -176,18 +176,18 @@ void DialogWindow::ShowDefaultButton() {
 }
 
 void DialogWindow::WindowChanged() {
-    setWindowTitle(ToQt(m_dialog.Caption()));
-    QIcon icon = IconOf(m_dialog.GetIcon(TRUE));
-    const QIcon small = IconOf(m_dialog.GetIcon(FALSE));
+    setWindowTitle(ToQt(m_state.Caption()));
+    QIcon icon = IconOf(m_state.GetIcon(TRUE));
+    const QIcon small = IconOf(m_state.GetIcon(FALSE));
     for (const QSize& size : small.availableSizes()) {
         icon.addPixmap(small.pixmap(size));
     }
     if (!icon.isNull()) {
         setWindowIcon(icon);
     }
-    if (m_dialog.IsIconic() && !isMinimized() && isVisible()) {
+    if (m_state.IsIconic() && !isMinimized() && isVisible()) {
         showMinimized();
-    } else if (!m_dialog.IsIconic() && isMinimized()) {
+    } else if (!m_state.IsIconic() && isMinimized()) {
         showNormal();
     }
 }
@@ -199,7 +199,7 @@ void DialogWindow::DialogEnded(int result) {
 
 void DialogWindow::reject() {
     if (!m_ending) {
-        m_dialog.Close();
+        m_input.Close();
     }
 }
 
@@ -210,11 +210,11 @@ bool DialogWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         // The window manager gives the focus back to the window; the control that has it
         // is the dialog's to say.
-        m_dialog.Activate();
-        FocusChanged(m_dialog.FocusIndex());
+        m_input.Activate();
+        FocusChanged(m_state.FocusIndex());
     } else if (event->type() == QEvent::WindowDeactivate) {
         // Another window has the keyboard: the focused control loses it as well.
-        m_dialog.Deactivate();
+        m_input.Deactivate();
     }
     return handled;
 }
@@ -226,27 +226,27 @@ void DialogWindow::closeEvent(QCloseEvent* event) {
     }
     // The close box is the dialog's close command; the dialog ends itself (or not).
     event->ignore();
-    m_dialog.Close();
+    m_input.Close();
 }
 
 void DialogWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        m_dialog.SetIconic(isMinimized());
+        m_input.SetIconic(isMinimized());
     }
 }
 
 void DialogWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    m_dialog.SetClientSize(width(), height());
+    m_input.SetClientSize(width(), height());
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
-    if (!m_dialog.Paint()) {
+    if (!m_input.Paint()) {
         return;
     }
-    const ui::PaintRecord& paint = m_dialog.LastPaint();
+    const ui::PaintRecord& paint = m_state.LastPaint();
     if (paint.iconDrawn) {
         QPainter painter(this);
         painter.drawPixmap(paint.x, paint.y, IconPixmap(paint.icon, GetSystemMetrics(SM_CXICON)));
@@ -255,7 +255,7 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
 
 void DialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if ((m_dialog.Template().style & ui::kSetForeground) != 0) {
+    if ((m_state.Template().style & ui::kSetForeground) != 0) {
         raise();
         activateWindow();
     }

@@ -1,10 +1,12 @@
 // The real window of a running dialog: a QDialog with one widget per control of the
 // dialog's template. It shows the dialog's state as the dialog reports its changes, and
-// turns the user's input into the dialog's entry points. It decides nothing itself.
+// turns the user's input into the dialog's entry points. It decides nothing itself: it
+// reads the dialog only through ui::DialogState and acts on it only through ui::DialogInput.
 #pragma once
 
-#include "ui/dialog.h"
+#include "ui/dialog_input.h"
 #include "ui/dialog_observer.h"
+#include "ui/dialog_state.h"
 #include "view/dialog_units.h"
 
 #include <QDialog>
@@ -21,11 +23,13 @@ namespace view {
 class DialogWindow : public QDialog, public ui::DialogObserver {
 public:
     // Builds the widgets from the dialog's template and state, and follows the dialog
-    // from now on. A parent makes this window owned by the parent's.
-    DialogWindow(CDialog& dialog, QWidget* parent);
+    // from now on; the user's input goes to `input`, the same dialog's entry points. A
+    // parent makes this window owned by the parent's.
+    DialogWindow(ui::DialogState& state, ui::DialogInput& input, QWidget* parent);
     ~DialogWindow() override;
 
-    CDialog& Dialog() const { return m_dialog; }
+    const ui::DialogState& State() const { return m_state; }
+    ui::DialogInput& Input() const { return m_input; }
     BaseUnits Units() const { return m_units; }
     // The widget of the control at this index of the template; null when out of range.
     QWidget* ControlWidget(int index) const;
@@ -81,7 +85,8 @@ private:
     void ShowSystemMenu(const QPoint& globalPos);
     void PickFirstProgramCommand();
 
-    CDialog& m_dialog;
+    ui::DialogState& m_state;
+    ui::DialogInput& m_input;
     BaseUnits m_units;
     // Every control widget is owned here; Qt's parent only places and shows it.
     std::vector<std::unique_ptr<QWidget>> m_widgets;

@@ -3,6 +3,7 @@
 // the dialog made of them.
 #include "view/dialog_window.h"
 
+#include "ui/wnd.h"
 #include "view/text.h"
 
 #include <QApplication>
@@ -133,19 +134,19 @@ bool DialogWindow::OnKeyPress(int index, QKeyEvent& event) {
     const int key = event.key();
     const bool command = (event.modifiers() & kCommandModifiers) != 0;
     if (key == Qt::Key_Tab && !command) {
-        m_dialog.PressTab(false);
+        m_input.PressTab(false);
         return true;
     }
     if (key == Qt::Key_Backtab && !command) {
-        m_dialog.PressTab(true);
+        m_input.PressTab(true);
         return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !command) {
-        m_dialog.PressEnter();
+        m_input.PressEnter();
         return true;
     }
     if (key == Qt::Key_Escape) {
-        m_dialog.PressEsc();
+        m_input.PressEsc();
         return true;
     }
     if (key == Qt::Key_F1) {
@@ -153,12 +154,12 @@ bool DialogWindow::OnKeyPress(int index, QKeyEvent& event) {
         return true;
     }
     // Everything else acts on the control with the dialog's focus, and only on it.
-    if (index < 0 || index != m_dialog.FocusIndex()) {
+    if (index < 0 || index != m_state.FocusIndex()) {
         return true;
     }
     // The arrow keys move the focus, unless the control keeps them for itself.
     ui::Arrow arrow;
-    if (ArrowOfKey(key, arrow) && !command && m_dialog.PressArrow(arrow)) {
+    if (ArrowOfKey(key, arrow) && !command && m_input.PressArrow(arrow)) {
         return true;
     }
     const ui::ControlKind kind = KindAt(index);
@@ -181,7 +182,7 @@ bool DialogWindow::OnKeyRelease(int index, QKeyEvent& event) {
     if (index >= 0 && index == m_trackbarKeyDown && !event.isAutoRepeat() &&
         ScrollCodeOfKey(event.key()) != TB_ENDTRACK) {
         m_trackbarKeyDown = -1;
-        m_dialog.Scroll(IdAt(index), TB_ENDTRACK);
+        m_input.Scroll(IdAt(index), TB_ENDTRACK);
         return true;
     }
     return false;
@@ -191,7 +192,7 @@ bool DialogWindow::OnTrackbarKey(int index, QKeyEvent& event) {
     const UINT code = ScrollCodeOfKey(event.key());
     if (code != TB_ENDTRACK && (event.modifiers() & kCommandModifiers) == 0) {
         m_trackbarKeyDown = index;
-        m_dialog.Scroll(IdAt(index), code);
+        m_input.Scroll(IdAt(index), code);
     }
     return true;
 }
@@ -209,15 +210,15 @@ bool DialogWindow::OnEditKey(int index, QKeyEvent& event) {
         return false; // copying changes nothing
     }
     if (event.matches(QKeySequence::SelectAll)) {
-        m_dialog.SelectText(IdAt(index), 0, -1);
+        m_input.SelectText(IdAt(index), 0, -1);
         return true;
     }
     if (event.key() == Qt::Key_Delete && (event.modifiers() & kCommandModifiers) == 0) {
-        m_dialog.PressDelete();
+        m_input.PressDelete();
         return true;
     }
     if (event.key() == Qt::Key_Backspace && (event.modifiers() & kCommandModifiers) == 0) {
-        m_dialog.TypeChar(8);
+        m_input.TypeChar(8);
         return true;
     }
     if (IsCaretKey(event.key()) &&
@@ -237,12 +238,12 @@ void DialogWindow::TypeText(const QString& text) {
             continue; // control characters come from their own keys
         }
         // A character the program's code page has no byte for arrives as '?'.
-        m_dialog.TypeChar(code <= 0xFF ? code : static_cast<unsigned>('?'));
+        m_input.TypeChar(code <= 0xFF ? code : static_cast<unsigned>('?'));
     }
 }
 
 bool DialogWindow::OnInputMethod(int index, QEvent& event) {
-    if (ui::IsEditKind(KindAt(index)) && index == m_dialog.FocusIndex()) {
+    if (ui::IsEditKind(KindAt(index)) && index == m_state.FocusIndex()) {
         TypeText(static_cast<QInputMethodEvent&>(event).commitString());
     }
     return true;
@@ -251,21 +252,21 @@ bool DialogWindow::OnInputMethod(int index, QEvent& event) {
 // --- Editing commands ---
 
 void DialogWindow::PasteText(const QString& text) {
-    m_dialog.Paste(FromQt(text));
+    m_input.Paste(FromQt(text));
 }
 
 void DialogWindow::CutText() {
-    const std::string cut = m_dialog.Cut();
+    const std::string cut = m_input.Cut();
     if (!cut.empty()) {
         QApplication::clipboard()->setText(ToQt(cut));
     }
 }
 
 void DialogWindow::ShowEditMenu(int index, const QPoint& globalPos) {
-    if (!m_dialog.Click(IdAt(index))) {
+    if (!m_input.Click(IdAt(index))) {
         return;
     }
-    const ui::ControlState& state = m_dialog.Controls()[static_cast<std::size_t>(index)];
+    const ui::ControlState& state = m_state.Controls()[static_cast<std::size_t>(index)];
     const bool writable = KindAt(index) == ui::ControlKind::Edit;
     const bool selected = state.selStart < state.selEnd;
     QMenu menu(this);
@@ -282,10 +283,10 @@ void DialogWindow::ShowEditMenu(int index, const QPoint& globalPos) {
     all->setEnabled(!state.text.empty());
 
     QAction* chosen = menu.exec(globalPos);
-    if (chosen == nullptr || !m_dialog.AcceptsInput()) {
+    if (chosen == nullptr || !m_state.AcceptsInput()) {
         return;
     }
-    const ui::ControlState& now = m_dialog.Controls()[static_cast<std::size_t>(index)];
+    const ui::ControlState& now = m_state.Controls()[static_cast<std::size_t>(index)];
     if (chosen == cut) {
         CutText();
     } else if (chosen == copy) {
@@ -294,9 +295,9 @@ void DialogWindow::ShowEditMenu(int index, const QPoint& globalPos) {
     } else if (chosen == paste) {
         PasteText(QApplication::clipboard()->text());
     } else if (chosen == erase) {
-        m_dialog.PressDelete();
+        m_input.PressDelete();
     } else if (chosen == all) {
-        m_dialog.SelectText(IdAt(index), 0, -1);
+        m_input.SelectText(IdAt(index), 0, -1);
     }
 }
 
@@ -309,7 +310,7 @@ bool DialogWindow::OnMousePress(int index, QMouseEvent& event) {
     }
     if (event.button() == Qt::MiddleButton) {
         // X11 pastes the primary selection with the middle button.
-        if (m_dialog.Click(IdAt(index))) {
+        if (m_input.Click(IdAt(index))) {
             PasteText(QApplication::clipboard()->text(QClipboard::Selection));
         }
         return true;
@@ -319,7 +320,7 @@ bool DialogWindow::OnMousePress(int index, QMouseEvent& event) {
     }
     // The control takes the focus; then an edit places its caret, a list opens and a
     // trackbar starts to move, and the dialog hears of what they did.
-    return !m_dialog.Click(IdAt(index));
+    return !m_input.Click(IdAt(index));
 }
 
 bool DialogWindow::OnMouseRelease(int index, QMouseEvent& event) {
@@ -328,8 +329,8 @@ bool DialogWindow::OnMouseRelease(int index, QMouseEvent& event) {
         if (!slider->isSliderDown()) {
             // A click beside the thumb paged the trackbar; the thumb's own release is
             // OnTrackbarReleased.
-            m_dialog.Scroll(IdAt(index), TB_ENDTRACK);
-            m_dialog.ReleaseCapture(IdAt(index));
+            m_input.Scroll(IdAt(index), TB_ENDTRACK);
+            m_input.ReleaseCapture(IdAt(index));
         }
         return false;
     }
@@ -355,7 +356,7 @@ bool DialogWindow::OnWheel(int index, QWheelEvent& event) {
     const int notches = m_wheelEighths / kWheelNotch;
     m_wheelEighths -= notches * kWheelNotch;
     if (notches != 0) {
-        m_dialog.Wheel(IdAt(index), notches);
+        m_input.Wheel(IdAt(index), notches);
         Resync(index);
     }
     return true; // the widget would move itself past the dialog
@@ -364,13 +365,13 @@ bool DialogWindow::OnWheel(int index, QWheelEvent& event) {
 // --- Signals of the widgets ---
 
 void DialogWindow::OnButtonClicked(int index) {
-    m_dialog.Click(IdAt(index));
+    m_input.Click(IdAt(index));
     Resync(index);
 }
 
 void DialogWindow::OnListChosen(int index, int item) {
     if (item >= 0) {
-        m_dialog.ChooseItem(IdAt(index), item);
+        m_input.ChooseItem(IdAt(index), item);
     }
     Resync(index);
 }
@@ -379,21 +380,21 @@ void DialogWindow::OnTrackbarAction(int index, int action) {
     auto* slider = static_cast<QSlider*>(ControlWidget(index));
     const UINT code = ScrollCodeOfAction(action);
     if (code != TB_ENDTRACK) {
-        m_dialog.Scroll(IdAt(index), code, slider->sliderPosition());
+        m_input.Scroll(IdAt(index), code, slider->sliderPosition());
     }
     // The trackbar is where the dialog's control is, not where Qt would put it.
-    if (m_dialog.IsCreated()) {
+    if (m_state.IsCreated()) {
         const QSignalBlocker blocker(slider);
-        slider->setSliderPosition(m_dialog.Controls()[static_cast<std::size_t>(index)].pos);
+        slider->setSliderPosition(m_state.Controls()[static_cast<std::size_t>(index)].pos);
     }
 }
 
 void DialogWindow::OnTrackbarReleased(int index) {
     auto* slider = static_cast<QSlider*>(ControlWidget(index));
     const int id = IdAt(index);
-    m_dialog.Scroll(id, TB_THUMBPOSITION, slider->sliderPosition());
-    m_dialog.Scroll(id, TB_ENDTRACK);
-    m_dialog.ReleaseCapture(id);
+    m_input.Scroll(id, TB_THUMBPOSITION, slider->sliderPosition());
+    m_input.Scroll(id, TB_ENDTRACK);
+    m_input.ReleaseCapture(id);
     Resync(index);
 }
 
@@ -402,10 +403,10 @@ void DialogWindow::OnEditSelectionMoved(int index) {
     const bool has = edit->hasSelectedText();
     const int start = has ? edit->selectionStart() : edit->cursorPosition();
     const int end = has ? edit->selectionEnd() : edit->cursorPosition();
-    const ui::ControlState& state = m_dialog.Controls()[static_cast<std::size_t>(index)];
+    const ui::ControlState& state = m_state.Controls()[static_cast<std::size_t>(index)];
     if (static_cast<std::size_t>(start) != state.selStart ||
         static_cast<std::size_t>(end) != state.selEnd) {
-        m_dialog.SelectText(IdAt(index), start, end);
+        m_input.SelectText(IdAt(index), start, end);
     }
 }
 
@@ -416,14 +417,14 @@ void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void DialogWindow::ShowSystemMenu(const QPoint& globalPos) {
-    CMenu* systemMenu = m_dialog.GetSystemMenu(FALSE);
-    if (systemMenu == nullptr || !m_dialog.AcceptsInput()) {
+    const CMenu* systemMenu = m_state.SystemMenu();
+    if (systemMenu == nullptr || !m_state.AcceptsInput()) {
         return;
     }
     // The window manager keeps its own window menu; the dialog's, with the items the
     // program added to it, is offered here.
     QMenu menu(this);
-    if ((m_dialog.Template().style & ui::kMinimizeBox) != 0) {
+    if ((m_state.Template().style & ui::kMinimizeBox) != 0) {
         menu.addAction(tr("Mi&nimize"))->setData(SC_MINIMIZE);
     }
     menu.addAction(tr("&Close"))->setData(SC_CLOSE);
@@ -436,20 +437,20 @@ void DialogWindow::ShowSystemMenu(const QPoint& globalPos) {
     }
     const QAction* chosen = menu.exec(globalPos);
     if (chosen != nullptr) {
-        m_dialog.SysCommand(static_cast<UINT>(chosen->data().toULongLong()));
+        m_input.SysCommand(static_cast<UINT>(chosen->data().toULongLong()));
     }
 }
 
 void DialogWindow::PickFirstProgramCommand() {
     // F1 asks for help; the item the program added to its system menu (its About item)
     // is what there is.
-    CMenu* systemMenu = m_dialog.GetSystemMenu(FALSE);
+    const CMenu* systemMenu = m_state.SystemMenu();
     if (systemMenu == nullptr) {
         return;
     }
     for (const CMenu::Item& item : systemMenu->Items()) {
         if ((item.flags & MF_SEPARATOR) == 0) {
-            m_dialog.SysCommand(static_cast<UINT>(item.id));
+            m_input.SysCommand(static_cast<UINT>(item.id));
             return;
         }
     }

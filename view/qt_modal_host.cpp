@@ -1,5 +1,6 @@
 #include "view/qt_modal_host.h"
 
+#include "ui/dialog.h"
 #include "view/dialog_window.h"
 #include "view/text.h"
 
@@ -74,7 +75,7 @@ void Reactivate(QWidget* window) {
 void QtModalHost::RunModalLoop(CDialog& dialog) {
     DialogWindow* parent = TopWindow();
     // Owned here for the loop; the parent window only makes it a window of its own.
-    auto window = std::make_unique<DialogWindow>(dialog, parent);
+    auto window = std::make_unique<DialogWindow>(ui::StateOf(dialog), ui::InputTo(dialog), parent);
     m_windows.push_back(window.get());
     window->exec();
     m_windows.pop_back();
@@ -97,7 +98,7 @@ int QtModalHost::ShowMessageBox(const ui::MessageBoxRequest& request) {
 
 DialogWindow* QtModalHost::WindowOf(const CDialog* dialog) const {
     for (DialogWindow* window : m_windows) {
-        if (&window->Dialog() == dialog) {
+        if (dialog != nullptr && &window->State() == dialog) {
             return window;
         }
     }

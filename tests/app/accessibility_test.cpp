@@ -3,6 +3,7 @@
 #include "every_template.h"
 #include "res/op/resource.h"
 #include "res/op/resources.h"
+#include "ui/dialog.h"
 #include "ui/program_title.h"
 #include "ui/resources.h"
 #include "view/dialog_window.h"
@@ -63,7 +64,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasANameAndTheRoleOfItsKind) 
     for (const ui::DialogTemplate* dialogTemplate : EveryTemplate()) {
         CDialog dialog(*dialogTemplate);
         ASSERT_TRUE(dialog.Create());
-        view::DialogWindow window(dialog, nullptr);
+        view::DialogWindow window(ui::StateOf(dialog), ui::InputTo(dialog), nullptr);
         for (std::size_t i = 0; i < dialogTemplate->controls.size(); ++i) {
             SCOPED_TRACE(testing::Message() << dialogTemplate->caption << ", control " << i);
             QAccessibleInterface* control =
@@ -78,7 +79,7 @@ TEST_F(AccessibilityTest, EveryControlOfEveryDialogHasANameAndTheRoleOfItsKind) 
 TEST_F(AccessibilityTest, CaptionlessControlsAreNamedByTheirRowAndRadioButtonsCanBeChosen) {
     CDialog dialog(res::op::kMainDialog);
     ASSERT_TRUE(dialog.Create());
-    view::DialogWindow window(dialog, nullptr);
+    view::DialogWindow window(ui::StateOf(dialog), ui::InputTo(dialog), nullptr);
     EXPECT_EQ(Interface(window, IDC_BATTLESHIP)->text(QAccessible::Name),
               QStringLiteral("Battleship"));
     EXPECT_EQ(Interface(window, IDC_BATTLESHIP_ODDS)->text(QAccessible::Name),
@@ -98,7 +99,7 @@ TEST_F(AccessibilityTest, CaptionlessControlsAreNamedByTheirRowAndRadioButtonsCa
     ASSERT_NE(press, nullptr);
     ASSERT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
     press->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(dialog.Find(IDC_ERA_MIDDLE)->check, BST_CHECKED);
+    EXPECT_EQ(ui::StateOf(dialog).Find(IDC_ERA_MIDDLE)->check, BST_CHECKED);
     EXPECT_TRUE(middle->state().checked);
     EXPECT_EQ(dialog.FocusId(), IDC_ERA_MIDDLE);
 }

@@ -69,7 +69,7 @@ TEST_F(IconsTest, TheWindowIconIsTheDeepestImageOfEachSize) {
 
     TestDialog dialog;
     ASSERT_TRUE(dialog.Create());
-    view::DialogWindow window(dialog, nullptr);
+    view::DialogWindow window(ui::StateOf(dialog), ui::InputTo(dialog), nullptr);
     dialog.SetIcon(HICON{128}, TRUE);
     dialog.SetIcon(HICON{128}, FALSE);
     EXPECT_EQ(window.windowIcon().availableSizes(), icon.availableSizes());

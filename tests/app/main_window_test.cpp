@@ -236,14 +236,14 @@ TEST_F(MainWindowTest, TheEnhancedShiplistButtonOpensItsDialogWhoseOKWritesAtOnc
         ASSERT_TRUE(ControlOf(w, IDC_ENHANCED_SHIPLIST_OPTIONS).isEnabled());
         ClickControl(w, IDC_ENHANCED_SHIPLIST_OPTIONS);
         ASSERT_TRUE(Activate(w));
-        EXPECT_TRUE(AsDialogWindow(w).Dialog().AcceptsInput());
+        EXPECT_TRUE(AsDialogWindow(w).State().AcceptsInput());
         EXPECT_TRUE(Checked(w, IDC_ENHANCED_SHIPLIST)) << "the main window is as it was";
         PressKey(Qt::Key_Escape);
     });
     script.InWindow(kEnhancedTitle, [&](QWidget& e) {
         EXPECT_EQ(e.parentWidget(), mainWindow) << "owned by the main window";
         EXPECT_TRUE(e.isModal());
-        EXPECT_FALSE(AsDialogWindow(*mainWindow).Dialog().AcceptsInput());
+        EXPECT_FALSE(AsDialogWindow(*mainWindow).State().AcceptsInput());
         EXPECT_TRUE(FocusIsOn(e, IDOK));
         EXPECT_EQ(static_cast<QComboBox&>(ControlOf(e, IDC_PRODUCTION_AVAILABILITY)).currentText(),
                   QStringLiteral("Conjectural Ships and..."));

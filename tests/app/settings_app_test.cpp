@@ -23,7 +23,7 @@ TEST(SettingsAppTest, InitInstanceRunsTheMainDialogAsTheMainWindowThenEndsThePro
         running = &dialog;
         mainWindowWhileRunning = app.m_pMainWnd;
         EXPECT_EQ(dialog.GetParent(), nullptr);
-        dialog.PressEsc();
+        ui::InputTo(dialog).PressEsc();
     });
     EXPECT_EQ(app.InitInstance(), FALSE);
     EXPECT_EQ(host.Loops(), std::vector<int>{102}) << "the main dialog, modally";

@@ -4,6 +4,7 @@
 // for people to look at; nothing compares them.
 #include "every_template.h"
 #include "tests/view/caption_fit.h"
+#include "ui/dialog.h"
 #include "ui/program_title.h"
 #include "view/dialog_window.h"
 
@@ -34,7 +35,7 @@ QRect TitleRect(const QGroupBox& box) {
 // What is wrong with the layout of a shown dialog window, one line each.
 std::vector<std::string> LayoutFaults(view::DialogWindow& window) {
     std::vector<std::string> faults;
-    const auto controls = window.Dialog().Template().controls;
+    const auto controls = window.State().Template().controls;
     const int count = static_cast<int>(controls.size());
     const auto name = [&](int i) {
         return "control " + std::to_string(i) + " (id " + std::to_string(controls[i].id) + ")";
@@ -93,7 +94,7 @@ TEST(StyleScaleTest, EveryDialogKeepsItsCaptionsWholeAndItsControlsApart) {
         for (const ui::DialogTemplate* dialogTemplate : EveryTemplate()) {
             CDialog dialog(*dialogTemplate);
             ASSERT_TRUE(dialog.Create());
-            view::DialogWindow window(dialog, nullptr);
+            view::DialogWindow window(ui::StateOf(dialog), ui::InputTo(dialog), nullptr);
             window.show();
             QApplication::processEvents();
             const QString scale = QString::number(window.devicePixelRatioF());

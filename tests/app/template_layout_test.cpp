@@ -18,7 +18,7 @@ namespace {
 TEST(DialogWindowTest, AResizableTemplateKeepsItsControlsWhereTheyAre) {
     CDialog dialog(res::op::kMainDialog);
     ASSERT_TRUE(dialog.Create());
-    view::DialogWindow window(dialog, nullptr);
+    view::DialogWindow window(ui::StateOf(dialog), ui::InputTo(dialog), nullptr);
     window.show();
     QWidget* ok = window.ControlWidgetById(IDOK);
     const QRect before = ok->geometry();
@@ -30,7 +30,7 @@ TEST(DialogWindowTest, AResizableTemplateKeepsItsControlsWhereTheyAre) {
 
     TestDialog fixed;
     ASSERT_TRUE(fixed.Create());
-    view::DialogWindow fixedWindow(fixed, nullptr);
+    view::DialogWindow fixedWindow(ui::StateOf(fixed), ui::InputTo(fixed), nullptr);
     EXPECT_EQ(fixedWindow.minimumSize(), fixedWindow.maximumSize()) << "no sizing border";
 }
 
@@ -40,7 +40,7 @@ std::vector<QString> Overflows(const ui::DialogTemplate& dialogTemplate, int poi
     scaled.pointSize = pointSize;
     CDialog dialog(scaled);
     dialog.Create();
-    view::DialogWindow window(dialog, nullptr);
+    view::DialogWindow window(ui::StateOf(dialog), ui::InputTo(dialog), nullptr);
     window.show();
     std::vector<QString> overflows;
     for (std::size_t i = 0; i < scaled.controls.size(); ++i) {

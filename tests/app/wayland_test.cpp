@@ -120,7 +120,7 @@ private:
         }
         ADD_FAILURE() << "no window titled " << m_title.toStdString();
         if (auto* window = dynamic_cast<view::DialogWindow*>(top)) {
-            window->Dialog().EndDialog(IDCANCEL);
+            window->Input().Close();
         }
     }
 
@@ -166,7 +166,7 @@ TEST(WaylandTest, TheProgramsWindowOpensOnAProtonPrefix) {
         ASSERT_NE(w.windowHandle(), nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.windowHandle()));
         EXPECT_EQ(static_cast<QLineEdit&>(ControlOf(w, 1000)).text(), QStringLiteral("1.75"));
-        AsDialogWindow(w).Dialog().PressEsc();
+        AsDialogWindow(w).Input().PressEsc();
     });
     CSettingsApp app;
     EXPECT_EQ(app.InitInstance(), FALSE);

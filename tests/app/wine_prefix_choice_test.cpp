@@ -64,9 +64,9 @@ TEST_F(WinePrefixChoiceTest, TheOnlyPrefixWithTheGameIsUsedWithoutAQuestion) {
 TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOfferedFirst) {
     const std::string bottle = home.at(".local/share/bottles/bottles/Gaming");
     host.Then([](CDialog& d) {
-        EXPECT_EQ(d.Find(IDC_PREFIX_LIST)->items.size(), 3u);
-        d.ChooseItem(IDC_PREFIX_LIST, 2);
-        d.PressEnter();
+        EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->items.size(), 3u);
+        ui::InputTo(d).ChooseItem(IDC_PREFIX_LIST, 2);
+        ui::InputTo(d).PressEnter();
     });
     EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Settled);
     EXPECT_EQ(host.Loops(), std::vector<int>{IDD_PREFIX_CHOOSER});
@@ -75,12 +75,13 @@ TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOffe
 
     platform::UseWinePrefix("");
     host.Then([&](CDialog& d) {
-        EXPECT_EQ(d.Find(IDC_PREFIX_LIST)->curSel, 0);
-        EXPECT_EQ(d.Find(IDC_PREFIX_LIST)->items[0], "Bottles, Gaming (C:\\Games\\OP)");
-        EXPECT_EQ(d.Find(IDC_PREFIX_FOLDER)->text, bottle);
-        EXPECT_EQ(d.Find(IDC_PREFIX_LIST)->items[1], "Wine, ~/.wine (C:\\Games\\OP)")
+        EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->curSel, 0);
+        EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->items[0],
+                  "Bottles, Gaming (C:\\Games\\OP)");
+        EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_FOLDER)->text, bottle);
+        EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->items[1], "Wine, ~/.wine (C:\\Games\\OP)")
             << "the others keep their order";
-        d.PressEnter();
+        ui::InputTo(d).PressEnter();
     });
     EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Settled);
     EXPECT_EQ(platform::WinePrefixPath(), bottle);
@@ -88,8 +89,8 @@ TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOffe
 
 TEST_F(WinePrefixChoiceTest, ACancelledChoiceUsesNoneAndRemembersNothing) {
     host.Then([](CDialog& d) {
-        d.ChooseItem(IDC_PREFIX_LIST, 1);
-        d.Click(IDCANCEL);
+        ui::InputTo(d).ChooseItem(IDC_PREFIX_LIST, 1);
+        ui::InputTo(d).Click(IDCANCEL);
     });
     EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Cancelled);
     EXPECT_EQ(platform::WinePrefixPath(), home.at(".wine")) << "as before: ~/.wine";
@@ -174,12 +175,12 @@ protected:
 TEST_F(ProgramStartTest, TheMainWindowOpensOnTheChosenPrefix) {
     std::string shown;
     host.Then([](CDialog& d) {
-        d.ChooseItem(IDC_PREFIX_LIST, 2);
-        d.PressEnter();
+        ui::InputTo(d).ChooseItem(IDC_PREFIX_LIST, 2);
+        ui::InputTo(d).PressEnter();
     });
     host.Then([&](CDialog& d) {
-        shown = d.Find(1000)->text;
-        d.PressEsc();
+        shown = ui::StateOf(d).Find(1000)->text;
+        ui::InputTo(d).PressEsc();
     });
     EXPECT_EQ(app.InitInstance(), FALSE);
     EXPECT_EQ(host.Loops(), (std::vector<int>{IDD_PREFIX_CHOOSER, 102}));
@@ -188,7 +189,7 @@ TEST_F(ProgramStartTest, TheMainWindowOpensOnTheChosenPrefix) {
 }
 
 TEST_F(ProgramStartTest, CancellingTheChoiceEndsTheProgramWithoutItsMainWindow) {
-    host.Then([](CDialog& d) { d.PressEsc(); });
+    host.Then([](CDialog& d) { ui::InputTo(d).PressEsc(); });
     EXPECT_EQ(app.InitInstance(), FALSE);
     EXPECT_EQ(host.Loops(), std::vector<int>{IDD_PREFIX_CHOOSER});
 }
@@ -196,7 +197,7 @@ TEST_F(ProgramStartTest, CancellingTheChoiceEndsTheProgramWithoutItsMainWindow) 
 TEST_F(ProgramStartTest, WithTheGameNowhereTheMainWindowSaysWhereItLooked) {
     FakeHome empty;
     ScopedEnvironment elsewhere{{{"HOME", empty.path().string()}}};
-    host.Then([](CDialog& d) { d.PressEsc(); });
+    host.Then([](CDialog& d) { ui::InputTo(d).PressEsc(); });
     EXPECT_EQ(app.InitInstance(), FALSE);
     EXPECT_EQ(host.Loops(), std::vector<int>{102});
     ASSERT_EQ(host.Boxes().size(), 1u);

@@ -95,23 +95,30 @@ protected:
                 EXPECT_EQ(checked(d, box.checkbox), box.checkbox == expected)
                     << "checkbox " << box.checkbox;
             }
-            d.PressEsc();
+            ui::InputTo(d).PressEsc();
         });
     }
 
     // Opens the dialog on these lines, ticks `box` and confirms with Enter.
     void tickAndConfirm(const std::vector<std::string>& lines, int box) {
         runOn(lines, [&](Dlg& d) {
-            EXPECT_TRUE(d.Click(box));
-            d.PressEnter();
+            ui::DialogInput& user = ui::InputTo(d);
+            EXPECT_TRUE(user.Click(box));
+            user.PressEnter();
         });
     }
 
     // The shown state of a control.
-    static const ui::ControlState& control(const CDialog& d, int id) { return *d.Find(id); }
-    static bool checked(const CDialog& d, int id) { return d.Find(id)->check == BST_CHECKED; }
-    static bool enabled(const CDialog& d, int id) { return d.Find(id)->enabled; }
-    static const std::string& text(const CDialog& d, int id) { return d.Find(id)->text; }
+    static const ui::ControlState& control(const CDialog& d, int id) {
+        return *ui::StateOf(d).Find(id);
+    }
+    static bool checked(const CDialog& d, int id) {
+        return ui::StateOf(d).Find(id)->check == BST_CHECKED;
+    }
+    static bool enabled(const CDialog& d, int id) { return ui::StateOf(d).Find(id)->enabled; }
+    static const std::string& text(const CDialog& d, int id) {
+        return ui::StateOf(d).Find(id)->text;
+    }
 
     // What every control shows, to find what an action changed.
     struct Shown {
@@ -124,7 +131,7 @@ protected:
     };
     static std::vector<Shown> shown(const CDialog& d) {
         std::vector<Shown> all;
-        for (const ui::ControlState& c : d.Controls()) {
+        for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
             all.push_back({c.id(), c.check, c.text, c.enabled, c.curSel});
         }
         return all;

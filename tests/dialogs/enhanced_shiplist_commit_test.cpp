@@ -42,18 +42,19 @@ TEST_F(EnhancedShiplistTest, OddsTextIsStoredAsItsLeadingNumberCappedAt100) {
         theSettings = CMissionSettings{};
         writeScripts({c.loadedA != nullptr ? c.loadedA : "EnhhullpercentA=2"});
         runEnhanced([&](CEnhancedShiplistDlg& d) {
+            ui::DialogInput& user = ui::InputTo(d);
             if (c.typed != nullptr) {
-                ASSERT_TRUE(d.Focus(1559)); // Small Auxiliary, odds index 0
-                d.PressDelete();
-                d.TypeText(c.typed);
+                ASSERT_TRUE(user.Focus(1559)); // Small Auxiliary, odds index 0
+                user.PressDelete();
+                user.TypeText(c.typed);
                 EXPECT_EQ(text(d, 1559), c.typed);
             }
-            d.PressEnter();
+            user.PressEnter();
         });
         EXPECT_EQ(theSettings.GetEnhHullOdds(0), c.stored);
         runEnhanced([&](CEnhancedShiplistDlg& d) {
             EXPECT_EQ(text(d, 1559), c.shownNext);
-            d.PressEsc();
+            ui::InputTo(d).PressEsc();
         });
     }
 }
@@ -61,12 +62,13 @@ TEST_F(EnhancedShiplistTest, OddsTextIsStoredAsItsLeadingNumberCappedAt100) {
 TEST_F(EnhancedShiplistTest, OKWithEveryBoxClearStoresEmptySets) {
     writeScripts({});
     runEnhanced([&](CEnhancedShiplistDlg& d) {
-        for (const ui::ControlState& c : d.Controls()) {
+        ui::DialogInput& user = ui::InputTo(d);
+        for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
             if (c.kind() == ui::ControlKind::CheckBox && c.check == BST_CHECKED) {
-                d.Click(c.id());
+                user.Click(c.id());
             }
         }
-        d.Click(IDOK);
+        user.Click(IDOK);
     });
     EXPECT_EQ(scripts("EnhHull"), "0");
     EXPECT_EQ(scripts("EnhRoles"), "0");
@@ -79,8 +81,9 @@ TEST_F(EnhancedShiplistTest, ResetDefaultsShowsTheDefaultsAndOKStoresThem) {
                   "EnhhullpercentE=-1"});
     const std::string before = ReadBytes(scriptsPath());
     const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         EXPECT_FALSE(enabled(d, 1601));
-        d.Click(1012);
+        user.Click(1012);
         for (const HullRowFact& row : kHullFacts) {
             SCOPED_TRACE(row.checkbox);
             EXPECT_TRUE(checked(d, row.checkbox));
@@ -91,10 +94,10 @@ TEST_F(EnhancedShiplistTest, ResetDefaultsShowsTheDefaultsAndOKStoresThem) {
             EXPECT_EQ(checked(d, role.checkbox), role.ticked) << role.checkbox;
         }
         EXPECT_EQ(control(d, 1112).curSel, 0);
-        EXPECT_FALSE(d.IsEnded()) << "Reset keeps the dialog open";
+        EXPECT_FALSE(ui::StateOf(d).IsEnded()) << "Reset keeps the dialog open";
         EXPECT_EQ(ReadBytes(scriptsPath()), before) << "Reset writes nothing";
         EXPECT_EQ(theSettings.GetEnhProductionAvailability(), 3) << "nor stores anything";
-        d.Click(IDOK);
+        user.Click(IDOK);
     });
     EXPECT_EQ(result, IDOK);
     for (const auto& key : kResetKeys) {
@@ -107,10 +110,11 @@ TEST_F(EnhancedShiplistTest, ResetDefaultsThenCancelStoresAndWritesNothing) {
         {"EnhHull=512", "EnhRoles=7", "EnhProductionAvailability=2", "EnhhullpercentA=16843009"});
     const std::string before = ReadBytes(scriptsPath());
     const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) {
-        d.Click(1012);
-        ASSERT_TRUE(d.Focus(1559));
-        d.TypeText("9");
-        d.Click(IDCANCEL);
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1012);
+        ASSERT_TRUE(user.Focus(1559));
+        user.TypeText("9");
+        user.Click(IDCANCEL);
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(ReadBytes(scriptsPath()), before);
@@ -125,7 +129,7 @@ TEST_F(EnhancedShiplistTest, ResetDefaultsThenCancelStoresAndWritesNothing) {
 
 TEST_F(EnhancedShiplistTest, OKClearsTheBitsThatHaveNoRow) {
     writeScripts({"EnhHull=-1", "EnhRoles=-1"});
-    runEnhanced([&](CEnhancedShiplistDlg& d) { d.PressEnter(); });
+    runEnhanced([&](CEnhancedShiplistDlg& d) { ui::InputTo(d).PressEnter(); });
     EXPECT_EQ(scripts("EnhHull"), "1073737216") << "bits 9 to 11 and 13 to 29";
     EXPECT_EQ(scripts("EnhRoles"), "234913791") << "bits 0 to 14 and 25 to 27";
 }
@@ -147,8 +151,9 @@ TEST_F(EnhancedShiplistTest, EachRowAloneWritesExactlyItsOwnBit) {
         SCOPED_TRACE(row.checkbox);
         writeScripts({"EnhHull=0", "EnhRoles=0"});
         runEnhanced([&](CEnhancedShiplistDlg& d) {
+            ui::DialogInput& user = ui::InputTo(d);
             std::vector<Shown> expected = shown(d);
-            d.Click(row.checkbox);
+            user.Click(row.checkbox);
             // The click changes the box and, for a hull, its odds field's enabling; nothing
             // else.
             for (Shown& s : expected) {
@@ -160,7 +165,7 @@ TEST_F(EnhancedShiplistTest, EachRowAloneWritesExactlyItsOwnBit) {
                 }
             }
             EXPECT_EQ(shown(d), expected);
-            d.Click(IDOK);
+            user.Click(IDOK);
         });
         const std::string bit = std::to_string(static_cast<std::int32_t>(1u << row.bit));
         EXPECT_EQ(scripts("EnhHull"), row.field != 0 ? bit : "0");
@@ -171,8 +176,9 @@ TEST_F(EnhancedShiplistTest, EachRowAloneWritesExactlyItsOwnBit) {
 TEST_F(EnhancedShiplistTest, ChoosingAnAvailabilityChangesNoOtherControl) {
     writeScripts({});
     runEnhanced([&](CEnhancedShiplistDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         std::vector<Shown> expected = shown(d);
-        ASSERT_TRUE(d.ChooseItem(1112, 4));
+        ASSERT_TRUE(user.ChooseItem(1112, 4));
         for (Shown& s : expected) {
             if (s.id == 1112) {
                 s.curSel = 4;
@@ -180,7 +186,7 @@ TEST_F(EnhancedShiplistTest, ChoosingAnAvailabilityChangesNoOtherControl) {
             }
         }
         EXPECT_EQ(shown(d), expected);
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("EnhProductionAvailability"), "4");
 }
@@ -189,7 +195,8 @@ TEST_F(EnhancedShiplistTest, AfterAFailedLoadOKStoresWhatTheDialogShows) {
     // The game is registered again by the time the user presses OK.
     writeScripts({"EnhHull=-1", "EnhRoles=-1", "EnhhullpercentC=5"});
     platform::test::FailRegistryOpenAt(1, ERROR_FILE_NOT_FOUND);
-    const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) { d.PressEnter(); });
+    const INT_PTR result =
+        runEnhanced([&](CEnhancedShiplistDlg& d) { ui::InputTo(d).PressEnter(); });
     EXPECT_EQ(result, IDOK);
     ASSERT_EQ(host.Boxes().size(), 1u) << "the load's box only";
     EXPECT_EQ(scripts("EnhHull"), "0");
@@ -203,7 +210,8 @@ TEST_F(EnhancedShiplistTest, AfterAFailedLoadOKStoresWhatTheDialogShows) {
 
 TEST_F(EnhancedShiplistTest, WithTheGameNotFoundOKReportsTheSaveToo) {
     prefix.writeSystemReg("WINE REGISTRY Version 2\n");
-    const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) { d.PressEnter(); });
+    const INT_PTR result =
+        runEnhanced([&](CEnhancedShiplistDlg& d) { ui::InputTo(d).PressEnter(); });
     EXPECT_EQ(result, IDOK);
     ASSERT_EQ(host.Boxes().size(), 2u);
     EXPECT_EQ(host.Boxes()[1].text, "Error saving to scripts.ini; code 2.");
@@ -216,9 +224,10 @@ TEST_F(EnhancedShiplistTest, AFailedSaveIsReportedTheDialogClosesAndTheFirstKeys
     writeScripts({"EnhHull=512", "EnhhullpercentA=0", "EnhhullpercentB=0", "EnhRoles=1",
                   "EnhProductionAvailability=2"});
     const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) {
-        d.Click(1012);
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1012);
         platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
-        d.Click(IDOK);
+        user.Click(IDOK);
     });
     EXPECT_EQ(result, IDOK);
     ASSERT_EQ(host.Boxes().size(), 1u);

@@ -30,7 +30,7 @@ TEST_F(EnhancedShiplistTest, WithoutEnhancedKeysTheDefaultsAreShown) {
         EXPECT_EQ(control(d, 1112).curSel, 0);
         EXPECT_EQ(text(d, 1112), "Conjectural Ships and...");
         EXPECT_EQ(d.FocusId(), IDOK) << "the first control with a tab stop";
-        d.PressEsc();
+        ui::InputTo(d).PressEsc();
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_TRUE(host.Boxes().empty());
@@ -52,7 +52,7 @@ TEST_F(EnhancedShiplistTest, AnAvailabilityOutsideTheListSelectsNothingAndOKStor
         writeScripts({(std::string("EnhProductionAvailability=") + c.stored).c_str()});
         runEnhanced([&](CEnhancedShiplistDlg& d) {
             EXPECT_EQ(control(d, 1112).curSel, c.selected);
-            d.PressEnter();
+            ui::InputTo(d).PressEnter();
         });
         EXPECT_EQ(scripts("EnhProductionAvailability"), c.storedByOK);
     }
@@ -62,6 +62,7 @@ TEST_F(EnhancedShiplistTest, OddsAreSignedBytesAndAClearHullShowsItsOddsDisabled
     // Small Auxiliary (bit 9, index 0) is clear; Large Auxiliary (bit 10, index 1) is set.
     writeScripts({PackedA(200, 128, 100, 0).c_str(), "EnhHull=1024"});
     runEnhanced([&](CEnhancedShiplistDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         EXPECT_FALSE(checked(d, 1558));
         EXPECT_EQ(text(d, 1559), "-56");
         EXPECT_FALSE(enabled(d, 1559));
@@ -69,39 +70,41 @@ TEST_F(EnhancedShiplistTest, OddsAreSignedBytesAndAClearHullShowsItsOddsDisabled
         EXPECT_EQ(text(d, 1556), "-128") << "four characters, set by the program";
         EXPECT_TRUE(enabled(d, 1556));
         EXPECT_EQ(text(d, 1554), "100");
-        EXPECT_FALSE(d.Focus(1559)) << "a disabled field takes no input";
-        d.PressEsc();
+        EXPECT_FALSE(user.Focus(1559)) << "a disabled field takes no input";
+        user.PressEsc();
     });
 }
 
 TEST_F(EnhancedShiplistTest, AHullCheckboxEnablesItsOddsFieldWhichKeepsItsText) {
     writeScripts({});
     runEnhanced([&](CEnhancedShiplistDlg& d) {
-        ASSERT_TRUE(d.Focus(1601));
-        d.TypeText("33");
-        d.Click(1600);
+        ui::DialogInput& user = ui::InputTo(d);
+        ASSERT_TRUE(user.Focus(1601));
+        user.TypeText("33");
+        user.Click(1600);
         EXPECT_FALSE(checked(d, 1600));
         EXPECT_FALSE(enabled(d, 1601));
         EXPECT_EQ(text(d, 1601), "33");
         EXPECT_TRUE(enabled(d, 1603)) << "only its own field";
-        d.Click(1600);
+        user.Click(1600);
         EXPECT_TRUE(enabled(d, 1601));
         EXPECT_EQ(text(d, 1601), "33");
         EXPECT_EQ(theSettings.GetEnhHullOdds(19), 5) << "nothing is stored before OK";
-        d.PressEsc();
+        user.PressEsc();
     });
 }
 
 TEST_F(EnhancedShiplistTest, OddsFieldsTakeAnyCharacterThreeAtMost) {
     writeScripts({});
     runEnhanced([&](CEnhancedShiplistDlg& d) {
-        ASSERT_TRUE(d.Focus(1605));
-        d.TypeText("a -7");
+        ui::DialogInput& user = ui::InputTo(d);
+        ASSERT_TRUE(user.Focus(1605));
+        user.TypeText("a -7");
         EXPECT_EQ(text(d, 1605), "a -");
-        ASSERT_TRUE(d.Focus(1607));
-        d.Paste("1234");
+        ASSERT_TRUE(user.Focus(1607));
+        user.Paste("1234");
         EXPECT_EQ(text(d, 1607), "123");
-        d.PressEsc();
+        user.PressEsc();
     });
 }
 
@@ -112,7 +115,7 @@ TEST_F(EnhancedShiplistTest, AFailedLoadIsReportedAndLeavesEverythingClearAndEmp
     theSettings.SetEnhProductionAvailability(2);
     platform::test::FailRegistryOpen(ERROR_FILE_NOT_FOUND);
     runEnhanced([&](CEnhancedShiplistDlg& d) {
-        for (const ui::ControlState& c : d.Controls()) {
+        for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
             if (c.kind() == ui::ControlKind::CheckBox) {
                 EXPECT_EQ(c.check, BST_UNCHECKED) << c.id();
             }
@@ -123,7 +126,7 @@ TEST_F(EnhancedShiplistTest, AFailedLoadIsReportedAndLeavesEverythingClearAndEmp
             }
         }
         EXPECT_EQ(control(d, 1112).curSel, -1);
-        d.PressEsc();
+        ui::InputTo(d).PressEsc();
     });
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.");

@@ -9,36 +9,38 @@ TEST_F(EnhancedShiplistTest, TheButtonOpensItOverTheMainDialogWhichItLeavesAsItW
     const std::string before = ReadBytes(scriptsPath());
     std::vector<Shown> mainShown;
     host.Then([&](CDialog&) {
-        EXPECT_FALSE(dialog.Click(1576)) << "disabled while 1103 is clear";
-        dialog.Click(1103);
-        dialog.Click(1001);
+        EXPECT_FALSE(ui::InputTo(dialog).Click(1576)) << "disabled while 1103 is clear";
+        ui::InputTo(dialog).Click(1103);
+        ui::InputTo(dialog).Click(1001);
         mainShown = shown(dialog);
 
-        ASSERT_TRUE(dialog.Click(1576));
+        ASSERT_TRUE(ui::InputTo(dialog).Click(1576));
         EXPECT_EQ(shown(dialog), mainShown) << "Cancel leaves the main dialog as it was";
         EXPECT_EQ(dialog.FocusId(), 1576) << "the click left the focus on the button";
         EXPECT_EQ(ReadBytes(scriptsPath()), before) << "Cancel writes nothing";
-        EXPECT_TRUE(dialog.AcceptsInput());
+        EXPECT_TRUE(ui::StateOf(dialog).AcceptsInput());
 
-        ASSERT_TRUE(dialog.Click(1576));
+        ASSERT_TRUE(ui::InputTo(dialog).Click(1576));
         EXPECT_EQ(shown(dialog), mainShown) << "OK leaves the main dialog as it was";
         EXPECT_EQ(scripts("EnhHull"), "536871424") << "written at once";
-        dialog.PressEsc();
+        ui::InputTo(dialog).PressEsc();
     });
     host.Then([&](CDialog& enhanced) {
-        EXPECT_EQ(enhanced.Template().id, 139);
+        ui::DialogInput& user = ui::InputTo(enhanced);
+        EXPECT_EQ(ui::StateOf(enhanced).Template().id, 139);
         EXPECT_EQ(enhanced.GetParent(), nullptr);
-        EXPECT_FALSE(dialog.AcceptsInput()) << "the main window waits for it";
-        EXPECT_FALSE(dialog.Click(1001));
-        enhanced.Click(1012);
-        enhanced.Click(1600);
-        enhanced.Click(IDCANCEL);
+        EXPECT_FALSE(ui::StateOf(dialog).AcceptsInput()) << "the main window waits for it";
+        EXPECT_FALSE(ui::InputTo(dialog).Click(1001));
+        user.Click(1012);
+        user.Click(1600);
+        user.Click(IDCANCEL);
     });
     host.Then([&](CDialog& enhanced) {
+        ui::DialogInput& user = ui::InputTo(enhanced);
         EXPECT_TRUE(checked(enhanced, 1558)) << "reloaded from the file";
         EXPECT_FALSE(checked(enhanced, 1600));
-        enhanced.Click(1600);
-        enhanced.PressEnter();
+        user.Click(1600);
+        user.PressEnter();
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(host.Loops(), (std::vector<int>{102, 139, 139}));

@@ -28,12 +28,12 @@ public:
     std::vector<int> ids;
 
 private:
-    const CDialog& m_dialog;
+    const ui::DialogState& m_dialog;
 };
 
 TEST(MainDlgBindingsTest, ConstructionClearsEveryValue) {
     CMainDlg dialog;
-    EXPECT_EQ(dialog.Template().id, 102);
+    EXPECT_EQ(ui::StateOf(dialog).Template().id, 102);
     for (int value :
          {dialog.m_battleship, dialog.m_federation, dialog.m_monster, dialog.m_primeIndustries,
           dialog.m_x1OddsBoost, dialog.m_enhancedShiplist, dialog.m_forceEraCreated}) {
@@ -88,29 +88,30 @@ TEST(MainDlgBindingsTest, ShowingVisitsTheBindingsInTheirOrder) {
     dialog.m_aiIntelligence = 2;
 
     ChangeLog log(dialog);
-    dialog.SetObserver(&log);
+    ui::StateOf(dialog).SetObserver(&log);
     ASSERT_TRUE(dialog.UpdateData(FALSE));
     const std::vector<int> expected = {1028, 1026, 1020, 1027, 1000, 1001, 1019, 1025, 1023,
                                        1022, 1024, 1021, 1004, 1006, 1008, 1002, 1005, 1007,
                                        1010, 1009, 1003, 1049, 1053, 1055, 1050, 1052, 1056,
                                        1054, 1051, 1101, 1102, 1103, 1031, 1034, 1104};
     EXPECT_EQ(log.ids, expected);
-    EXPECT_EQ(dialog.Find(1000)->text, "2.5");
-    EXPECT_EQ(dialog.Find(1031)->text, "Single");
-    EXPECT_EQ(dialog.Find(1034)->text, "Admiral");
+    EXPECT_EQ(ui::StateOf(dialog).Find(1000)->text, "2.5");
+    EXPECT_EQ(ui::StateOf(dialog).Find(1031)->text, "Single");
+    EXPECT_EQ(ui::StateOf(dialog).Find(1034)->text, "Admiral");
 }
 
 TEST(MainDlgBindingsTest, ReadingTakesTheControlsAndLeavesTheRadioButtonsAlone) {
     qmtest::ScriptedHost host;
     BareMainDlg dialog;
+    ui::DialogInput& user = ui::InputTo(dialog);
     ASSERT_TRUE(dialog.Create());
-    ASSERT_TRUE(dialog.ChooseItem(1031, 0));
-    ASSERT_TRUE(dialog.Click(1010));
-    ASSERT_TRUE(dialog.Click(1051));
-    ASSERT_TRUE(dialog.Click(1104));
-    ASSERT_TRUE(dialog.ChooseItem(1034, 1));
-    ASSERT_TRUE(dialog.Click(1202));
-    ASSERT_TRUE(dialog.Click(1118));
+    ASSERT_TRUE(user.ChooseItem(1031, 0));
+    ASSERT_TRUE(user.Click(1010));
+    ASSERT_TRUE(user.Click(1051));
+    ASSERT_TRUE(user.Click(1104));
+    ASSERT_TRUE(user.ChooseItem(1034, 1));
+    ASSERT_TRUE(user.Click(1202));
+    ASSERT_TRUE(user.Click(1118));
     dialog.GetDlgItem(1000)->SetWindowText("1.29");
 
     ASSERT_TRUE(dialog.UpdateData(TRUE));
@@ -138,13 +139,14 @@ TEST(MainDlgBindingsTest, ReadingTakesTheControlsAndLeavesTheRadioButtonsAlone) 
 TEST(MainDlgBindingsTest, TheOddsFieldsAreDigitsOnlyFields) {
     qmtest::ScriptedHost host;
     BareMainDlg dialog;
+    ui::DialogInput& user = ui::InputTo(dialog);
     ASSERT_TRUE(dialog.Create());
     for (int id = 1038; id <= 1048; ++id) {
         SCOPED_TRACE(id);
-        ASSERT_TRUE(dialog.Focus(id));
-        dialog.TypeText("x150");
-        ASSERT_TRUE(dialog.PressTab());
-        EXPECT_EQ(dialog.Find(id)->text, "100");
+        ASSERT_TRUE(user.Focus(id));
+        user.TypeText("x150");
+        ASSERT_TRUE(user.PressTab());
+        EXPECT_EQ(ui::StateOf(dialog).Find(id)->text, "100");
     }
 }
 

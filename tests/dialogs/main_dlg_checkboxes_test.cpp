@@ -50,7 +50,7 @@ TEST_F(MainDlgTest, EachStoredHullBitShowsExactlyItsOwnCheckboxAndOddsField) {
             for (int field : kHullOddsFields) {
                 EXPECT_EQ(enabled(d, field), field == kHullOddsFields[i]) << field;
             }
-            d.PressEsc();
+            ui::InputTo(d).PressEsc();
         });
     }
 }
@@ -75,12 +75,13 @@ TEST_F(MainDlgTest, EachModSupportFlagShowsAndIsStoredAsItsOwnCheckbox) {
 TEST_F(MainDlgTest, TheSliderStepsFromTheShownMultiplierNotTheStoredOne) {
     writeScripts({"multiplier=1.2345678"});
     run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         EXPECT_EQ(text(d, 1000), "1.23457");
-        ASSERT_TRUE(d.Scroll(1033, TB_LINEDOWN));
+        ASSERT_TRUE(user.Scroll(1033, TB_LINEDOWN));
         EXPECT_EQ(text(d, 1000), "1.24457");
         EXPECT_EQ(d.m_difficulty, 1.23457f + 0.01f);
         EXPECT_NE(d.m_difficulty, 1.2345678f + 0.01f);
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("multiplier"), "1.24");
 }

@@ -10,7 +10,8 @@ TEST_F(MainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
                   "X1EraSettings=3", "ModSupport=24", "hullpercentA=0", "hullpercentC=-1"});
     WriteBytes(sfcPath(), "[UI]\r\nUIType=0\r\n");
     EXPECT_EQ(run([&](CMainDlg& d) {
-                  d.Click(1012);
+                  ui::DialogInput& user = ui::InputTo(d);
+                  user.Click(1012);
                   EXPECT_EQ(text(d, 1000), "1.7");
                   EXPECT_EQ(control(d, 1033).pos, 70);
                   EXPECT_EQ(text(d, 1031), "Single");
@@ -22,7 +23,7 @@ TEST_F(MainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
                       EXPECT_TRUE(checked(d, id) && enabled(d, id)) << id;
                   }
                   EXPECT_EQ(scripts("multiplier"), "2.5") << "Reset saves nothing";
-                  d.Click(IDOK);
+                  user.Click(IDOK);
               }),
               IDOK);
     EXPECT_EQ(scripts("multiplier"), "1.70");
@@ -43,8 +44,9 @@ TEST_F(MainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
 TEST_F(MainDlgTest, ResetDefaultsKeepsTheModSupportBitsItHasNoControlFor) {
     writeScripts({"ModSupport=-1"});
     run([&](CMainDlg& d) {
-        d.Click(1012);
-        d.Click(IDOK);
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1012);
+        user.Click(IDOK);
     });
     EXPECT_EQ(scripts("ModSupport"), std::to_string(-1 & ~8 & ~16));
 }
@@ -52,16 +54,17 @@ TEST_F(MainDlgTest, ResetDefaultsKeepsTheModSupportBitsItHasNoControlFor) {
 TEST_F(MainDlgTest, OKWithoutARaceSavesThenAsksForOne) {
     writeScripts({"rrace=1"});
     const INT_PTR result = run([&](CMainDlg& d) {
-        d.Click(1001);
-        d.PressEnter();
-        EXPECT_FALSE(d.IsEnded());
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1001);
+        user.PressEnter();
+        EXPECT_FALSE(ui::StateOf(d).IsEnded());
         EXPECT_EQ(scripts("rrace"), "0") << "saved before the race check";
         ASSERT_EQ(host.Boxes().size(), 1u);
         EXPECT_EQ(host.Boxes()[0].text, "You must select at least one race to continue.");
         EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
         EXPECT_EQ(host.Boxes()[0].type, MB_OK);
-        d.Click(1003);
-        d.Click(IDOK);
+        user.Click(1003);
+        user.Click(IDOK);
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(scripts("rrace"), "4");
@@ -70,10 +73,11 @@ TEST_F(MainDlgTest, OKWithoutARaceSavesThenAsksForOne) {
 TEST_F(MainDlgTest, OnlyTheRacesOfTheModeInUseCount) {
     writeScripts({"rrace=1", "srace=0"});
     run([&](CMainDlg& d) {
-        d.ChooseItem(1031, 0); // "Mixed", which has no race
-        d.PressEnter();
-        EXPECT_FALSE(d.IsEnded());
-        d.PressEsc();
+        ui::DialogInput& user = ui::InputTo(d);
+        user.ChooseItem(1031, 0); // "Mixed", which has no race
+        user.PressEnter();
+        EXPECT_FALSE(ui::StateOf(d).IsEnded());
+        user.PressEsc();
     });
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
@@ -86,10 +90,11 @@ TEST_F(MainDlgTest, CancelWritesNothing) {
     writeScripts({"; the player's own comment", "type=0", "rrace=3"});
     const std::string before = ReadBytes(scriptsPath());
     const INT_PTR result = run([&](CMainDlg& d) {
-        d.ChooseItem(1031, 0);
-        d.Click(1001);
-        d.Click(1012);
-        d.Close();
+        ui::DialogInput& user = ui::InputTo(d);
+        user.ChooseItem(1031, 0);
+        user.Click(1001);
+        user.Click(1012);
+        user.Close();
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(ReadBytes(scriptsPath()), before);
@@ -100,7 +105,7 @@ TEST_F(MainDlgTest, AFailedSaveIsReportedAndTheDialogStillCloses) {
     writeScripts({"rrace=1"});
     const INT_PTR result = run([&](CMainDlg& d) {
         platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
-        d.Click(IDOK);
+        ui::InputTo(d).Click(IDOK);
     });
     EXPECT_EQ(result, IDOK);
     ASSERT_EQ(host.Boxes().size(), 1u);
@@ -116,7 +121,7 @@ TEST_F(MainDlgTest, NoAILevelSelectedStoresMinusOne) {
     WriteBytes(sfcPath(), "[UI]\r\nUIType=5\r\n");
     run([&](CMainDlg& d) {
         EXPECT_EQ(control(d, 1034).curSel, -1);
-        d.PressEnter();
+        ui::InputTo(d).PressEnter();
     });
     EXPECT_EQ(sfc("UIType"), "-1");
 }
@@ -133,9 +138,9 @@ TEST_F(MainDlgTest, OKStoresTheFirstCheckedRadioButtonOfEachSet) {
         theSettings = CMissionSettings{};
         CMainDlg d;
         host.Then([&](CDialog&) {
-            d.Click(c.era);
-            d.Click(c.lateYears);
-            d.PressEnter();
+            ui::InputTo(d).Click(c.era);
+            ui::InputTo(d).Click(c.lateYears);
+            ui::InputTo(d).PressEnter();
         });
         d.DoModal();
         EXPECT_EQ(scripts("era"), c.storedEra);
@@ -146,10 +151,11 @@ TEST_F(MainDlgTest, OKStoresTheFirstCheckedRadioButtonOfEachSet) {
 TEST_F(MainDlgTest, EnterStoresCappedOddsAsAClickOnOKDoes) {
     // The field still has the focus when Enter confirms it: the cap applies all the same.
     run([&](CMainDlg& d) {
-        ASSERT_TRUE(d.Focus(1047));
-        d.TypeText("999");
+        ui::DialogInput& user = ui::InputTo(d);
+        ASSERT_TRUE(user.Focus(1047));
+        user.TypeText("999");
         EXPECT_EQ(text(d, 1047), "999");
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(theSettings.GetHullOdds(0), 100);
     const std::string enter = scripts("hullpercentA");
@@ -157,9 +163,9 @@ TEST_F(MainDlgTest, EnterStoresCappedOddsAsAClickOnOKDoes) {
     theSettings = CMissionSettings{};
     CMainDlg clicked;
     host.Then([&](CDialog&) {
-        ASSERT_TRUE(clicked.Focus(1047));
-        clicked.TypeText("999");
-        clicked.Click(IDOK);
+        ASSERT_TRUE(ui::InputTo(clicked).Focus(1047));
+        ui::InputTo(clicked).TypeText("999");
+        ui::InputTo(clicked).Click(IDOK);
     });
     clicked.DoModal();
     EXPECT_EQ(scripts("hullpercentA"), enter);
@@ -172,10 +178,11 @@ TEST_F(MainDlgTest, OnlyTheFocusedOddsFieldIsCappedByOK) {
     const std::int32_t packed = 120 | (120 << 8) | (50 << 16) | (65 << 24);
     writeScripts({"rrace=1", ("hullpercentA=" + std::to_string(packed)).c_str()});
     run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         EXPECT_EQ(text(d, 1047), "120");
-        ASSERT_TRUE(d.Focus(1046));
-        d.TypeText("999");
-        d.PressEnter();
+        ASSERT_TRUE(user.Focus(1046));
+        user.TypeText("999");
+        user.PressEnter();
     });
     EXPECT_EQ(theSettings.GetHullOdds(0), 120);
     EXPECT_EQ(theSettings.GetHullOdds(1), 100);
@@ -186,8 +193,8 @@ TEST_F(MainDlgTest, OnlyTheFocusedOddsFieldIsCappedByOK) {
     writeScripts({"rrace=1", ("hullpercentA=" + std::to_string(packed)).c_str()});
     CMainDlg focused;
     host.Then([&](CDialog&) {
-        ASSERT_TRUE(focused.Focus(1047));
-        focused.PressEnter();
+        ASSERT_TRUE(ui::InputTo(focused).Focus(1047));
+        ui::InputTo(focused).PressEnter();
     });
     focused.DoModal();
     EXPECT_EQ(theSettings.GetHullOdds(0), 100);
@@ -197,14 +204,15 @@ TEST_F(MainDlgTest, OnlyTheFocusedOddsFieldIsCappedByOK) {
 TEST_F(MainDlgTest, AFieldLeftForTheNoRaceBoxShowsItsCappedNumber) {
     writeScripts({"rrace=0"});
     run([&](CMainDlg& d) {
-        ASSERT_TRUE(d.Focus(1047));
-        d.TypeText("999");
-        d.PressEnter();
+        ui::DialogInput& user = ui::InputTo(d);
+        ASSERT_TRUE(user.Focus(1047));
+        user.TypeText("999");
+        user.PressEnter();
         ASSERT_EQ(host.Boxes().size(), 1u);
         EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
         EXPECT_EQ(text(d, 1047), "100") << "the box took the focus from the field";
         EXPECT_EQ(d.FocusId(), 1047) << "and gave it back";
-        d.PressEsc();
+        user.PressEsc();
     });
     EXPECT_EQ(theSettings.GetHullOdds(0), 100);
 }
@@ -216,22 +224,23 @@ TEST_F(MainDlgTest, OddsShownWithFourCharactersAreReadBackWhole) {
     run([&](CMainDlg& d) {
         EXPECT_EQ(text(d, 1047), "-100");
         EXPECT_EQ(text(d, 1046), "-56");
-        d.PressEnter();
+        ui::InputTo(d).PressEnter();
     });
     EXPECT_EQ(scripts("hullpercentA"), std::to_string(packed));
 }
 
 TEST_F(MainDlgTest, EmptyAndUntickedOddsAreStoredAsTheyStand) {
     run([&](CMainDlg& d) {
-        ASSERT_TRUE(d.Focus(1046));
-        d.TypeText("33");
-        d.Click(1020); // Destroyer unticked: its odds still count
+        ui::DialogInput& user = ui::InputTo(d);
+        ASSERT_TRUE(user.Focus(1046));
+        user.TypeText("33");
+        user.Click(1020); // Destroyer unticked: its odds still count
         EXPECT_FALSE(enabled(d, 1046));
-        ASSERT_TRUE(d.Focus(1047));
-        d.TypeChar(8);
-        d.TypeChar(8);
+        ASSERT_TRUE(user.Focus(1047));
+        user.TypeChar(8);
+        user.TypeChar(8);
         EXPECT_EQ(text(d, 1047), "");
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(theSettings.GetHullOdds(0), 0);
     EXPECT_EQ(theSettings.GetHullOdds(1), 33);

@@ -41,7 +41,7 @@ TEST_F(MainDlgTest, WithoutSettingsFilesTheDefaultsAreShown) {
         for (int id = 1038; id <= 1048; ++id) {
             EXPECT_EQ(control(d, id).limit, 3u) << id;
         }
-        d.PressEsc();
+        ui::InputTo(d).PressEsc();
     });
 }
 
@@ -75,7 +75,7 @@ TEST_F(MainDlgTest, TheStoredMultiplierSetsFieldAndSlider) {
             EXPECT_EQ(control(d, 1033).rangeMax, 200);
             EXPECT_EQ(control(d, 1033).lineSize, 1);
             EXPECT_EQ(control(d, 1033).pageSize, 10);
-            d.Click(IDCANCEL);
+            ui::InputTo(d).Click(IDCANCEL);
         });
         EXPECT_EQ(d.DoModal(), IDCANCEL);
     }
@@ -83,7 +83,7 @@ TEST_F(MainDlgTest, TheStoredMultiplierSetsFieldAndSlider) {
 
 TEST_F(MainDlgTest, AnInfiniteMultiplierIsKeptAtTheSliderEndAndSavedAsANumber) {
     writeScripts({"multiplier=1e39"});
-    EXPECT_EQ(run([&](CMainDlg& d) { d.PressEnter(); }), IDOK);
+    EXPECT_EQ(run([&](CMainDlg& d) { ui::InputTo(d).PressEnter(); }), IDOK);
     EXPECT_EQ(scripts("multiplier"), "3.00");
 }
 
@@ -112,7 +112,7 @@ TEST_F(MainDlgTest, StoredValuesShowInTheirControls) {
         }
         EXPECT_TRUE(checked(d, 1021)) << "hull bit 5 keeps its tick while disabled";
         EXPECT_TRUE(enabled(d, 1048)) << "the monster in Mixed mode";
-        d.PressEsc();
+        ui::InputTo(d).PressEsc();
     });
 }
 
@@ -140,7 +140,7 @@ TEST_F(MainDlgTest, EraAndLateYearsOutsideTheirValuesShowTheirFallbacks) {
                 checkedEra += checked(d, id) ? 1 : 0;
             }
             EXPECT_EQ(checkedEra, 1);
-            d.PressEsc();
+            ui::InputTo(d).PressEsc();
         });
         d.DoModal();
     }
@@ -152,7 +152,7 @@ TEST_F(MainDlgTest, ATypeWhoseLowByteIsZeroShowsSingleAndUsesTheSingleSet) {
         EXPECT_EQ(text(d, 1031), "Single");
         EXPECT_TRUE(checked(d, 1002));
         EXPECT_FALSE(checked(d, 1001));
-        d.PressEnter();
+        ui::InputTo(d).PressEnter();
     });
     EXPECT_EQ(scripts("type"), "0");
     EXPECT_EQ(scripts("rrace"), "2");
@@ -166,7 +166,7 @@ TEST_F(MainDlgTest, AFullRaceSetComesBackAsTheEighteenRaceBits) {
             EXPECT_TRUE(checked(d, id)) << id;
         }
         EXPECT_EQ(theSettings.GetRaces(), (1 << 18) - 1);
-        d.PressEnter();
+        ui::InputTo(d).PressEnter();
     });
     EXPECT_EQ(scripts("rrace"), "262143");
     EXPECT_EQ(scripts("srace"), "-1") << "the other mode's set is untouched";
@@ -178,7 +178,7 @@ TEST_F(MainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
         EXPECT_EQ(text(d, 1000), "0");
         EXPECT_EQ(control(d, 1033).pos, 0);
         EXPECT_EQ(control(d, 1034).curSel, -1);
-        for (const ui::ControlState& c : d.Controls()) {
+        for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
             if (c.kind() == ui::ControlKind::CheckBox || c.kind() == ui::ControlKind::RadioButton) {
                 EXPECT_EQ(c.check, BST_UNCHECKED) << c.id();
             }
@@ -189,10 +189,10 @@ TEST_F(MainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
             EXPECT_EQ(control(d, id).limit, 3u) << "limited before the load";
         }
         EXPECT_TRUE(enabled(d, 1576)) << "the rules are not applied";
-        EXPECT_EQ(d.FocusIndex(), -1);
+        EXPECT_EQ(ui::StateOf(d).FocusIndex(), -1);
         ASSERT_NE(d.GetSystemMenu(FALSE), nullptr);
         EXPECT_EQ(d.GetSystemMenu(FALSE)->Items().size(), 2u) << "added before the load";
-        d.PressEsc();
+        ui::InputTo(d).PressEsc();
     });
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.");
@@ -203,9 +203,10 @@ TEST_F(MainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
 TEST_F(MainDlgTest, AfterAFailedLoadOKReportsTheSaveAndTheMissingRace) {
     prefix.writeSystemReg("");
     const INT_PTR result = run([&](CMainDlg& d) {
-        d.PressEnter();
-        EXPECT_FALSE(d.IsEnded());
-        d.PressEsc();
+        ui::DialogInput& user = ui::InputTo(d);
+        user.PressEnter();
+        EXPECT_FALSE(ui::StateOf(d).IsEnded());
+        user.PressEsc();
     });
     EXPECT_EQ(result, IDCANCEL);
     ASSERT_EQ(host.Boxes().size(), 3u);

@@ -10,7 +10,7 @@ namespace {
 int OnlyChecked(const CMainDlg& d, int first, int last) {
     int found = 0;
     for (int id = first; id <= last; ++id) {
-        if (d.Find(id)->check == BST_CHECKED) {
+        if (ui::StateOf(d).Find(id)->check == BST_CHECKED) {
             found = found == 0 ? id : -1;
         }
     }
@@ -19,8 +19,8 @@ int OnlyChecked(const CMainDlg& d, int first, int last) {
 
 // Presses Tab until the focus is on one of first..last; false when it never gets there.
 bool TabInto(CMainDlg& d, int first, int last) {
-    for (std::size_t i = 0; i < d.Controls().size(); ++i) {
-        if (!d.PressTab()) {
+    for (std::size_t i = 0; i < ui::StateOf(d).Controls().size(); ++i) {
+        if (!ui::InputTo(d).PressTab()) {
             return false;
         }
         if (d.FocusId() >= first && d.FocusId() <= last) {
@@ -33,6 +33,7 @@ bool TabInto(CMainDlg& d, int first, int last) {
 TEST_F(MainDlgTest, TheEraIsChosenWithTabAndTheArrowKeys) {
     writeScripts({"rrace=1", "era=2"});
     run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         ASSERT_TRUE(TabInto(d, 1200, 1204));
         EXPECT_EQ(d.FocusId(), 1202) << "Tab lands on the checked era, \"Late\"";
         EXPECT_EQ(OnlyChecked(d, 1200, 1204), 1202);
@@ -43,15 +44,15 @@ TEST_F(MainDlgTest, TheEraIsChosenWithTabAndTheArrowKeys) {
         } steps[] = {{ui::Arrow::Down, 1203}, {ui::Arrow::Down, 1204}, {ui::Arrow::Right, 1200},
                      {ui::Arrow::Up, 1204},   {ui::Arrow::Left, 1203}, {ui::Arrow::Up, 1202}};
         for (const auto& step : steps) {
-            ASSERT_TRUE(d.PressArrow(step.arrow));
+            ASSERT_TRUE(user.PressArrow(step.arrow));
             EXPECT_EQ(d.FocusId(), step.era);
             EXPECT_EQ(OnlyChecked(d, 1200, 1204), step.era);
         }
         EXPECT_EQ(OnlyChecked(d, 1116, 1119), 1117) << "the late years are another choice";
         d.GetDlgItem(1203)->EnableWindow(FALSE);
-        ASSERT_TRUE(d.PressArrow(ui::Arrow::Down));
+        ASSERT_TRUE(user.PressArrow(ui::Arrow::Down));
         EXPECT_EQ(d.FocusId(), 1204) << "past the disabled \"Advanced\"";
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("era"), "4");
 }
@@ -59,15 +60,16 @@ TEST_F(MainDlgTest, TheEraIsChosenWithTabAndTheArrowKeys) {
 TEST_F(MainDlgTest, TheLateYearsAreChosenWithTabAndTheArrowKeys) {
     writeScripts({"rrace=1", "X1EraSettings=3"});
     run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         ASSERT_TRUE(TabInto(d, 1116, 1119));
         EXPECT_EQ(d.FocusId(), 1119);
         // Down the buttons as they stand on screen, then round to the top one.
         for (int expected : {1116, 1117, 1118, 1119, 1116}) {
-            ASSERT_TRUE(d.PressArrow(ui::Arrow::Down));
+            ASSERT_TRUE(user.PressArrow(ui::Arrow::Down));
             EXPECT_EQ(d.FocusId(), expected);
             EXPECT_EQ(OnlyChecked(d, 1116, 1119), expected);
         }
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("X1EraSettings"), "0");
 }
@@ -75,27 +77,30 @@ TEST_F(MainDlgTest, TheLateYearsAreChosenWithTabAndTheArrowKeys) {
 TEST_F(MainDlgTest, ArrowsFromACheckboxNeverChooseAnEra) {
     writeScripts({"rrace=1", "era=1"});
     run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         // Fighter loadouts shares its template group with "Early" and "Middle".
-        ASSERT_TRUE(d.Focus(1102));
-        ASSERT_TRUE(d.PressArrow(ui::Arrow::Down));
+        ASSERT_TRUE(user.Focus(1102));
+        ASSERT_TRUE(user.PressArrow(ui::Arrow::Down));
         EXPECT_EQ(d.FocusId(), 1031) << "round to the group's first control, the race mode";
-        ASSERT_TRUE(d.Focus(1102));
-        ASSERT_TRUE(d.PressArrow(ui::Arrow::Up));
+        ASSERT_TRUE(user.Focus(1102));
+        ASSERT_TRUE(user.PressArrow(ui::Arrow::Up));
         EXPECT_EQ(d.FocusId(), 1056);
         EXPECT_EQ(OnlyChecked(d, 1200, 1204), 1201);
-        d.PressEsc();
+        user.PressEsc();
     });
 }
 
 TEST_F(MainDlgTest, TheDefaultLookAndEnterFollowTheFocus) {
     writeScripts({"rrace=1", "multiplier=2"});
     const INT_PTR result = run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         EXPECT_EQ(d.FocusId(), 1033);
-        EXPECT_EQ(d.DefaultButtonIndex(), d.IndexOf(IDOK));
-        ASSERT_TRUE(d.PressTab());
+        EXPECT_EQ(ui::StateOf(d).DefaultButtonIndex(), ui::StateOf(d).IndexOf(IDOK));
+        ASSERT_TRUE(user.PressTab());
         ASSERT_EQ(d.FocusId(), IDCANCEL);
-        EXPECT_EQ(d.DefaultButtonIndex(), d.IndexOf(IDCANCEL)) << "shown as the default";
-        d.PressEnter();
+        EXPECT_EQ(ui::StateOf(d).DefaultButtonIndex(), ui::StateOf(d).IndexOf(IDCANCEL))
+            << "shown as the default";
+        user.PressEnter();
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(scripts("multiplier"), "2") << "Cancel saved nothing";
@@ -104,12 +109,13 @@ TEST_F(MainDlgTest, TheDefaultLookAndEnterFollowTheFocus) {
 TEST_F(MainDlgTest, TheWheelOverTheSliderFollowsTheSliderRule) {
     writeScripts({"rrace=1", "multiplier=1.1"});
     run([&](CMainDlg& d) {
-        ASSERT_TRUE(d.Wheel(1033, 1));
+        ui::DialogInput& user = ui::InputTo(d);
+        ASSERT_TRUE(user.Wheel(1033, 1));
         EXPECT_EQ(text(d, 1000), "1.09") << "a notch up is the Up key";
-        ASSERT_TRUE(d.Wheel(1033, -3));
+        ASSERT_TRUE(user.Wheel(1033, -3));
         EXPECT_EQ(text(d, 1000), "1.12");
         EXPECT_EQ(control(d, 1033).pos, 12);
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("multiplier"), "1.12");
 }

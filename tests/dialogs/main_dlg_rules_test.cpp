@@ -32,11 +32,11 @@ TEST_F(MainDlgTest, TheSliderRuleWorksFromTheShownValueInSinglePrecision) {
         writeScripts({(std::string("multiplier=") + c.stored).c_str()});
         CMainDlg d;
         host.Then([&](CDialog&) {
-            ASSERT_TRUE(d.Scroll(1033, c.code, c.thumb));
+            ASSERT_TRUE(ui::InputTo(d).Scroll(1033, c.code, c.thumb));
             EXPECT_EQ(text(d, 1000), c.shown);
             EXPECT_EQ(d.m_difficulty, std::stof(c.shown));
             EXPECT_EQ(theSettings.GetMultiplier(), std::stof(c.stored)) << "only OK stores it";
-            d.PressEsc();
+            ui::InputTo(d).PressEsc();
         });
         d.DoModal();
     }
@@ -44,13 +44,14 @@ TEST_F(MainDlgTest, TheSliderRuleWorksFromTheShownValueInSinglePrecision) {
 
 TEST_F(MainDlgTest, RepeatedLineStepsStartFromTheShownValue) {
     run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         for (int i = 0; i < 20; ++i) {
-            d.Scroll(1033, TB_LINEDOWN);
+            user.Scroll(1033, TB_LINEDOWN);
         }
         EXPECT_EQ(text(d, 1000), "1.3");
         EXPECT_EQ(control(d, 1033).pos, 30);
-        EXPECT_TRUE(d.ReleaseCapture(1033));
-        d.PressEnter();
+        EXPECT_TRUE(user.ReleaseCapture(1033));
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("multiplier"), "1.30");
 }
@@ -58,21 +59,22 @@ TEST_F(MainDlgTest, RepeatedLineStepsStartFromTheShownValue) {
 TEST_F(MainDlgTest, EachRaceModeKeepsItsOwnRaces) {
     writeScripts({"rrace=3", "srace=4"});
     run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         EXPECT_TRUE(checked(d, 1001));
         EXPECT_TRUE(checked(d, 1002));
-        d.Click(1002);                      // Klingon off in Single
-        ASSERT_TRUE(d.ChooseItem(1031, 0)); // "Mixed"
+        user.Click(1002);                      // Klingon off in Single
+        ASSERT_TRUE(user.ChooseItem(1031, 0)); // "Mixed"
         EXPECT_FALSE(checked(d, 1001));
         EXPECT_TRUE(checked(d, 1003)) << "the Mixed set: Romulan";
-        d.Click(1049);                      // Orion Cartel on in Mixed
-        ASSERT_TRUE(d.ChooseItem(1031, 1)); // back to "Single"
+        user.Click(1049);                      // Orion Cartel on in Mixed
+        ASSERT_TRUE(user.ChooseItem(1031, 1)); // back to "Single"
         EXPECT_TRUE(checked(d, 1001));
         EXPECT_FALSE(checked(d, 1002));
         EXPECT_FALSE(checked(d, 1049));
-        ASSERT_TRUE(d.ChooseItem(1031, 0));
+        ASSERT_TRUE(user.ChooseItem(1031, 0));
         EXPECT_TRUE(checked(d, 1003));
         EXPECT_TRUE(checked(d, 1049));
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("type"), "1");
     EXPECT_EQ(scripts("rrace"), "1");
@@ -83,30 +85,32 @@ TEST_F(MainDlgTest, EachRaceModeKeepsItsOwnRaces) {
 TEST_F(MainDlgTest, TheMonsterOddsCountOnlyInMixedWithTheMonsterTicked) {
     writeScripts({"rrace=1", "srace=1"});
     run([&](CMainDlg& d) {
-        d.Click(1010);
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1010);
         EXPECT_TRUE(checked(d, 1010));
         EXPECT_FALSE(enabled(d, 1048)) << "ticked in Single";
-        d.ChooseItem(1031, 0);
+        user.ChooseItem(1031, 0);
         EXPECT_FALSE(enabled(d, 1048)) << "Mixed has its own races: no monster there yet";
-        d.Click(1010);
+        user.Click(1010);
         EXPECT_TRUE(enabled(d, 1048));
-        d.Click(1010);
+        user.Click(1010);
         EXPECT_FALSE(enabled(d, 1048));
-        d.PressEsc();
+        user.PressEsc();
     });
 }
 
 TEST_F(MainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
     run([&](CMainDlg& d) {
-        d.Click(1019);
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1019);
         EXPECT_FALSE(enabled(d, 1047));
         EXPECT_EQ(text(d, 1047), "80");
-        d.Click(1019);
+        user.Click(1019);
         EXPECT_TRUE(enabled(d, 1047));
-        d.Click(1028);
+        user.Click(1028);
         EXPECT_FALSE(enabled(d, 1038));
         EXPECT_TRUE(enabled(d, 1039)) << "only its own field";
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("hull"), std::to_string(8184 - 4096)) << "Battleship's bit 12 cleared";
     EXPECT_EQ(scripts("hullpercentC"), "657950") << "its odds are stored all the same";
@@ -114,8 +118,9 @@ TEST_F(MainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
 
 TEST_F(MainDlgTest, TheEnhancedShiplistOptionTakesTheHullTableAway) {
     run([&](CMainDlg& d) {
-        d.Click(1021); // War Destroyer off
-        d.Click(1103);
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1021); // War Destroyer off
+        user.Click(1103);
         EXPECT_TRUE(enabled(d, 1576));
         for (int id = 1019; id <= 1028; ++id) {
             EXPECT_FALSE(enabled(d, id)) << id;
@@ -125,31 +130,32 @@ TEST_F(MainDlgTest, TheEnhancedShiplistOptionTakesTheHullTableAway) {
         }
         EXPECT_FALSE(enabled(d, 1048));
         EXPECT_TRUE(enabled(d, 1010)) << "the monster is no hull class";
-        d.Click(1103);
+        user.Click(1103);
         EXPECT_FALSE(enabled(d, 1576));
         for (int id = 1019; id <= 1028; ++id) {
             EXPECT_TRUE(enabled(d, id)) << id;
         }
         EXPECT_FALSE(enabled(d, 1045)) << "War Destroyer is still off";
         EXPECT_TRUE(enabled(d, 1044));
-        d.PressEsc();
+        user.PressEsc();
     });
 }
 
 TEST_F(MainDlgTest, TheRadioButtonsOfEachSetAreExclusive) {
     run([&](CMainDlg& d) {
-        d.Click(1200);
-        d.Click(1202);
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1200);
+        user.Click(1202);
         for (int id = 1200; id <= 1204; ++id) {
             EXPECT_EQ(checked(d, id), id == 1202) << id;
         }
         EXPECT_EQ(d.GetCheckedRadioButton(1116, 1119), 1117) << "the other set is unaffected";
-        d.Click(1119);
+        user.Click(1119);
         for (int id = 1116; id <= 1119; ++id) {
             EXPECT_EQ(checked(d, id), id == 1119) << id;
         }
         EXPECT_EQ(d.GetCheckedRadioButton(1200, 1204), 1202);
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("era"), "2");
     EXPECT_EQ(scripts("X1EraSettings"), "3");
@@ -157,8 +163,9 @@ TEST_F(MainDlgTest, TheRadioButtonsOfEachSetAreExclusive) {
 
 TEST_F(MainDlgTest, AboutHullOddsExplainsTheOddsInThreeParagraphs) {
     run([&](CMainDlg& d) {
-        d.Click(1114);
-        d.PressEsc();
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1114);
+        user.PressEsc();
     });
     ASSERT_EQ(host.Boxes().size(), 1u);
     const ScriptedHost::Box& box = host.Boxes()[0];

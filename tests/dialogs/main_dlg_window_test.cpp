@@ -11,9 +11,9 @@ TEST_F(MainDlgTest, TheSystemMenuGetsTheAboutItemAndTheWindowItsIcon) {
         EXPECT_EQ(menu->Items()[0].flags, MF_SEPARATOR);
         EXPECT_EQ(menu->Items()[1].text, "&About Quellmark...");
         EXPECT_EQ(menu->Items()[1].id, 16u);
-        EXPECT_EQ(d.GetIcon(TRUE), HICON{128});
-        EXPECT_EQ(d.GetIcon(FALSE), HICON{128});
-        d.PressEsc();
+        EXPECT_EQ(ui::StateOf(d).GetIcon(TRUE), HICON{128});
+        EXPECT_EQ(ui::StateOf(d).GetIcon(FALSE), HICON{128});
+        ui::InputTo(d).PressEsc();
     });
 }
 
@@ -25,15 +25,16 @@ TEST_F(MainDlgTest, SystemCommandsSixteenToThirtyOneOpenTheAboutBox) {
         CMainDlg d;
         bool aboutSeen = false;
         local.Then([&](CDialog&) {
-            EXPECT_TRUE(d.SysCommand(id));
-            EXPECT_TRUE(d.AcceptsInput());
-            d.PressEsc();
+            EXPECT_TRUE(ui::InputTo(d).SysCommand(id));
+            EXPECT_TRUE(ui::StateOf(d).AcceptsInput());
+            ui::InputTo(d).PressEsc();
         });
         local.Then([&](CDialog& about) {
             aboutSeen = true;
-            EXPECT_EQ(about.Caption(), "About Quellmark for OP");
-            EXPECT_FALSE(d.AcceptsInput()) << "the main window waits for the about box";
-            EXPECT_TRUE(about.PressEnter());
+            EXPECT_EQ(ui::StateOf(about).Caption(), "About Quellmark for OP");
+            EXPECT_FALSE(ui::StateOf(d).AcceptsInput())
+                << "the main window waits for the about box";
+            EXPECT_TRUE(ui::InputTo(about).PressEnter());
         });
         EXPECT_EQ(d.DoModal(), IDCANCEL);
         EXPECT_EQ(aboutSeen, id >= 16 && id <= 31);
@@ -62,18 +63,19 @@ TEST_F(MainDlgTest, TheMinimisedIconIsCentredInTheClientArea) {
 
 TEST_F(MainDlgTest, OnlyAMinimisedWindowDrawsItsOwnIcon) {
     run([&](CMainDlg& d) {
-        d.SetClientSize(36, 36);
-        ASSERT_TRUE(d.Paint());
-        EXPECT_FALSE(d.LastPaint().iconDrawn);
-        ASSERT_TRUE(d.SysCommand(SC_MINIMIZE));
-        ASSERT_TRUE(d.Paint());
-        EXPECT_TRUE(d.LastPaint().backgroundErased);
-        EXPECT_TRUE(d.LastPaint().iconDrawn);
-        EXPECT_EQ(d.LastPaint().icon, HICON{128});
-        EXPECT_EQ(d.LastPaint().x, 2);
-        EXPECT_EQ(d.LastPaint().y, 2);
+        ui::DialogInput& user = ui::InputTo(d);
+        user.SetClientSize(36, 36);
+        ASSERT_TRUE(user.Paint());
+        EXPECT_FALSE(ui::StateOf(d).LastPaint().iconDrawn);
+        ASSERT_TRUE(user.SysCommand(SC_MINIMIZE));
+        ASSERT_TRUE(user.Paint());
+        EXPECT_TRUE(ui::StateOf(d).LastPaint().backgroundErased);
+        EXPECT_TRUE(ui::StateOf(d).LastPaint().iconDrawn);
+        EXPECT_EQ(ui::StateOf(d).LastPaint().icon, HICON{128});
+        EXPECT_EQ(ui::StateOf(d).LastPaint().x, 2);
+        EXPECT_EQ(ui::StateOf(d).LastPaint().y, 2);
         EXPECT_EQ(d.OnQueryDragIcon(), HICON{128});
-        d.PressEsc();
+        user.PressEsc();
     });
 }
 

@@ -43,31 +43,31 @@ class NumberEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dialog.Create());
-        ASSERT_TRUE(dialog.Focus(kOdds));
+        ASSERT_TRUE(ui::InputTo(dialog).Focus(kOdds));
     }
-    const std::string& text() { return dialog.Find(kOdds)->text; }
+    const std::string& text() { return ui::StateOf(dialog).Find(kOdds)->text; }
     // Leaves the field the way a user does: by clicking another control.
-    void leave() { ASSERT_TRUE(dialog.Click(kOther)); }
+    void leave() { ASSERT_TRUE(ui::InputTo(dialog).Click(kOther)); }
 
     qmtest::ScriptedHost host;
     OddsDialog dialog;
 };
 
 TEST_F(NumberEditTest, OnlyDigitsBackspaceAndTabAreTaken) {
-    dialog.TypeText("a-. +x1e");
+    ui::InputTo(dialog).TypeText("a-. +x1e");
     EXPECT_EQ(text(), "1");
-    dialog.TypeText("2");
-    dialog.TypeChar(8);
-    dialog.TypeChar(9);
-    dialog.TypeChar(13);
-    dialog.TypeChar(0x1B);
-    dialog.TypeChar(0xE9); // a letter beyond ASCII
+    ui::InputTo(dialog).TypeText("2");
+    ui::InputTo(dialog).TypeChar(8);
+    ui::InputTo(dialog).TypeChar(9);
+    ui::InputTo(dialog).TypeChar(13);
+    ui::InputTo(dialog).TypeChar(0x1B);
+    ui::InputTo(dialog).TypeChar(0xE9); // a letter beyond ASCII
     EXPECT_EQ(text(), "1");
     EXPECT_TRUE(host.Boxes().empty()) << "dropped without a sound or a message";
 }
 
 TEST_F(NumberEditTest, TypingStopsAtThreeCharacters) {
-    dialog.TypeText("1234");
+    ui::InputTo(dialog).TypeText("1234");
     EXPECT_EQ(text(), "123");
 }
 
@@ -82,8 +82,8 @@ TEST_F(NumberEditTest, LeavingTheFieldCapsAndRewritesTheNumber) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         dialog.GetDlgItem(kOdds)->SetWindowText("");
-        ASSERT_TRUE(dialog.Focus(kOdds));
-        dialog.TypeText(c.typed);
+        ASSERT_TRUE(ui::InputTo(dialog).Focus(kOdds));
+        ui::InputTo(dialog).TypeText(c.typed);
         ASSERT_EQ(text(), c.typed);
         leave();
         EXPECT_EQ(text(), c.after);
@@ -102,8 +102,8 @@ TEST_F(NumberEditTest, PastedTextMeetsOnlyTheLimitAndTheFocusLossRule) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pasted);
         dialog.GetDlgItem(kOdds)->SetWindowText("");
-        ASSERT_TRUE(dialog.Focus(kOdds));
-        ASSERT_TRUE(dialog.Paste(c.pasted));
+        ASSERT_TRUE(ui::InputTo(dialog).Focus(kOdds));
+        ASSERT_TRUE(ui::InputTo(dialog).Paste(c.pasted));
         ASSERT_EQ(text(), c.inField);
         leave();
         EXPECT_EQ(text(), c.after);
@@ -111,13 +111,13 @@ TEST_F(NumberEditTest, PastedTextMeetsOnlyTheLimitAndTheFocusLossRule) {
 }
 
 TEST_F(NumberEditTest, TheRuleRunsOnTabAndOnAClickButNotOnEnter) {
-    dialog.TypeText("999");
-    ASSERT_TRUE(dialog.PressTab());
+    ui::InputTo(dialog).TypeText("999");
+    ASSERT_TRUE(ui::InputTo(dialog).PressTab());
     EXPECT_EQ(text(), "100");
 
-    ASSERT_TRUE(dialog.Focus(kOdds));
-    dialog.TypeText("999");
-    ASSERT_TRUE(dialog.PressEnter());
+    ASSERT_TRUE(ui::InputTo(dialog).Focus(kOdds));
+    ui::InputTo(dialog).TypeText("999");
+    ASSERT_TRUE(ui::InputTo(dialog).PressEnter());
     EXPECT_EQ(text(), "999") << "Enter confirms with the field still focused";
 }
 

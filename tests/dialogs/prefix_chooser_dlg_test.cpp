@@ -28,7 +28,9 @@ protected:
         host.Then([&](CDialog& d) { act(static_cast<CPrefixChooserDlg&>(d)); });
         return chooser.DoModal();
     }
-    static const std::string& text(const CDialog& d, int id) { return d.Find(id)->text; }
+    static const std::string& text(const CDialog& d, int id) {
+        return ui::StateOf(d).Find(id)->text;
+    }
 
     ScriptedHost host;
     CPrefixChooserDlg chooser{kFound, "Starfleet Command Orion Pirates"};
@@ -36,11 +38,11 @@ protected:
 
 TEST_F(PrefixChooserTest, ListsEachPrefixWithItsOriginAndGameFolderTheFirstSelected) {
     run([&](CPrefixChooserDlg& d) {
-        EXPECT_EQ(d.Find(IDC_PREFIX_LIST)->items,
+        EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->items,
                   (std::vector<std::string>{"Wine, ~/.wine (C:\\Games\\OP)",
                                             "Steam, app 2000 (C:\\Program Files\\OP)",
                                             "Bottles, Gaming (D:\\OP)"}));
-        EXPECT_EQ(d.Find(IDC_PREFIX_LIST)->curSel, 0);
+        EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->curSel, 0);
         EXPECT_EQ(text(d, IDC_PREFIX_FOLDER), "/home/ann/.wine");
         EXPECT_EQ(text(d, IDC_PREFIX_GAME_FOLDER), "C:\\Games\\OP");
         EXPECT_EQ(text(d, IDC_PREFIX_INTRO)
@@ -50,20 +52,21 @@ TEST_F(PrefixChooserTest, ListsEachPrefixWithItsOriginAndGameFolderTheFirstSelec
                   0u)
             << text(d, IDC_PREFIX_INTRO);
         EXPECT_EQ(d.FocusId(), IDC_PREFIX_LIST) << "the keyboard starts on the list";
-        d.PressEsc();
+        ui::InputTo(d).PressEsc();
     });
 }
 
 TEST_F(PrefixChooserTest, PickingAnotherShowsItsFoldersAndOkChoosesIt) {
     EXPECT_EQ(run([&](CPrefixChooserDlg& d) {
-                  ASSERT_TRUE(d.ChooseItem(IDC_PREFIX_LIST, 2));
+                  ui::DialogInput& user = ui::InputTo(d);
+                  ASSERT_TRUE(user.ChooseItem(IDC_PREFIX_LIST, 2));
                   EXPECT_EQ(text(d, IDC_PREFIX_FOLDER),
                             "/home/ann/.local/share/bottles/bottles/Gaming");
                   EXPECT_EQ(text(d, IDC_PREFIX_GAME_FOLDER), "D:\\OP");
-                  ASSERT_TRUE(d.ChooseItem(IDC_PREFIX_LIST, 1));
+                  ASSERT_TRUE(user.ChooseItem(IDC_PREFIX_LIST, 1));
                   EXPECT_EQ(text(d, IDC_PREFIX_GAME_FOLDER), "C:\\Program Files\\OP");
                   EXPECT_EQ(d.GetChoice(), -1) << "nothing is chosen before OK";
-                  d.Click(IDOK);
+                  user.Click(IDOK);
               }),
               IDOK);
     EXPECT_EQ(chooser.GetChoice(), 1);
@@ -71,8 +74,9 @@ TEST_F(PrefixChooserTest, PickingAnotherShowsItsFoldersAndOkChoosesIt) {
 
 TEST_F(PrefixChooserTest, EnterChoosesTheSelectedOne) {
     EXPECT_EQ(run([&](CPrefixChooserDlg& d) {
-                  d.ChooseItem(IDC_PREFIX_LIST, 2);
-                  d.PressEnter();
+                  ui::DialogInput& user = ui::InputTo(d);
+                  user.ChooseItem(IDC_PREFIX_LIST, 2);
+                  user.PressEnter();
               }),
               IDOK);
     EXPECT_EQ(chooser.GetChoice(), 2);
@@ -80,14 +84,14 @@ TEST_F(PrefixChooserTest, EnterChoosesTheSelectedOne) {
 
 TEST_F(PrefixChooserTest, CancelEscAndTheCloseBoxChooseNothing) {
     const std::function<void(CPrefixChooserDlg&)> ways[] = {
-        [](CPrefixChooserDlg& d) { d.Click(IDCANCEL); },
-        [](CPrefixChooserDlg& d) { d.PressEsc(); },
-        [](CPrefixChooserDlg& d) { d.Close(); },
+        [](CPrefixChooserDlg& d) { ui::InputTo(d).Click(IDCANCEL); },
+        [](CPrefixChooserDlg& d) { ui::InputTo(d).PressEsc(); },
+        [](CPrefixChooserDlg& d) { ui::InputTo(d).Close(); },
     };
     for (const auto& way : ways) {
         CPrefixChooserDlg d(kFound, "Starfleet Command II");
         host.Then([&](CDialog&) {
-            d.ChooseItem(IDC_PREFIX_LIST, 1);
+            ui::InputTo(d).ChooseItem(IDC_PREFIX_LIST, 1);
             way(d);
         });
         EXPECT_EQ(d.DoModal(), IDCANCEL);
@@ -97,15 +101,16 @@ TEST_F(PrefixChooserTest, CancelEscAndTheCloseBoxChooseNothing) {
 
 TEST_F(PrefixChooserTest, TabVisitsTheListTheFoldersAndTheButtons) {
     run([&](CPrefixChooserDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         std::vector<int> visited{d.FocusId()};
         for (int i = 0; i < 5; ++i) {
-            d.PressTab();
+            user.PressTab();
             visited.push_back(d.FocusId());
         }
         EXPECT_EQ(visited,
                   (std::vector<int>{IDC_PREFIX_LIST, IDC_PREFIX_FOLDER, IDC_PREFIX_GAME_FOLDER,
                                     IDOK, IDCANCEL, IDC_PREFIX_LIST}));
-        d.PressEsc();
+        user.PressEsc();
     });
 }
 

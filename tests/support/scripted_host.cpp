@@ -3,7 +3,7 @@
 namespace qmtest {
 
 void ScriptedHost::RunModalLoop(CDialog& dialog) {
-    m_loops.push_back(dialog.Template().id);
+    m_loops.push_back(ui::StateOf(dialog).Template().id);
     if (m_actions.empty()) {
         return;
     }
@@ -13,9 +13,9 @@ void ScriptedHost::RunModalLoop(CDialog& dialog) {
 }
 
 int ScriptedHost::ShowMessageBox(const ui::MessageBoxRequest& request) {
-    m_boxes.push_back(Box{request.owner != nullptr ? request.owner->Template().id : 0, request.text,
-                          request.caption, request.type,
-                          request.owner != nullptr && request.owner->IsEnded()});
+    m_boxes.push_back(Box{request.owner != nullptr ? ui::StateOf(*request.owner).Template().id : 0,
+                          request.text, request.caption, request.type,
+                          request.owner != nullptr && ui::StateOf(*request.owner).IsEnded()});
     return m_answer;
 }
 

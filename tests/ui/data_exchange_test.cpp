@@ -24,7 +24,7 @@ TEST_F(DataExchangeTest, CheckShowsValuesOutsideZeroToTwoAsClear) {
         SCOPED_TRACE(c.value);
         dialog.check = c.value;
         ASSERT_TRUE(dialog.UpdateData(FALSE));
-        EXPECT_EQ(dialog.Find(kCheck)->check, c.shown);
+        EXPECT_EQ(ui::StateOf(dialog).Find(kCheck)->check, c.shown);
         dialog.check = 77;
         ASSERT_TRUE(dialog.UpdateData(TRUE));
         EXPECT_EQ(dialog.check, c.shown) << "read back as 0 or 1";
@@ -53,7 +53,7 @@ TEST_F(DataExchangeTest, FloatShowsSixSignificantDigits) {
         SCOPED_TRACE(c.text);
         dialog.number = c.value;
         ASSERT_TRUE(dialog.UpdateData(FALSE));
-        EXPECT_EQ(dialog.Find(kReadOnly)->text, c.text);
+        EXPECT_EQ(ui::StateOf(dialog).Find(kReadOnly)->text, c.text);
     }
 }
 
@@ -89,13 +89,13 @@ TEST_F(DataExchangeTest, FloatTextThatIsNoNumberFailsThePassAndSaysSo) {
 }
 
 TEST_F(DataExchangeTest, SortedListShowsItsItemsSorted) {
-    const ui::ControlState* list = dialog.Find(kSortedList);
+    const ui::ControlState* list = ui::StateOf(dialog).Find(kSortedList);
     ASSERT_EQ(list->items.size(), 2u);
     EXPECT_EQ(list->items[0], "Mixed");
     EXPECT_EQ(list->items[1], "Single");
     // The unsorted list keeps the template's order.
-    EXPECT_EQ(dialog.Find(kList)->items[0], "Captain");
-    EXPECT_EQ(dialog.Find(kList)->items[2], "Admiral");
+    EXPECT_EQ(ui::StateOf(dialog).Find(kList)->items[0], "Captain");
+    EXPECT_EQ(ui::StateOf(dialog).Find(kList)->items[2], "Admiral");
 }
 
 TEST_F(DataExchangeTest, ListTextSelectsTheFirstItemThatBeginsWithItIgnoringCase) {
@@ -114,7 +114,7 @@ TEST_F(DataExchangeTest, ListTextSelectsTheFirstItemThatBeginsWithItIgnoringCase
         ASSERT_TRUE(dialog.UpdateData(FALSE));
         dialog.listText = c.shown;
         ASSERT_TRUE(dialog.UpdateData(FALSE));
-        EXPECT_EQ(dialog.Find(kSortedList)->text, c.selected);
+        EXPECT_EQ(ui::StateOf(dialog).Find(kSortedList)->text, c.selected);
         // Reading gives the item's own text, not what was shown.
         ASSERT_TRUE(dialog.UpdateData(TRUE));
         EXPECT_EQ(dialog.listText, c.selected);
@@ -130,7 +130,7 @@ TEST_F(DataExchangeTest, ListIndexSelectsNothingForMinusOneOrBeyondTheItems) {
         SCOPED_TRACE(c.shown);
         dialog.listIndex = c.shown;
         ASSERT_TRUE(dialog.UpdateData(FALSE));
-        EXPECT_EQ(dialog.Find(kList)->curSel, c.read);
+        EXPECT_EQ(ui::StateOf(dialog).Find(kList)->curSel, c.read);
         dialog.listIndex = 99;
         ASSERT_TRUE(dialog.UpdateData(TRUE));
         EXPECT_EQ(dialog.listIndex, c.read);
@@ -138,8 +138,8 @@ TEST_F(DataExchangeTest, ListIndexSelectsNothingForMinusOneOrBeyondTheItems) {
 }
 
 TEST_F(DataExchangeTest, AChosenItemIsWhatTheBindingsRead) {
-    ASSERT_TRUE(dialog.ChooseItem(kList, 1));
-    ASSERT_TRUE(dialog.ChooseItem(kSortedList, 1));
+    ASSERT_TRUE(ui::InputTo(dialog).ChooseItem(kList, 1));
+    ASSERT_TRUE(ui::InputTo(dialog).ChooseItem(kSortedList, 1));
     ASSERT_TRUE(dialog.UpdateData(TRUE));
     EXPECT_EQ(dialog.listIndex, 1);
     EXPECT_EQ(dialog.listText, "Single");

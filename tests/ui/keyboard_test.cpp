@@ -22,57 +22,59 @@ using enum ui::ControlStyle;
 class KeyboardTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dialog.Create()); }
-    const ui::ControlState& state(int id) { return *dialog.Find(id); }
+    const ui::ControlState& state(int id) { return *ui::StateOf(dialog).Find(id); }
 
     ScriptedHost host;
     TestDialog dialog;
+    // The user acts on the dialog as through its window.
+    ui::DialogInput& user = ui::InputTo(dialog);
 };
 
 TEST_F(KeyboardTest, ArrowsMoveThroughTheGroupWrappingAndSkippingDisabledControls) {
     // kButton starts the last group: kButton, OK, Cancel.
-    ASSERT_TRUE(dialog.Focus(kButton));
+    ASSERT_TRUE(user.Focus(kButton));
     const struct {
         Arrow arrow;
         int focus;
     } steps[] = {{Arrow::Right, IDOK},  {Arrow::Down, IDCANCEL}, {Arrow::Right, kButton},
                  {Arrow::Up, IDCANCEL}, {Arrow::Left, IDOK},     {Arrow::Left, kButton}};
     for (const auto& step : steps) {
-        ASSERT_TRUE(dialog.PressArrow(step.arrow));
+        ASSERT_TRUE(user.PressArrow(step.arrow));
         EXPECT_EQ(dialog.FocusId(), step.focus);
     }
     dialog.GetDlgItem(IDOK)->EnableWindow(FALSE);
-    ASSERT_TRUE(dialog.PressArrow(Arrow::Down));
+    ASSERT_TRUE(user.PressArrow(Arrow::Down));
     EXPECT_EQ(dialog.FocusId(), IDCANCEL) << "past the disabled OK";
     EXPECT_TRUE(dialog.commands.empty()) << "moving onto a push button presses nothing";
 }
 
 TEST_F(KeyboardTest, FieldsListsAndTheTrackbarKeepTheirArrowKeys) {
     for (int id : {kEdit, kReadOnly, kList, kSlider}) {
-        ASSERT_TRUE(dialog.Click(id));
-        EXPECT_FALSE(dialog.PressArrow(Arrow::Down)) << id;
+        ASSERT_TRUE(user.Click(id));
+        EXPECT_FALSE(user.PressArrow(Arrow::Down)) << id;
         EXPECT_EQ(dialog.FocusId(), id);
     }
 }
 
 TEST_F(KeyboardTest, ArrowsFromACheckboxGoThroughTheControlsOfItsGroup) {
     // The first group holds the check box, the fields, the lists and the trackbar.
-    ASSERT_TRUE(dialog.Focus(kCheck));
-    ASSERT_TRUE(dialog.PressArrow(Arrow::Down));
+    ASSERT_TRUE(user.Focus(kCheck));
+    ASSERT_TRUE(user.PressArrow(Arrow::Down));
     EXPECT_EQ(dialog.FocusId(), kEdit);
-    ASSERT_TRUE(dialog.Focus(kCheck));
-    ASSERT_TRUE(dialog.PressArrow(Arrow::Up));
+    ASSERT_TRUE(user.Focus(kCheck));
+    ASSERT_TRUE(user.PressArrow(Arrow::Up));
     EXPECT_EQ(dialog.FocusId(), kSlider) << "wrapped round to the group's last control";
 }
 
 TEST_F(KeyboardTest, ArrowsOnARadioButtonChooseTheNextOfItsSetAsAClickWould) {
-    ASSERT_TRUE(dialog.Click(kRadioA));
+    ASSERT_TRUE(user.Click(kRadioA));
     dialog.commands.clear();
     dialog.focusAtCommand.clear();
-    ASSERT_TRUE(dialog.PressArrow(Arrow::Down));
+    ASSERT_TRUE(user.PressArrow(Arrow::Down));
     EXPECT_EQ(dialog.FocusId(), kRadioB);
     EXPECT_EQ(state(kRadioB).check, BST_CHECKED);
     EXPECT_EQ(state(kRadioA).check, BST_UNCHECKED);
-    ASSERT_TRUE(dialog.PressArrow(Arrow::Right));
+    ASSERT_TRUE(user.PressArrow(Arrow::Right));
     EXPECT_EQ(dialog.FocusId(), kRadioA) << "wrapped round inside the set";
     EXPECT_EQ(state(kRadioC).check, BST_UNCHECKED) << "another set";
     EXPECT_EQ(dialog.commands,
@@ -81,20 +83,20 @@ TEST_F(KeyboardTest, ArrowsOnARadioButtonChooseTheNextOfItsSetAsAClickWould) {
 }
 
 TEST_F(KeyboardTest, TabReachesASetOfRadioButtonsWithoutTabStopAndLandsOnItsCheckedOne) {
-    ASSERT_TRUE(dialog.Focus(kSlider));
-    ASSERT_TRUE(dialog.PressTab());
+    ASSERT_TRUE(user.Focus(kSlider));
+    ASSERT_TRUE(user.PressTab());
     EXPECT_EQ(dialog.FocusId(), kRadioA) << "none checked: its first button";
     EXPECT_TRUE(dialog.commands.empty()) << "Tab chooses nothing";
     dialog.CheckRadioButton(kRadioC, kRadioD, kRadioD);
-    ASSERT_TRUE(dialog.PressTab());
+    ASSERT_TRUE(user.PressTab());
     EXPECT_EQ(dialog.FocusId(), kRadioD);
-    ASSERT_TRUE(dialog.PressTab());
+    ASSERT_TRUE(user.PressTab());
     EXPECT_EQ(dialog.FocusId(), kButton);
-    ASSERT_TRUE(dialog.PressTab(true));
+    ASSERT_TRUE(user.PressTab(true));
     EXPECT_EQ(dialog.FocusId(), kRadioD);
-    ASSERT_TRUE(dialog.PressTab(true));
+    ASSERT_TRUE(user.PressTab(true));
     EXPECT_EQ(dialog.FocusId(), kRadioA);
-    ASSERT_TRUE(dialog.PressTab(true));
+    ASSERT_TRUE(user.PressTab(true));
     EXPECT_EQ(dialog.FocusId(), kSlider);
 }
 
@@ -113,23 +115,24 @@ const ui::DialogTemplate kGrouped{901,        "Grouped",       160, 90, "MS Sans
 
 TEST(RadioTabStopTest, TabOntoAGroupWhoseTabStopIsARadioButtonLandsOnItsCheckedButton) {
     CDialog dialog(kGrouped);
+    ui::DialogInput& user = ui::InputTo(dialog);
     ASSERT_TRUE(dialog.Create());
     EXPECT_EQ(dialog.FocusId(), kRadioA);
     dialog.CheckRadioButton(kRadioA, kRadioC, kRadioC);
-    ASSERT_TRUE(dialog.Focus(IDOK));
-    ASSERT_TRUE(dialog.PressTab());
+    ASSERT_TRUE(user.Focus(IDOK));
+    ASSERT_TRUE(user.PressTab());
     EXPECT_EQ(dialog.FocusId(), kRadioC);
-    ASSERT_TRUE(dialog.PressTab());
+    ASSERT_TRUE(user.PressTab());
     EXPECT_EQ(dialog.FocusId(), kRadioD) << "a set of its own";
-    ASSERT_TRUE(dialog.PressTab(true));
+    ASSERT_TRUE(user.PressTab(true));
     EXPECT_EQ(dialog.FocusId(), kRadioC);
     dialog.GetDlgItem(kRadioC)->EnableWindow(FALSE);
-    ASSERT_TRUE(dialog.PressTab(true));
-    ASSERT_TRUE(dialog.PressTab());
+    ASSERT_TRUE(user.PressTab(true));
+    ASSERT_TRUE(user.PressTab());
     EXPECT_EQ(dialog.FocusId(), kRadioA) << "the checked one disabled: the tab stop";
-    ASSERT_TRUE(dialog.PressArrow(Arrow::Up));
+    ASSERT_TRUE(user.PressArrow(Arrow::Up));
     EXPECT_EQ(dialog.FocusId(), kRadioB) << "wrapped round past the disabled C";
-    EXPECT_EQ(dialog.Find(kRadioB)->check, BST_CHECKED);
+    EXPECT_EQ(ui::StateOf(dialog).Find(kRadioB)->check, BST_CHECKED);
 }
 
 TEST(RadioSetTest, SetsFollowTheTemplatesGroupsOrWhereTheButtonsSit) {
@@ -166,18 +169,18 @@ TEST(RadioSetTest, SetsFollowTheTemplatesGroupsOrWhereTheButtonsSit) {
 }
 
 TEST_F(KeyboardTest, TheDefaultButtonFollowsTheFocus) {
-    const int ok = dialog.IndexOf(IDOK);
-    EXPECT_EQ(dialog.DefaultButtonIndex(), ok) << "the template's default button";
-    ASSERT_TRUE(dialog.Focus(IDCANCEL));
-    EXPECT_EQ(dialog.DefaultButtonIndex(), dialog.IndexOf(IDCANCEL));
-    ASSERT_TRUE(dialog.PressArrow(Arrow::Left));
-    EXPECT_EQ(dialog.DefaultButtonIndex(), ok) << "OK has the focus now";
-    ASSERT_TRUE(dialog.PressArrow(Arrow::Left));
-    EXPECT_EQ(dialog.DefaultButtonIndex(), dialog.IndexOf(kButton));
-    ASSERT_TRUE(dialog.PressEnter());
+    const int ok = ui::StateOf(dialog).IndexOf(IDOK);
+    EXPECT_EQ(ui::StateOf(dialog).DefaultButtonIndex(), ok) << "the template's default button";
+    ASSERT_TRUE(user.Focus(IDCANCEL));
+    EXPECT_EQ(ui::StateOf(dialog).DefaultButtonIndex(), ui::StateOf(dialog).IndexOf(IDCANCEL));
+    ASSERT_TRUE(user.PressArrow(Arrow::Left));
+    EXPECT_EQ(ui::StateOf(dialog).DefaultButtonIndex(), ok) << "OK has the focus now";
+    ASSERT_TRUE(user.PressArrow(Arrow::Left));
+    EXPECT_EQ(ui::StateOf(dialog).DefaultButtonIndex(), ui::StateOf(dialog).IndexOf(kButton));
+    ASSERT_TRUE(user.PressEnter());
     EXPECT_EQ(dialog.commands.back(), (Command{kButton, BN_CLICKED}));
-    ASSERT_TRUE(dialog.Focus(kCheck));
-    EXPECT_EQ(dialog.DefaultButtonIndex(), ok);
+    ASSERT_TRUE(user.Focus(kCheck));
+    EXPECT_EQ(ui::StateOf(dialog).DefaultButtonIndex(), ok);
 }
 
 TEST_F(KeyboardTest, TheWheelOverTheTrackbarIsItsUpAndDownKeys) {
@@ -185,33 +188,33 @@ TEST_F(KeyboardTest, TheWheelOverTheTrackbarIsItsUpAndDownKeys) {
     slider->SetRange(-50, 200);
     slider->SetLineSize(3);
     slider->SetPos(0);
-    ASSERT_TRUE(dialog.Wheel(kSlider, 2));
+    ASSERT_TRUE(user.Wheel(kSlider, 2));
     EXPECT_EQ(slider->GetPos(), -6);
-    ASSERT_TRUE(dialog.Wheel(kSlider, -1));
+    ASSERT_TRUE(user.Wheel(kSlider, -1));
     EXPECT_EQ(slider->GetPos(), -3);
     EXPECT_EQ(
         dialog.scrolls,
         (std::vector<Scroll>{
             {TB_LINEUP, 0}, {TB_LINEUP, 0}, {TB_ENDTRACK, 0}, {TB_LINEDOWN, 0}, {TB_ENDTRACK, 0}}));
     EXPECT_EQ(dialog.FocusId(), kSlider);
-    EXPECT_FALSE(dialog.Wheel(kCheck, 1));
+    EXPECT_FALSE(user.Wheel(kCheck, 1));
 }
 
 TEST_F(KeyboardTest, TheWheelChoosesItemsOfAFocusedListOnly) {
-    EXPECT_FALSE(dialog.Wheel(kList, -1)) << "the list has no focus";
+    EXPECT_FALSE(user.Wheel(kList, -1)) << "the list has no focus";
     EXPECT_EQ(state(kList).curSel, -1);
-    ASSERT_TRUE(dialog.Focus(kList));
-    ASSERT_TRUE(dialog.Wheel(kList, -1));
+    ASSERT_TRUE(user.Focus(kList));
+    ASSERT_TRUE(user.Wheel(kList, -1));
     EXPECT_EQ(state(kList).curSel, 0) << "nothing chosen: the first item";
-    ASSERT_TRUE(dialog.Wheel(kList, -5));
+    ASSERT_TRUE(user.Wheel(kList, -5));
     EXPECT_EQ(state(kList).curSel, 2) << "the last item, no further";
-    ASSERT_TRUE(dialog.Wheel(kList, 1));
+    ASSERT_TRUE(user.Wheel(kList, 1));
     EXPECT_EQ(state(kList).text, "Commodore");
     const auto chosen =
         std::count(dialog.commands.begin(), dialog.commands.end(), Command{kList, CBN_SELCHANGE});
     EXPECT_EQ(chosen, 4);
     dialog.GetDlgItem(kList)->EnableWindow(FALSE);
-    EXPECT_FALSE(dialog.Wheel(kList, 1));
+    EXPECT_FALSE(user.Wheel(kList, 1));
 }
 
 // A dialog whose edit field records when it loses and gets the focus.
@@ -253,19 +256,21 @@ class FocusLeavingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dialog.Create());
-        ASSERT_TRUE(dialog.Focus(kEdit));
+        ASSERT_TRUE(user.Focus(kEdit));
         dialog.field.events.clear();
     }
 
     ScriptedHost host;
     FocusRecordingDialog dialog;
+    // The user acts on the dialog as through its window.
+    ui::DialogInput& user = ui::InputTo(dialog);
 };
 
 TEST_F(FocusLeavingTest, AFieldLosesTheFocusToAMessageBoxAndGetsItBack) {
     dialog.MessageBox("Something to say.");
     EXPECT_EQ(dialog.field.events, (std::vector<char>{'k', 's'}));
     EXPECT_EQ(dialog.FocusId(), kEdit);
-    EXPECT_TRUE(dialog.IsActive());
+    EXPECT_TRUE(ui::StateOf(dialog).IsActive());
 }
 
 TEST(NestedFocusTest, AFieldLosesTheFocusToANestedDialogUntilItCloses) {
@@ -273,33 +278,34 @@ TEST(NestedFocusTest, AFieldLosesTheFocusToANestedDialogUntilItCloses) {
     FocusRecordingDialog owner;
     owner.okOpensNested = true;
     host.Then([&](CDialog& d) {
-        ASSERT_TRUE(d.Focus(kEdit));
+        ui::DialogInput& user = ui::InputTo(d);
+        ASSERT_TRUE(user.Focus(kEdit));
         owner.field.events.clear();
-        d.PressEnter(); // the focus stays in the field as the nested dialog opens
+        user.PressEnter(); // the focus stays in the field as the nested dialog opens
         EXPECT_EQ(owner.field.events, (std::vector<char>{'k', 's'}));
         EXPECT_EQ(owner.FocusId(), kEdit);
-        d.PressEsc();
+        user.PressEsc();
     });
     host.Then([&](CDialog& nested) {
         EXPECT_EQ(owner.field.events, std::vector<char>{'k'}) << "lost while the other is open";
-        EXPECT_FALSE(owner.IsActive());
-        owner.Activate();
-        EXPECT_FALSE(owner.IsActive()) << "not while its nested dialog runs";
-        nested.PressEnter();
+        EXPECT_FALSE(ui::StateOf(owner).IsActive());
+        ui::InputTo(owner).Activate();
+        EXPECT_FALSE(ui::StateOf(owner).IsActive()) << "not while its nested dialog runs";
+        ui::InputTo(nested).PressEnter();
     });
     EXPECT_EQ(owner.DoModal(), IDCANCEL);
     EXPECT_EQ(owner.nestedResult, IDOK);
 }
 
 TEST_F(FocusLeavingTest, AnInactiveWindowLosesTheFocusOnceAndKeepsItInMind) {
-    dialog.Deactivate();
-    dialog.Deactivate();
+    user.Deactivate();
+    user.Deactivate();
     EXPECT_EQ(dialog.field.events, std::vector<char>{'k'});
-    ASSERT_TRUE(dialog.Click(kCheck)) << "the focus moves, the field has nothing to lose";
+    ASSERT_TRUE(user.Click(kCheck)) << "the focus moves, the field has nothing to lose";
     EXPECT_EQ(dialog.field.events, std::vector<char>{'k'});
-    ASSERT_TRUE(dialog.Focus(kEdit));
-    dialog.Activate();
-    dialog.Activate();
+    ASSERT_TRUE(user.Focus(kEdit));
+    user.Activate();
+    user.Activate();
     EXPECT_EQ(dialog.field.events, (std::vector<char>{'k', 's'}));
 }
 

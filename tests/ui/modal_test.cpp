@@ -27,19 +27,19 @@ protected:
 TEST(ModalTest, DoModalRunsTheLoopAndReturnsTheResult) {
     ScriptedHost host;
     host.Then([](CDialog& d) {
-        EXPECT_TRUE(d.Click(kCheck));
-        EXPECT_TRUE(d.Click(IDOK));
+        EXPECT_TRUE(ui::InputTo(d).Click(kCheck));
+        EXPECT_TRUE(ui::InputTo(d).Click(IDOK));
     });
     TestDialog dialog;
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.check, 1) << "OK read the controls into the values";
-    EXPECT_FALSE(dialog.IsCreated()) << "the controls are gone with the loop";
+    EXPECT_FALSE(ui::StateOf(dialog).IsCreated()) << "the controls are gone with the loop";
     EXPECT_EQ(host.Loops(), std::vector<int>{900});
 }
 
 TEST(ModalTest, ALoopThatIsNotEndedGivesMinusOne) {
     ScriptedHost host;
-    host.Then([](CDialog& d) { d.Click(kCheck); });
+    host.Then([](CDialog& d) { ui::InputTo(d).Click(kCheck); });
     TestDialog dialog;
     EXPECT_EQ(dialog.DoModal(), -1);
 }
@@ -53,16 +53,18 @@ TEST(ModalTest, ANestedDialogBlocksItsOwnerUntilItCloses) {
     ScriptedHost host;
     OpeningDialog parent;
     host.Then([&](CDialog& d) {
-        EXPECT_TRUE(d.Click(kButton));
+        ui::DialogInput& user = ui::InputTo(d);
+        EXPECT_TRUE(user.Click(kButton));
         // Back in the owner's loop: the nested dialog has closed.
-        EXPECT_TRUE(d.AcceptsInput());
-        EXPECT_TRUE(d.Click(IDCANCEL));
+        EXPECT_TRUE(ui::StateOf(d).AcceptsInput());
+        EXPECT_TRUE(user.Click(IDCANCEL));
     });
     host.Then([&](CDialog& child) {
-        EXPECT_FALSE(parent.AcceptsInput());
-        EXPECT_FALSE(parent.Click(kCheck)) << "the owner takes no input";
-        EXPECT_TRUE(child.Click(kCheck));
-        EXPECT_TRUE(child.PressEnter());
+        ui::DialogInput& user = ui::InputTo(child);
+        EXPECT_FALSE(ui::StateOf(parent).AcceptsInput());
+        EXPECT_FALSE(ui::InputTo(parent).Click(kCheck)) << "the owner takes no input";
+        EXPECT_TRUE(user.Click(kCheck));
+        EXPECT_TRUE(user.PressEnter());
     });
     EXPECT_EQ(parent.DoModal(), IDCANCEL);
     EXPECT_EQ(parent.childResult, IDOK);
@@ -80,7 +82,7 @@ TEST(ModalTest, ControlObjectsLetGoWhenTheDialogCloses) {
             CDataExchange dx(&d, FALSE);
             DDX_Control(&dx, kCheck, button);
             button.SetCheck(BST_CHECKED);
-            EXPECT_EQ(d.Find(kCheck)->check, BST_CHECKED);
+            EXPECT_EQ(ui::StateOf(d).Find(kCheck)->check, BST_CHECKED);
             d.EndDialog(IDOK);
         });
         EXPECT_EQ(dialog.DoModal(), IDOK);

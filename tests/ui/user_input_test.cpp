@@ -16,10 +16,12 @@ class UserInputTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dialog.Create()); }
 
-    const ui::ControlState& state(int id) { return *dialog.Find(id); }
+    const ui::ControlState& state(int id) { return *ui::StateOf(dialog).Find(id); }
 
     ScriptedHost host;
     TestDialog dialog;
+    // The user acts on the dialog as through its window.
+    ui::DialogInput& user = ui::InputTo(dialog);
 };
 
 TEST_F(UserInputTest, TheFirstTabStopHasTheFocusAfterInitialisation) {
@@ -27,23 +29,23 @@ TEST_F(UserInputTest, TheFirstTabStopHasTheFocusAfterInitialisation) {
 }
 
 TEST_F(UserInputTest, ACheckboxTogglesItselfBeforeTheDialogHearsOfTheClick) {
-    ASSERT_TRUE(dialog.Click(kCheck));
+    ASSERT_TRUE(user.Click(kCheck));
     EXPECT_EQ(state(kCheck).check, BST_CHECKED);
-    ASSERT_TRUE(dialog.Click(kCheck));
+    ASSERT_TRUE(user.Click(kCheck));
     EXPECT_EQ(state(kCheck).check, BST_UNCHECKED);
     EXPECT_EQ(dialog.commands, (std::vector<Command>{{kCheck, BN_CLICKED}, {kCheck, BN_CLICKED}}));
 }
 
 TEST_F(UserInputTest, ARadioButtonClearsOnlyTheOthersOfItsGroup) {
-    ASSERT_TRUE(dialog.Click(kRadioA));
-    ASSERT_TRUE(dialog.Click(kRadioC));
+    ASSERT_TRUE(user.Click(kRadioA));
+    ASSERT_TRUE(user.Click(kRadioC));
     EXPECT_EQ(state(kRadioA).check, BST_CHECKED) << "another group";
     EXPECT_EQ(state(kRadioC).check, BST_CHECKED);
-    ASSERT_TRUE(dialog.Click(kRadioB));
+    ASSERT_TRUE(user.Click(kRadioB));
     EXPECT_EQ(state(kRadioA).check, BST_UNCHECKED);
     EXPECT_EQ(state(kRadioB).check, BST_CHECKED);
     EXPECT_EQ(state(kRadioC).check, BST_CHECKED);
-    ASSERT_TRUE(dialog.Click(kRadioB)); // clicking a checked one keeps it checked
+    ASSERT_TRUE(user.Click(kRadioB)); // clicking a checked one keeps it checked
     EXPECT_EQ(state(kRadioB).check, BST_CHECKED);
     EXPECT_EQ(dialog.commands.back(), (Command{kRadioB, BN_CLICKED}));
 }
@@ -59,139 +61,140 @@ TEST_F(UserInputTest, CheckRadioButtonAndGetCheckedRadioButtonWorkOnIdRanges) {
 TEST_F(UserInputTest, ADisabledControlTakesNoInput) {
     dialog.GetDlgItem(kCheck)->EnableWindow(FALSE);
     dialog.GetDlgItem(kEdit)->EnableWindow(FALSE);
-    EXPECT_FALSE(dialog.Click(kCheck));
-    EXPECT_FALSE(dialog.Focus(kEdit));
+    EXPECT_FALSE(user.Click(kCheck));
+    EXPECT_FALSE(user.Focus(kEdit));
     EXPECT_EQ(state(kCheck).check, BST_UNCHECKED);
     EXPECT_TRUE(dialog.commands.empty());
-    EXPECT_FALSE(dialog.Click(12345)) << "no such control";
+    EXPECT_FALSE(user.Click(12345)) << "no such control";
 }
 
 TEST_F(UserInputTest, TabSkipsControlsWithoutTabStopOrDisabled) {
     dialog.GetDlgItem(kList)->EnableWindow(FALSE);
-    ASSERT_TRUE(dialog.PressTab());
+    ASSERT_TRUE(user.PressTab());
     EXPECT_EQ(dialog.FocusId(), kEdit);
-    ASSERT_TRUE(dialog.PressTab()); // the read-only field has no tab stop, the list is disabled
+    ASSERT_TRUE(ui::InputTo(dialog)
+                    .PressTab()); // the read-only field has no tab stop, the list is disabled
     EXPECT_EQ(dialog.FocusId(), kSortedList);
-    ASSERT_TRUE(dialog.PressTab(true));
+    ASSERT_TRUE(user.PressTab(true));
     EXPECT_EQ(dialog.FocusId(), kEdit);
-    ASSERT_TRUE(dialog.PressTab(true));
-    ASSERT_TRUE(dialog.PressTab(true)); // wraps round to the last one
+    ASSERT_TRUE(user.PressTab(true));
+    ASSERT_TRUE(user.PressTab(true)); // wraps round to the last one
     EXPECT_EQ(dialog.FocusId(), IDCANCEL);
 }
 
 TEST_F(UserInputTest, TypingStopsAtTheLimitButTheProgramIsNotCapped) {
     auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(kEdit));
     edit->LimitText(3);
-    ASSERT_TRUE(dialog.Focus(kEdit));
-    dialog.TypeText("12345");
+    ASSERT_TRUE(user.Focus(kEdit));
+    user.TypeText("12345");
     EXPECT_EQ(state(kEdit).text, "123");
     edit->SetWindowText("123456");
     EXPECT_EQ(state(kEdit).text, "123456");
     // Over its limit, the field takes no typed character, even over a selection.
     edit->SetSel(0, 1);
-    dialog.TypeChar('9');
+    user.TypeChar('9');
     EXPECT_EQ(state(kEdit).text, "123456");
-    dialog.TypeChar(8); // deleting still works
+    user.TypeChar(8); // deleting still works
     EXPECT_EQ(state(kEdit).text, "23456");
 }
 
 TEST_F(UserInputTest, TypingReplacesTheSelectionAndBackspaceDeletes) {
     dialog.GetDlgItem(kEdit)->SetWindowText("abc");
-    ASSERT_TRUE(dialog.Focus(kEdit)); // the keyboard focus selects the whole text
-    dialog.TypeChar('x');
+    ASSERT_TRUE(user.Focus(kEdit)); // the keyboard focus selects the whole text
+    user.TypeChar('x');
     EXPECT_EQ(state(kEdit).text, "x");
-    dialog.TypeText("yz");
-    dialog.TypeChar(8);
+    user.TypeText("yz");
+    user.TypeChar(8);
     EXPECT_EQ(state(kEdit).text, "xy");
-    ASSERT_TRUE(dialog.SelectText(kEdit, 0, 0));
-    dialog.TypeChar('0');
+    ASSERT_TRUE(user.SelectText(kEdit, 0, 0));
+    user.TypeChar('0');
     EXPECT_EQ(state(kEdit).text, "0xy");
-    dialog.TypeChar(8);
-    dialog.TypeChar(8); // nothing before the caret
+    user.TypeChar(8);
+    user.TypeChar(8); // nothing before the caret
     EXPECT_EQ(state(kEdit).text, "xy");
-    dialog.TypeChar(9); // control characters are no text
-    dialog.TypeChar(27);
+    user.TypeChar(9); // control characters are no text
+    user.TypeChar(27);
     EXPECT_EQ(state(kEdit).text, "xy");
 }
 
 TEST_F(UserInputTest, AReadOnlyFieldIgnoresTypingAndPasting) {
     dialog.GetDlgItem(kReadOnly)->SetWindowText("1.1");
-    ASSERT_TRUE(dialog.Click(kReadOnly));
-    EXPECT_TRUE(dialog.TypeChar('5'));
-    EXPECT_FALSE(dialog.Paste("2"));
+    ASSERT_TRUE(user.Click(kReadOnly));
+    EXPECT_TRUE(user.TypeChar('5'));
+    EXPECT_FALSE(user.Paste("2"));
     EXPECT_EQ(state(kReadOnly).text, "1.1");
 }
 
 TEST_F(UserInputTest, PastingIsCutToTheLimitAndToTheFirstLine) {
     static_cast<CEdit*>(dialog.GetDlgItem(kEdit))->LimitText(3);
-    ASSERT_TRUE(dialog.Focus(kEdit));
-    ASSERT_TRUE(dialog.Paste("-5x9"));
+    ASSERT_TRUE(user.Focus(kEdit));
+    ASSERT_TRUE(user.Paste("-5x9"));
     EXPECT_EQ(state(kEdit).text, "-5x");
-    ASSERT_TRUE(dialog.SelectText(kEdit, 0, -1));
-    ASSERT_TRUE(dialog.Paste("7\r\n8"));
+    ASSERT_TRUE(user.SelectText(kEdit, 0, -1));
+    ASSERT_TRUE(user.Paste("7\r\n8"));
     EXPECT_EQ(state(kEdit).text, "7");
 }
 
 TEST_F(UserInputTest, DeleteRemovesTheSelectionOrTheCharacterAfterTheCaret) {
     dialog.GetDlgItem(kEdit)->SetWindowText("1234");
-    ASSERT_TRUE(dialog.Focus(kEdit));
-    ASSERT_TRUE(dialog.SelectText(kEdit, 1, 1));
-    ASSERT_TRUE(dialog.PressDelete());
+    ASSERT_TRUE(user.Focus(kEdit));
+    ASSERT_TRUE(user.SelectText(kEdit, 1, 1));
+    ASSERT_TRUE(user.PressDelete());
     EXPECT_EQ(state(kEdit).text, "134");
-    ASSERT_TRUE(dialog.SelectText(kEdit, 0, 2));
-    ASSERT_TRUE(dialog.PressDelete());
+    ASSERT_TRUE(user.SelectText(kEdit, 0, 2));
+    ASSERT_TRUE(user.PressDelete());
     EXPECT_EQ(state(kEdit).text, "4");
-    ASSERT_TRUE(dialog.SelectText(kEdit, 1, 1));
-    ASSERT_TRUE(dialog.PressDelete()); // nothing after the caret
+    ASSERT_TRUE(user.SelectText(kEdit, 1, 1));
+    ASSERT_TRUE(user.PressDelete()); // nothing after the caret
     EXPECT_EQ(state(kEdit).text, "4");
 }
 
 TEST_F(UserInputTest, CutTakesTheSelectionOutOfAWritableField) {
     dialog.GetDlgItem(kEdit)->SetWindowText("150");
-    ASSERT_TRUE(dialog.Focus(kEdit));
-    ASSERT_TRUE(dialog.SelectText(kEdit, 1, 3));
-    EXPECT_EQ(dialog.Cut(), "50");
+    ASSERT_TRUE(user.Focus(kEdit));
+    ASSERT_TRUE(user.SelectText(kEdit, 1, 3));
+    EXPECT_EQ(user.Cut(), "50");
     EXPECT_EQ(state(kEdit).text, "1");
-    EXPECT_EQ(dialog.Cut(), "") << "nothing selected";
+    EXPECT_EQ(user.Cut(), "") << "nothing selected";
 
     dialog.GetDlgItem(kReadOnly)->SetWindowText("1.1");
-    ASSERT_TRUE(dialog.Click(kReadOnly));
-    ASSERT_TRUE(dialog.SelectText(kReadOnly, 0, -1));
-    EXPECT_EQ(dialog.Cut(), "");
-    EXPECT_FALSE(dialog.PressDelete());
+    ASSERT_TRUE(user.Click(kReadOnly));
+    ASSERT_TRUE(user.SelectText(kReadOnly, 0, -1));
+    EXPECT_EQ(user.Cut(), "");
+    EXPECT_FALSE(user.PressDelete());
     EXPECT_EQ(state(kReadOnly).text, "1.1");
 }
 
 TEST_F(UserInputTest, AClickMovesTheFocusBeforeTheCommandButEnterDoesNot) {
-    ASSERT_TRUE(dialog.Focus(kEdit));
-    ASSERT_TRUE(dialog.PressEnter());
+    ASSERT_TRUE(user.Focus(kEdit));
+    ASSERT_TRUE(user.PressEnter());
     ASSERT_EQ(dialog.commands.size(), 1u);
     EXPECT_EQ(dialog.commands[0], (Command{IDOK, BN_CLICKED}));
     EXPECT_EQ(dialog.focusAtCommand[0], kEdit);
-    EXPECT_TRUE(dialog.IsEnded());
-    EXPECT_EQ(dialog.Result(), IDOK);
+    EXPECT_TRUE(ui::StateOf(dialog).IsEnded());
+    EXPECT_EQ(ui::StateOf(dialog).Result(), IDOK);
 }
 
 TEST_F(UserInputTest, EnterPressesAFocusedPushButtonAndEscCancels) {
-    ASSERT_TRUE(dialog.Focus(kButton));
-    ASSERT_TRUE(dialog.PressEnter());
+    ASSERT_TRUE(user.Focus(kButton));
+    ASSERT_TRUE(user.PressEnter());
     EXPECT_EQ(dialog.commands.back(), (Command{kButton, BN_CLICKED}));
-    EXPECT_FALSE(dialog.IsEnded());
-    ASSERT_TRUE(dialog.PressEsc());
+    EXPECT_FALSE(ui::StateOf(dialog).IsEnded());
+    ASSERT_TRUE(user.PressEsc());
     EXPECT_EQ(dialog.commands.back(), (Command{IDCANCEL, BN_CLICKED}));
-    EXPECT_EQ(dialog.Result(), IDCANCEL);
-    EXPECT_FALSE(dialog.Click(kCheck)) << "an ended dialog takes no input";
+    EXPECT_EQ(ui::StateOf(dialog).Result(), IDCANCEL);
+    EXPECT_FALSE(user.Click(kCheck)) << "an ended dialog takes no input";
 }
 
 TEST_F(UserInputTest, EnterDoesNothingWhileTheDefaultButtonIsDisabled) {
     dialog.GetDlgItem(IDOK)->EnableWindow(FALSE);
-    EXPECT_FALSE(dialog.PressEnter());
-    EXPECT_FALSE(dialog.IsEnded());
+    EXPECT_FALSE(user.PressEnter());
+    EXPECT_FALSE(ui::StateOf(dialog).IsEnded());
 }
 
 TEST_F(UserInputTest, TheCloseBoxCancels) {
-    ASSERT_TRUE(dialog.Close());
-    EXPECT_EQ(dialog.Result(), IDCANCEL);
+    ASSERT_TRUE(user.Close());
+    EXPECT_EQ(ui::StateOf(dialog).Result(), IDCANCEL);
 }
 
 TEST_F(UserInputTest, TheTrackbarMovesItselfWithinItsRangeThenTellsTheDialog) {
@@ -221,7 +224,7 @@ TEST_F(UserInputTest, TheTrackbarMovesItselfWithinItsRangeThenTellsTheDialog) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " " << c.position);
-        ASSERT_TRUE(dialog.Scroll(kSlider, c.code, c.position));
+        ASSERT_TRUE(user.Scroll(kSlider, c.code, c.position));
         EXPECT_EQ(slider->GetPos(), c.thumb);
         ASSERT_FALSE(dialog.scrolls.empty());
         EXPECT_EQ(dialog.scrolls.back(), (std::pair<UINT, UINT>{c.code, c.carried}));
@@ -242,15 +245,15 @@ TEST_F(UserInputTest, TheSliderKeepsItsPositionWithinItsRange) {
 }
 
 TEST_F(UserInputTest, ReleasingTheTrackbarNotifiesTheDialog) {
-    ASSERT_TRUE(dialog.ReleaseCapture(kSlider));
+    ASSERT_TRUE(user.ReleaseCapture(kSlider));
     EXPECT_EQ(dialog.notifications, std::vector<int>{NM_RELEASEDCAPTURE});
 }
 
 TEST_F(UserInputTest, ChoosingAnItemSelectsItAndTellsTheDialog) {
-    ASSERT_TRUE(dialog.ChooseItem(kSortedList, 0));
+    ASSERT_TRUE(user.ChooseItem(kSortedList, 0));
     EXPECT_EQ(state(kSortedList).text, "Mixed");
     EXPECT_EQ(dialog.commands.back(), (Command{kSortedList, CBN_SELCHANGE}));
-    EXPECT_FALSE(dialog.ChooseItem(kSortedList, 2));
+    EXPECT_FALSE(user.ChooseItem(kSortedList, 2));
     EXPECT_EQ(state(kSortedList).curSel, 0);
 }
 
@@ -271,8 +274,8 @@ TEST_F(UserInputTest, SendMessageReachesChecksAndLimits) {
     box->SendMessage(BM_SETCHECK, BST_CHECKED);
     EXPECT_EQ(box->SendMessage(BM_GETCHECK), BST_CHECKED);
     dialog.GetDlgItem(kEdit)->SendMessage(EM_LIMITTEXT, 2);
-    ASSERT_TRUE(dialog.Focus(kEdit));
-    dialog.TypeText("abc");
+    ASSERT_TRUE(user.Focus(kEdit));
+    user.TypeText("abc");
     EXPECT_EQ(state(kEdit).text, "ab");
 }
 

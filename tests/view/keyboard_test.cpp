@@ -94,7 +94,7 @@ TEST_F(ViewKeyboardTest, TheWheelMovesTheSliderAndAFocusedListOnly) {
         auto& list = static_cast<QComboBox&>(ControlOf(w, kList));
         TurnWheel(list, -120);
         EXPECT_EQ(State(kList).curSel, -1) << "the list has no focus";
-        dialog.Focus(kList);
+        ui::InputTo(dialog).Focus(kList);
         TurnWheel(list, -120);
         TurnWheel(list, -120);
         EXPECT_EQ(State(kList).curSel, 1);
@@ -113,10 +113,10 @@ TEST_F(ViewKeyboardTest, AFieldLosesTheFocusWhenItsWindowDoes) {
         QEvent deactivate(QEvent::WindowDeactivate);
         QApplication::sendEvent(&w, &deactivate);
         EXPECT_EQ(State(kEdit).text, "100") << "another window has the keyboard";
-        EXPECT_FALSE(dialog.IsActive());
+        EXPECT_FALSE(ui::StateOf(dialog).IsActive());
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&w, &activate);
-        EXPECT_TRUE(dialog.IsActive());
+        EXPECT_TRUE(ui::StateOf(dialog).IsActive());
         EXPECT_EQ(dialog.FocusId(), kEdit);
         PressKey(Qt::Key_Escape);
     });

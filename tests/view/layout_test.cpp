@@ -47,7 +47,7 @@ TEST(DialogUnitsTest, BaseUnitsAreTheFontsAverageLetterWidthAndHeight) {
 TEST(DialogWindowTest, EveryControlStandsAtItsTemplateRectangle) {
     TestDialog dialog;
     ASSERT_TRUE(dialog.Create());
-    view::DialogWindow window(dialog, nullptr);
+    view::DialogWindow window(ui::StateOf(dialog), ui::InputTo(dialog), nullptr);
     const view::BaseUnits units = window.Units();
     EXPECT_EQ(window.size(), view::MapDialogSize(TestTemplate().cx, TestTemplate().cy, units));
     const auto controls = TestTemplate().controls;

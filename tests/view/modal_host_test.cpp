@@ -43,7 +43,7 @@ TEST_F(ModalHostTest, ANestedDialogIsAModalWindowOwnedByItsParentsWindow) {
         outer = &w;
         ClickControl(w, kButton);
         ASSERT_TRUE(Activate(w));
-        EXPECT_TRUE(dialog.AcceptsInput());
+        EXPECT_TRUE(ui::StateOf(dialog).AcceptsInput());
         ClickControl(w, IDCANCEL);
     });
     script.InWindow(kTitle, [&](QWidget& w) {

@@ -76,7 +76,7 @@ void ModalScript::GiveUp() {
     }
     while (QWidget* top = QApplication::activeModalWidget()) {
         if (auto* window = dynamic_cast<view::DialogWindow*>(top)) {
-            window->Dialog().EndDialog(IDCANCEL);
+            window->Input().Close();
         } else {
             top->close();
         }

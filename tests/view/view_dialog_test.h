@@ -23,7 +23,7 @@ protected:
         EXPECT_TRUE(script.Done());
         return result;
     }
-    const ui::ControlState& State(int id) { return *dialog.Find(id); }
+    const ui::ControlState& State(int id) { return *ui::StateOf(dialog).Find(id); }
 
     view::QtModalHost host;
     ui::ScopedModalHost install{host};

@@ -41,11 +41,12 @@ TEST_F(EawMainDlgTest, EachHullBitShowsAndIsStoredAsItsOwnCheckbox) {
 
 TEST_F(EawMainDlgTest, ARaceBitAboveNineShowsNoCheckboxAndIsDroppedByOK) {
     runOn({"type=0", "rrace=1024"}, [&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         for (const CheckboxBit& race : kEawRaces) {
             EXPECT_FALSE(checked(d, race.checkbox)) << race.checkbox;
         }
-        d.Click(1001);
-        d.PressEnter();
+        user.Click(1001);
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("rrace"), "1");
 }

@@ -31,7 +31,7 @@ const std::string kWrittenByOp = "[Mul_Vantora]\r\n"
                                  "Waves=3\r\n";
 
 TEST_F(EawMainDlgTest, OKStraightAfterOpeningWithoutFilesWritesTheShownDefaults) {
-    EXPECT_EQ(run([&](CMainDlg& d) { d.PressEnter(); }), IDOK);
+    EXPECT_EQ(run([&](CMainDlg& d) { ui::InputTo(d).PressEnter(); }), IDOK);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"multiplier", "1.10"},
         {"type", "0"},
@@ -56,12 +56,13 @@ TEST_F(EawMainDlgTest, OKStraightAfterOpeningWithoutFilesWritesTheShownDefaults)
 TEST_F(EawMainDlgTest, AnEraOfTheOpEditionIsSavedAsLate) {
     for (const char* era : {"3", "4", "2", "9"}) {
         SCOPED_TRACE(era);
-        runOn({std::string("era=") + era}, [&](CMainDlg& d) { d.PressEnter(); });
+        runOn({std::string("era=") + era}, [&](CMainDlg& d) { ui::InputTo(d).PressEnter(); });
         EXPECT_EQ(scripts("era"), "2");
     }
     runOn({"era=0"}, [&](CMainDlg& d) {
-        d.Click(1058);
-        d.PressEnter();
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1058);
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("era"), "1");
 }
@@ -71,7 +72,7 @@ TEST_F(EawMainDlgTest, AFileOfTheOpEditionKeepsEveryLineTheEawEditionDoesNotOwn)
     run([&](CMainDlg& d) {
         EXPECT_TRUE(checked(d, 1060));
         EXPECT_EQ(d.m_enhancedShiplist, 1);
-        d.PressEnter();
+        ui::InputTo(d).PressEnter();
     });
     std::string expected = kWrittenByOp;
     expected.replace(expected.find("era=4"), 5, "era=2");
@@ -82,7 +83,8 @@ TEST_F(EawMainDlgTest, AFileOfTheOpEditionKeepsEveryLineTheEawEditionDoesNotOwn)
 TEST_F(EawMainDlgTest, TheEnhancedShiplistFlagIsCarriedToSaveWithoutAControl) {
     for (const char* stored : {"8", "0", "-1", "24"}) {
         SCOPED_TRACE(stored);
-        runOn({std::string("ModSupport=") + stored}, [&](CMainDlg& d) { d.PressEnter(); });
+        runOn({std::string("ModSupport=") + stored},
+              [&](CMainDlg& d) { ui::InputTo(d).PressEnter(); });
         EXPECT_EQ(scripts("ModSupport"), stored);
     }
 }
@@ -101,7 +103,8 @@ TEST_F(EawMainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
                   "ModSupport=-1", "hullpercentA=0", "hullpercentC=-1"});
     WriteBytes(sfcPath(), "[UI]\r\nUIType=0\r\n");
     EXPECT_EQ(run([&](CMainDlg& d) {
-                  d.Click(1012);
+                  ui::DialogInput& user = ui::InputTo(d);
+                  user.Click(1012);
                   EXPECT_EQ(text(d, 1000), "1.7");
                   EXPECT_EQ(control(d, 1033).pos, 70);
                   EXPECT_EQ(text(d, 1031), "Single");
@@ -112,7 +115,7 @@ TEST_F(EawMainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
                   EXPECT_EQ(text(d, 1048), "10");
                   EXPECT_FALSE(enabled(d, 1048));
                   EXPECT_EQ(scripts("multiplier"), "2.5") << "Reset saves nothing";
-                  d.Click(IDOK);
+                  user.Click(IDOK);
               }),
               IDOK);
     EXPECT_EQ(scripts("multiplier"), "1.70");
@@ -131,15 +134,16 @@ TEST_F(EawMainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
 TEST_F(EawMainDlgTest, OKWithoutARaceSavesThenAsksForOne) {
     writeScripts({"rrace=1"});
     const INT_PTR result = run([&](CMainDlg& d) {
-        d.Click(1001);
-        d.PressEnter();
-        EXPECT_FALSE(d.IsEnded());
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1001);
+        user.PressEnter();
+        EXPECT_FALSE(ui::StateOf(d).IsEnded());
         EXPECT_EQ(scripts("rrace"), "0") << "saved before the race check";
         ASSERT_EQ(host.Boxes().size(), 1u);
         EXPECT_EQ(host.Boxes()[0].text, "You must select at least one race to continue.");
         EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
-        d.Click(1009);
-        d.Click(IDOK);
+        user.Click(1009);
+        user.Click(IDOK);
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(scripts("rrace"), "256");
@@ -149,7 +153,7 @@ TEST_F(EawMainDlgTest, AFailedSaveIsReportedUnderTheProgramsTitleAndTheDialogSti
     writeScripts({"rrace=1"});
     const INT_PTR result = run([&](CMainDlg& d) {
         platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
-        d.Click(IDOK);
+        ui::InputTo(d).Click(IDOK);
     });
     EXPECT_EQ(result, IDOK);
     ASSERT_EQ(host.Boxes().size(), 1u);
@@ -162,9 +166,10 @@ TEST_F(EawMainDlgTest, AFailedSaveIsReportedUnderTheProgramsTitleAndTheDialogSti
 TEST_F(EawMainDlgTest, AfterAFailedLoadOKStoresLateAndNoAiLevel) {
     prefix.writeSystemReg("");
     const INT_PTR result = run([&](CMainDlg& d) {
-        d.PressEnter();
-        EXPECT_FALSE(d.IsEnded()) << "no race";
-        d.PressEsc();
+        ui::DialogInput& user = ui::InputTo(d);
+        user.PressEnter();
+        EXPECT_FALSE(ui::StateOf(d).IsEnded()) << "no race";
+        user.PressEsc();
     });
     EXPECT_EQ(result, IDCANCEL);
     ASSERT_EQ(host.Boxes().size(), 3u);
@@ -179,10 +184,11 @@ TEST_F(EawMainDlgTest, CancelWritesNothing) {
     writeScripts({"; the player's own comment", "type=0", "rrace=3"});
     const std::string before = ReadBytes(scriptsPath());
     const INT_PTR result = run([&](CMainDlg& d) {
-        d.ChooseItem(1031, 0);
-        d.Click(1001);
-        d.Click(1012);
-        d.Close();
+        ui::DialogInput& user = ui::InputTo(d);
+        user.ChooseItem(1031, 0);
+        user.Click(1001);
+        user.Click(1012);
+        user.Close();
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(ReadBytes(scriptsPath()), before);

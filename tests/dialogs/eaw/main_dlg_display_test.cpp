@@ -30,7 +30,7 @@ TEST_F(EawMainDlgTest, WithoutScriptsIniTheDefaultsAreShown) {
         EXPECT_TRUE(checked(d, 1060));
         EXPECT_EQ(d.m_enhancedShiplist, 0);
         EXPECT_EQ(d.FocusId(), 1033) << "the first control with a tab stop";
-        d.PressEsc();
+        ui::InputTo(d).PressEsc();
     });
     EXPECT_EQ(theSettings.GetRaces(), 1023) << "the shown races, bits 0 to 9";
     EXPECT_FALSE(std::filesystem::exists(scriptsPath()));
@@ -48,7 +48,7 @@ TEST_F(EawMainDlgTest, EveryEraOtherThanEarlyAndMiddleShowsAsLate) {
             for (int id = 1057; id <= 1059; ++id) {
                 EXPECT_EQ(checked(d, id), id == c.radio) << id;
             }
-            d.PressEsc();
+            ui::InputTo(d).PressEsc();
         });
     }
 }
@@ -60,7 +60,7 @@ TEST_F(EawMainDlgTest, BitsEightAndNineAreTheUnalignedPiratesAndTheMonster) {
             EXPECT_EQ(checked(d, race.checkbox), race.bit >= 8) << race.checkbox;
         }
         EXPECT_FALSE(enabled(d, 1048)) << "the monster's odds count in Mixed only";
-        d.PressEnter();
+        ui::InputTo(d).PressEnter();
     });
     EXPECT_EQ(scripts("rrace"), "768") << "bit 10 is no race of this edition";
 }
@@ -89,7 +89,7 @@ TEST_F(EawMainDlgTest, StoredValuesShowInTheirControls) {
         EXPECT_EQ(control(d, 1034).text, "Admiral");
         EXPECT_FALSE(checked(d, 1060));
         EXPECT_EQ(d.m_enhancedShiplist, 1) << "carried without a control";
-        d.PressEsc();
+        ui::InputTo(d).PressEsc();
     });
 }
 
@@ -99,7 +99,7 @@ TEST_F(EawMainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
         EXPECT_EQ(text(d, 1000), "0");
         EXPECT_EQ(control(d, 1033).pos, 0);
         EXPECT_EQ(control(d, 1034).curSel, -1);
-        for (const ui::ControlState& c : d.Controls()) {
+        for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
             if (c.kind() == ui::ControlKind::CheckBox || c.kind() == ui::ControlKind::RadioButton) {
                 EXPECT_EQ(c.check, BST_UNCHECKED) << c.id();
             }
@@ -108,7 +108,7 @@ TEST_F(EawMainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
             EXPECT_EQ(text(d, id), "") << id;
             EXPECT_TRUE(enabled(d, id)) << id;
         }
-        d.PressEsc();
+        ui::InputTo(d).PressEsc();
     });
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.");
@@ -122,7 +122,7 @@ TEST_F(EawMainDlgTest, TheOpEditionsRegistryEntryIsNotTheGame) {
                           "\"Directory\"=\"C:\\\\Games\\\\EAW\"\n");
     run([&](CMainDlg& d) {
         EXPECT_EQ(text(d, 1000), "0") << "nothing was loaded";
-        d.PressEsc();
+        ui::InputTo(d).PressEsc();
     });
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.");

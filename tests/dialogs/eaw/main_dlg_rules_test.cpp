@@ -8,19 +8,20 @@ namespace {
 TEST_F(EawMainDlgTest, EachRaceModeKeepsItsOwnRacesAndARaceTickedInMixedLandsInSrace) {
     writeScripts({"type=0", "rrace=3", "srace=4"});
     run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         EXPECT_TRUE(checked(d, 1001) && checked(d, 1002));
-        d.Click(1002);                      // Klingon off in Single
-        ASSERT_TRUE(d.ChooseItem(1031, 0)); // "Mixed"
+        user.Click(1002);                      // Klingon off in Single
+        ASSERT_TRUE(user.ChooseItem(1031, 0)); // "Mixed"
         EXPECT_FALSE(checked(d, 1001));
         EXPECT_TRUE(checked(d, 1003)) << "the Mixed set: Romulan";
-        d.Click(1009);                      // Unaligned Pirates on in Mixed
-        ASSERT_TRUE(d.ChooseItem(1031, 1)); // back to "Single"
+        user.Click(1009);                      // Unaligned Pirates on in Mixed
+        ASSERT_TRUE(user.ChooseItem(1031, 1)); // back to "Single"
         EXPECT_TRUE(checked(d, 1001));
         EXPECT_FALSE(checked(d, 1002));
         EXPECT_FALSE(checked(d, 1009));
-        ASSERT_TRUE(d.ChooseItem(1031, 0));
+        ASSERT_TRUE(user.ChooseItem(1031, 0));
         EXPECT_TRUE(checked(d, 1003) && checked(d, 1009));
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("type"), "1");
     EXPECT_EQ(scripts("rrace"), "1");
@@ -31,27 +32,29 @@ TEST_F(EawMainDlgTest, EachRaceModeKeepsItsOwnRacesAndARaceTickedInMixedLandsInS
 TEST_F(EawMainDlgTest, TheMonsterOddsCountOnlyInMixedWithTheMonsterTicked) {
     writeScripts({"rrace=1", "srace=1"});
     run([&](CMainDlg& d) {
-        d.Click(1010);
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1010);
         EXPECT_FALSE(enabled(d, 1048)) << "ticked in Single";
-        d.ChooseItem(1031, 0);
+        user.ChooseItem(1031, 0);
         EXPECT_FALSE(enabled(d, 1048)) << "Mixed has its own races";
-        d.Click(1010);
+        user.Click(1010);
         EXPECT_TRUE(enabled(d, 1048));
-        d.Click(1010);
+        user.Click(1010);
         EXPECT_FALSE(enabled(d, 1048));
-        d.Click(1010);
-        d.PressEnter();
+        user.Click(1010);
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("srace"), "513") << "the monster is bit 9";
 }
 
 TEST_F(EawMainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
     run([&](CMainDlg& d) {
-        d.Click(1028);
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1028);
         EXPECT_FALSE(enabled(d, 1038));
         EXPECT_EQ(text(d, 1038), "10");
         EXPECT_TRUE(enabled(d, 1039)) << "only its own field";
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("hull"), std::to_string(8184 - 4096)) << "Battleship's bit 12 cleared";
     EXPECT_EQ(scripts("hullpercentC"), "657950") << "its odds are stored all the same";
@@ -59,9 +62,10 @@ TEST_F(EawMainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
 
 TEST_F(EawMainDlgTest, ClickingAnEraButtonClearsTheOtherTwoAndChangesNothingElse) {
     run([&](CMainDlg& d) {
-        d.Click(1057);
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(1057);
         auto before = shown(d);
-        d.Click(1058);
+        user.Click(1058);
         auto after = shown(d);
         for (std::size_t i = 0; i < before.size(); ++i) {
             const int id = before[i].id;
@@ -73,7 +77,7 @@ TEST_F(EawMainDlgTest, ClickingAnEraButtonClearsTheOtherTwoAndChangesNothingElse
         }
         EXPECT_FALSE(checked(d, 1059));
         EXPECT_EQ(theSettings.GetEra(), 2) << "only OK stores it";
-        d.PressEnter();
+        user.PressEnter();
     });
     EXPECT_EQ(scripts("era"), "1");
 }
@@ -94,9 +98,10 @@ TEST_F(EawMainDlgTest, TheSliderFollowsTheShownMultiplierWithinItsLimits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         runOn({std::string("multiplier=") + c.stored}, [&](CMainDlg& d) {
-            ASSERT_TRUE(d.Scroll(1033, c.code, c.thumb));
+            ui::DialogInput& user = ui::InputTo(d);
+            ASSERT_TRUE(user.Scroll(1033, c.code, c.thumb));
             EXPECT_EQ(text(d, 1000), c.shown);
-            d.PressEnter();
+            user.PressEnter();
         });
     }
     EXPECT_EQ(scripts("multiplier"), "4.99");

@@ -22,7 +22,7 @@ public:
     std::vector<int> ids;
 
 private:
-    const CDialog& m_dialog;
+    const ui::DialogState& m_dialog;
 };
 
 TEST_F(EawMainDlgTest, ShowingVisitsTheBindingsInTheirOrder) {
@@ -38,21 +38,21 @@ TEST_F(EawMainDlgTest, ShowingVisitsTheBindingsInTheirOrder) {
         d.m_aiIntelligence = 2;
         d.m_forceEraCreated = 0;
         ChangeLog log(d);
-        d.SetObserver(&log);
+        ui::StateOf(d).SetObserver(&log);
         ASSERT_TRUE(d.UpdateData(FALSE));
-        d.SetObserver(nullptr);
+        ui::StateOf(d).SetObserver(nullptr);
         const std::vector<int> expected = {1028, 1026, 1020, 1027, 1000, 1001, 1019, 1025,
                                            1023, 1022, 1024, 1021, 1004, 1006, 1008, 1002,
                                            1005, 1007, 1010, 1009, 1003, 1031, 1034, 1060};
         EXPECT_EQ(log.ids, expected);
         EXPECT_EQ(d.m_eraMiddle.GetDlgCtrlID(), 1058) << "attached to its radio button";
-        d.PressEsc();
+        ui::InputTo(d).PressEsc();
     });
 }
 
 TEST_F(EawMainDlgTest, TheTemplateHasNoControlOfTheOpEdition) {
     std::set<int> ids;
-    for (const ui::ControlTemplate& c : dialog.Template().controls) {
+    for (const ui::ControlTemplate& c : ui::StateOf(dialog).Template().controls) {
         if (c.id != IDC_STATIC) {
             EXPECT_TRUE(ids.insert(c.id).second) << "id " << c.id << " twice";
         }
@@ -63,26 +63,27 @@ TEST_F(EawMainDlgTest, TheTemplateHasNoControlOfTheOpEdition) {
         1039, 1040,     1041, 1042, 1043, 1044, 1045, 1046, 1047, 1048, 1057, 1058, 1059, 1060,
     };
     EXPECT_EQ(ids, expected);
-    EXPECT_EQ(dialog.Template().id, 102);
-    EXPECT_FALSE(dialog.Template().IsResizable());
+    EXPECT_EQ(ui::StateOf(dialog).Template().id, 102);
+    EXPECT_FALSE(ui::StateOf(dialog).Template().IsResizable());
 }
 
 TEST_F(EawMainDlgTest, TheSystemMenuOpensTheEawAboutBox) {
     bool aboutSeen = false;
     host.Then([&](CDialog& d) {
+        ui::DialogInput& user = ui::InputTo(d);
         CMenu* menu = d.GetSystemMenu(FALSE);
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->Items().size(), 2u);
         EXPECT_EQ(menu->Items()[1].text, "&About Quellmark...");
-        EXPECT_EQ(d.GetIcon(TRUE), HICON{128});
-        EXPECT_TRUE(d.SysCommand(16));
-        d.PressEsc();
+        EXPECT_EQ(ui::StateOf(d).GetIcon(TRUE), HICON{128});
+        EXPECT_TRUE(user.SysCommand(16));
+        user.PressEsc();
     });
     host.Then([&](CDialog& about) {
         aboutSeen = true;
-        EXPECT_EQ(about.Caption(), "About Quellmark for EAW");
-        EXPECT_EQ(about.Template().id, 100);
-        EXPECT_TRUE(about.PressEnter());
+        EXPECT_EQ(ui::StateOf(about).Caption(), "About Quellmark for EAW");
+        EXPECT_EQ(ui::StateOf(about).Template().id, 100);
+        EXPECT_TRUE(ui::InputTo(about).PressEnter());
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_TRUE(aboutSeen);
