@@ -1,4 +1,5 @@
 #include "app/demo_prefix.h"
+#include "platform/system_reg_text.h"
 
 #include <fstream>
 #include <string_view>
@@ -8,25 +9,6 @@ namespace app {
 namespace {
 
 using edition::SettingsFile;
-
-// A key name or string as system.reg writes it: backslashes and quotes escaped.
-std::string RegEscaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\' || c == '"') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out;
-}
-
-std::string RegQuoted(std::string_view text) {
-    std::string quoted(1, '"');
-    quoted += RegEscaped(text);
-    quoted += '"';
-    return quoted;
-}
 
 // A Windows folder below the game's ("Assets\Scripts\") as a relative Linux path.
 std::filesystem::path LinuxRelative(std::string_view windows) {
@@ -73,23 +55,17 @@ std::string KeyLines(const edition::Edition& edition, std::span<const DemoValue>
 }
 
 std::string SystemReg(const edition::Edition& edition, const std::string& gameFolder, bool win64) {
-    std::string key = edition.registryKey;
-    constexpr std::string_view kSoftware = "Software\\";
-    if (win64 && key.starts_with(kSoftware)) {
-        key.insert(kSoftware.size(), "Wow6432Node\\");
-    }
-    std::string text("WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=");
-    text += win64 ? "win64" : "win32";
-    text += "\n\n[";
-    text += RegEscaped(key);
-    text += "] 1734307200\n#time=1db4f3e2a1b2c3d\n";
-    text += RegQuoted(edition.registryValue);
-    text += '=';
-    text += RegQuoted(gameFolder);
-    text += "\n\"Version\"=";
-    text += RegQuoted(edition.scriptVersion);
-    text += '\n';
-    return text;
+    std::string body("\n[");
+    body += platform::RegEscaped(win64 ? platform::Wow64Key(edition.registryKey)
+                                       : std::string(edition.registryKey));
+    body += "] 1734307200\n#time=1db4f3e2a1b2c3d\n";
+    body += platform::RegQuoted(edition.registryValue);
+    body += '=';
+    body += platform::RegQuoted(gameFolder);
+    body += "\n\"Version\"=";
+    body += platform::RegQuoted(edition.scriptVersion);
+    body += '\n';
+    return platform::SystemRegText(win64, body);
 }
 
 std::string SfcIni(const edition::Edition& edition, std::span<const DemoValue> values) {

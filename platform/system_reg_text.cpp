@@ -1,6 +1,6 @@
-#include "tests/support/reg_text.h"
+#include "platform/system_reg_text.h"
 
-namespace qmtest {
+namespace platform {
 
 std::string RegEscaped(std::string_view text) {
     std::string out;
@@ -13,6 +13,7 @@ std::string RegEscaped(std::string_view text) {
     return out;
 }
 
+// Built by appending: GCC 12's release build warns falsely on "literal" + std::string.
 std::string RegQuoted(std::string_view text) {
     std::string out = "\"";
     out += RegEscaped(text);
@@ -21,18 +22,21 @@ std::string RegQuoted(std::string_view text) {
 }
 
 std::string Wow64Key(std::string_view key) {
-    if (!key.starts_with("Software\\")) {
+    constexpr std::string_view kSoftware = "Software\\";
+    if (!key.starts_with(kSoftware)) {
         return std::string(key);
     }
-    std::string out = "Software\\Wow6432Node\\";
-    out += key.substr(9);
+    std::string out(kSoftware);
+    out += "Wow6432Node\\";
+    out += key.substr(kSoftware.size());
     return out;
 }
 
-std::string SystemReg(bool win64, std::string_view body) {
+std::string SystemRegText(bool win64, std::string_view body) {
     std::string text = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n";
     text += win64 ? "#arch=win64\n" : "#arch=win32\n";
-    return text + std::string(body);
+    text += body;
+    return text;
 }
 
-} // namespace qmtest
+} // namespace platform
