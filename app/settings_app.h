@@ -2,8 +2,11 @@
 // program's only main window and ends the program when that dialog closes.
 #pragma once
 
-#include "app/wine_prefix_choice.h"
 #include "ui/win_app.h"
+
+#ifndef _WIN32
+#include "app/wine_prefix_choice.h"
+#endif
 
 class CSettingsApp : public CWinApp {
 public:
@@ -25,11 +28,14 @@ template <class MainDlg> BOOL CSettingsApp::RunMainDialog() {
     Enable3dControlsStatic(); // without the 3D look the dialogs simply draw flat
 
     // Before the main window: the Wine prefix it works on. A player who chose none among
-    // several has nothing to edit.
+    // several has nothing to edit. On Windows the registry is the system's: there is no
+    // prefix to choose, and this is the one place that skips the step.
+#ifndef _WIN32
     if (app::SettleWinePrefix(app::ThisProgramsSearch(), app::ThisProgramsGame()) ==
         app::PrefixStart::Cancelled) {
         return FALSE;
     }
+#endif
 
     MainDlg dialog;
     m_pMainWnd = &dialog;

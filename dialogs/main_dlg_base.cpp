@@ -89,7 +89,7 @@ using namespace dialogs;
 CMainDlgBase::CMainDlgBase(const ui::DialogTemplate& mainDialog, const ui::DialogTemplate& aboutBox,
                            StringTable strings, CWnd* parent)
     : CDialog(mainDialog, parent), m_aboutBox(aboutBox), m_strings(strings) {
-    m_hIcon = HICON{IDR_MAINFRAME};
+    m_hIcon = ui::Icon{IDR_MAINFRAME};
 }
 
 void CMainDlgBase::ExchangeOddsFieldsAndSlider(CDataExchange* pDX) {
@@ -123,7 +123,8 @@ BOOL CMainDlgBase::OnCommand(int id, int code) {
 }
 
 LRESULT CMainDlgBase::OnNotify(int id, int code) {
-    if (id == IDC_DIFFICULTY_SLIDER && code == NM_RELEASEDCAPTURE) {
+    // The system's code is unsigned, the notification's number an int.
+    if (id == IDC_DIFFICULTY_SLIDER && code == static_cast<int>(NM_RELEASEDCAPTURE)) {
         return OnReleasedCaptureSlider();
     }
     return CDialog::OnNotify(id, code);

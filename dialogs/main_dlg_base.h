@@ -37,7 +37,7 @@ public:
 
     // Where a minimised window draws its icon in a client area of this size.
     static CPoint MinimizedIconPosition(const CRect& client, int iconWidth, int iconHeight);
-    HICON OnQueryDragIcon() const { return m_hIcon; }
+    ui::Icon OnQueryDragIcon() const { return m_hIcon; }
 
     // The rules both main dialogs keep.
     void OnSelchangeRaceMode();
@@ -90,7 +90,7 @@ public:
     std::string m_raceMode;    // the text of combo 1031: "Single" or "Mixed"
     int m_aiIntelligence = -1; // the index selected in combo 1034, -1 for none
 
-    HICON m_hIcon;
+    ui::Icon m_hIcon;
 
 protected:
     // The dialog on its program's template 102, with its program's about box and strings.

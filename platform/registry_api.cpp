@@ -91,6 +91,9 @@ LONG OpenKeyFromFile(HKEY key, LPCSTR subKey, PHKEY result) {
 
 } // namespace
 
+// The access asked for is not checked: the file is only read. Keys are always read as a
+// 32-bit program sees them (Wow6432Node first in a 64-bit prefix), the view that
+// KEY_WOW64_32KEY names.
 LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD /*options*/, REGSAM /*desired*/, PHKEY result) {
     // Memory that runs out is an error number, as the Windows function gives it.
     try {

@@ -1,8 +1,23 @@
 // The few Win32 functions and types the program calls, with their Windows names and
-// signatures. On Linux they are ours: profile files are read and written in place with
-// the documented Windows behaviour, and the registry is read from the Wine prefix's
-// system.reg. A Windows build includes <windows.h> instead of this header.
+// signatures. On Windows they are the system's own, from <windows.h> (and the common
+// controls' trackbar codes). On Linux they are ours: profile files are read and written in
+// place with the documented Windows behaviour, and the registry is read from the Wine
+// prefix's system.reg.
 #pragma once
+
+#ifdef _WIN32
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <commctrl.h>
+
+#else
 
 #include <cstdint>
 
@@ -27,6 +42,8 @@ inline constexpr BOOL TRUE = 1;
 inline HKEY const HKEY_LOCAL_MACHINE = reinterpret_cast<HKEY>(std::uintptr_t{0x80000002u});
 
 inline constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
+// The 32-bit view of the registry on 64-bit Windows, where a 32-bit installer's keys are.
+inline constexpr REGSAM KEY_WOW64_32KEY = 0x0200;
 
 // Registry value types, as RegQueryValueExA reports them.
 inline constexpr DWORD REG_NONE = 0;
@@ -75,3 +92,5 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD options, REGSAM desired, PHKEY
 LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type, LPBYTE data,
                       LPDWORD dataSize);
 LONG RegCloseKey(HKEY key);
+
+#endif

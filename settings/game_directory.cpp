@@ -26,9 +26,11 @@ constexpr DWORD kDirectorySize = 256;
 } // namespace
 
 bool CMissionSettings::FindGameDirectory(std::string& dir) const {
+    // The game's installer is a 32-bit program: on 64-bit Windows its key is in the 32-bit
+    // view, whatever the bitness of this program.
     HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, edition::theEdition.registryKey, 0, KEY_QUERY_VALUE,
-                      &opened) != ERROR_SUCCESS) {
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, edition::theEdition.registryKey, 0,
+                      KEY_QUERY_VALUE | KEY_WOW64_32KEY, &opened) != ERROR_SUCCESS) {
         return false;
     }
     BYTE data[kDirectorySize];

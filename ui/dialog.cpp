@@ -65,7 +65,7 @@ void CDialog::CreateControls() {
     m_window.text = m_template.caption;
     m_window.enabled = true;
     m_systemMenu.Clear();
-    m_bigIcon = m_smallIcon = HICON{};
+    m_bigIcon = m_smallIcon = ui::Icon{};
     m_paint = ui::PaintRecord{};
     m_clientWidth = m_template.cx;
     m_clientHeight = m_template.cy;
@@ -287,15 +287,15 @@ CMenu* CDialog::GetSystemMenu(BOOL revert) {
     return &m_systemMenu;
 }
 
-HICON CDialog::SetIcon(HICON icon, BOOL bigIcon) {
-    HICON& slot = bigIcon != FALSE ? m_bigIcon : m_smallIcon;
-    const HICON previous = slot;
+ui::Icon CDialog::SetIcon(ui::Icon icon, BOOL bigIcon) {
+    ui::Icon& slot = bigIcon != FALSE ? m_bigIcon : m_smallIcon;
+    const ui::Icon previous = slot;
     slot = icon;
     WindowChanged();
     return previous;
 }
 
-HICON CDialog::GetIcon(BOOL bigIcon) const {
+ui::Icon CDialog::GetIcon(BOOL bigIcon) const {
     return bigIcon != FALSE ? m_bigIcon : m_smallIcon;
 }
 
@@ -331,7 +331,7 @@ CPaintDC::CPaintDC(CWnd* window) : m_dialog(window != nullptr ? window->GetDialo
     }
 }
 
-BOOL CPaintDC::DrawIcon(int x, int y, HICON icon) {
+BOOL CPaintDC::DrawIcon(int x, int y, ui::Icon icon) {
     if (m_dialog == nullptr) {
         return FALSE;
     }
@@ -342,7 +342,10 @@ BOOL CPaintDC::DrawIcon(int x, int y, HICON icon) {
     return TRUE;
 }
 
+// On Windows the system answers.
+#ifndef _WIN32
 int GetSystemMetrics(int index) {
     // The system icon is 32 by 32 pixels.
     return index == SM_CXICON || index == SM_CYICON ? 32 : 0;
 }
+#endif

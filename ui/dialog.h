@@ -49,7 +49,7 @@ public:
 
     // The system menu (null when the window has none); TRUE restores it and returns null.
     CMenu* GetSystemMenu(BOOL revert);
-    HICON SetIcon(HICON icon, BOOL bigIcon);
+    ui::Icon SetIcon(ui::Icon icon, BOOL bigIcon);
     // Whether the window is minimised. A renderer reads it too.
     BOOL IsIconic() const final { return m_iconic ? TRUE : FALSE; }
     void GetClientRect(CRect* rect) const;
@@ -86,7 +86,7 @@ private:
     int FocusIndex() const final { return m_focus; }
     int DefaultButtonIndex() const final;
     const std::string& Caption() const final { return m_window.text; }
-    HICON GetIcon(BOOL bigIcon) const final;
+    ui::Icon GetIcon(BOOL bigIcon) const final;
     const CMenu* SystemMenu() const final;
     bool IsActive() const final { return m_active; }
     const ui::PaintRecord& LastPaint() const final { return m_paint; }
@@ -149,8 +149,8 @@ private:
     std::vector<std::unique_ptr<CWnd>> m_ownObjects; // one per control, of its kind
     std::vector<CWnd*> m_objects;                    // the object answering for each control
     CMenu m_systemMenu;
-    HICON m_bigIcon;
-    HICON m_smallIcon;
+    ui::Icon m_bigIcon;
+    ui::Icon m_smallIcon;
     ui::PaintRecord m_paint;
 
     CDialog* m_owner = nullptr; // disabled while this dialog runs modally
@@ -170,8 +170,8 @@ private:
 class CPaintDC {
 public:
     explicit CPaintDC(CWnd* window);
-    HDC GetSafeHdc() const { return {m_dialog}; }
-    BOOL DrawIcon(int x, int y, HICON icon);
+    ui::DeviceContext GetSafeHdc() const { return {m_dialog}; }
+    BOOL DrawIcon(int x, int y, ui::Icon icon);
 
 private:
     CDialog* m_dialog;

@@ -21,7 +21,7 @@ class DialogObserver;
 struct PaintRecord {
     bool backgroundErased = false;
     bool iconDrawn = false;
-    HICON icon;
+    ui::Icon icon;
     int x = 0;
     int y = 0;
 };
@@ -49,7 +49,7 @@ public:
     virtual int DefaultButtonIndex() const = 0;
 
     virtual const std::string& Caption() const = 0;
-    virtual HICON GetIcon(BOOL bigIcon) const = 0;
+    virtual ui::Icon GetIcon(BOOL bigIcon) const = 0;
     virtual BOOL IsIconic() const = 0;
     // The items the program added to the system menu; null when the window has none.
     virtual const CMenu* SystemMenu() const = 0;

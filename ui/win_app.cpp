@@ -33,8 +33,9 @@ BOOL CWinApp::OnCmdMsg(UINT /*id*/) {
     return FALSE;
 }
 
-HICON CWinApp::LoadIcon(UINT id) const {
-    return ui::FindIcon(static_cast<int>(id)) != nullptr ? HICON{static_cast<int>(id)} : HICON{};
+ui::Icon CWinApp::LoadIcon(UINT id) const {
+    return ui::FindIcon(static_cast<int>(id)) != nullptr ? ui::Icon{static_cast<int>(id)}
+                                                         : ui::Icon{};
 }
 
 BOOL CWinApp::Enable3dControlsStatic() {

@@ -27,7 +27,7 @@ public:
     virtual BOOL OnCmdMsg(UINT id);
 
     // The icon resource with this id; a null icon when the program has none such.
-    HICON LoadIcon(UINT id) const;
+    ui::Icon LoadIcon(UINT id) const;
 
     // The name given at construction; once AfxWinMain has run, the program title.
     const char* m_pszAppName;

@@ -1,10 +1,13 @@
 // The window-system types, message numbers and constants the dialogs use, with their
-// Windows names and values, so that dialog code reads the same on every platform.
+// Windows names and values, so that dialog code reads the same on every platform. On
+// Windows they are the system's own (platform/win32.h); elsewhere they are defined here.
 #pragma once
 
 #include "platform/win32.h"
 
 #include <cstdint>
+
+#ifndef _WIN32
 
 using UINT = unsigned int;
 using WPARAM = std::uintptr_t;
@@ -12,9 +15,6 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
-
-// A control id that names no control (static texts, group boxes).
-inline constexpr int IDC_STATIC = -1;
 
 // Dialog results and message-box answers.
 inline constexpr int IDOK = 1;
@@ -71,9 +71,6 @@ inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_RESTORE = 0xF120;
 
-// The standard Help command of the application.
-inline constexpr UINT ID_HELP = 0xE146;
-
 // Menu item flags.
 inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
@@ -85,17 +82,32 @@ inline constexpr int SM_CYICON = 12;
 // Combo-box error result.
 inline constexpr int CB_ERR = -1;
 
-// An icon resource, named by its resource id; 0 is no icon.
-struct HICON {
+int GetSystemMetrics(int index);
+
+#endif
+
+// A control id that names no control (static texts, group boxes).
+inline constexpr int IDC_STATIC = -1;
+
+// The standard Help command of the application.
+inline constexpr UINT ID_HELP = 0xE146;
+
+namespace ui {
+
+// An icon resource, named by its resource id; 0 is no icon. What a view shows for it is the
+// view's business (on Windows the system's icon handle of that resource).
+struct Icon {
     int resourceId = 0;
     explicit operator bool() const { return resourceId != 0; }
-    friend bool operator==(HICON, HICON) = default;
+    friend bool operator==(Icon, Icon) = default;
 };
 
 // A device context of a paint pass, named by the window it paints.
-struct HDC {
+struct DeviceContext {
     const void* window = nullptr;
 };
+
+} // namespace ui
 
 struct CPoint {
     int x = 0;
@@ -110,5 +122,3 @@ struct CRect {
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
 };
-
-int GetSystemMetrics(int index);

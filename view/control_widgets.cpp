@@ -80,7 +80,7 @@ std::unique_ptr<QWidget> MakeBare(const ui::ControlTemplate& control) {
     }
     case ControlKind::Icon: {
         auto label = std::make_unique<QLabel>();
-        label->setPixmap(IconPixmap(HICON{control.iconId}, GetSystemMetrics(SM_CXICON)));
+        label->setPixmap(IconPixmap(ui::Icon{control.iconId}, GetSystemMetrics(SM_CXICON)));
         return label;
     }
     case ControlKind::Static:

@@ -21,7 +21,7 @@ QPixmap PixmapOf(const ui::IconImage& image) {
 }
 
 // The deepest image of each size.
-std::map<int, const ui::IconImage*> BestImages(HICON icon) {
+std::map<int, const ui::IconImage*> BestImages(ui::Icon icon) {
     std::map<int, const ui::IconImage*> best;
     const ui::IconResource* resource = ui::FindIcon(icon.resourceId);
     if (resource == nullptr) {
@@ -41,7 +41,7 @@ std::map<int, const ui::IconImage*> BestImages(HICON icon) {
 
 } // namespace
 
-QIcon IconOf(HICON icon) {
+QIcon IconOf(ui::Icon icon) {
     QIcon result;
     for (const auto& [size, image] : BestImages(icon)) {
         result.addPixmap(PixmapOf(*image));
@@ -49,7 +49,7 @@ QIcon IconOf(HICON icon) {
     return result;
 }
 
-QPixmap IconPixmap(HICON icon, int size) {
+QPixmap IconPixmap(ui::Icon icon, int size) {
     const std::map<int, const ui::IconImage*> best = BestImages(icon);
     if (best.empty()) {
         return {};

@@ -10,9 +10,9 @@ namespace view {
 
 // Every size the resource has, each from its deepest image; a null icon when there is
 // no such resource.
-QIcon IconOf(HICON icon);
+QIcon IconOf(ui::Icon icon);
 
 // The image of that size (or the nearest larger one, scaled); null when there is none.
-QPixmap IconPixmap(HICON icon, int size);
+QPixmap IconPixmap(ui::Icon icon, int size);
 
 } // namespace view

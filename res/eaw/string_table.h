@@ -1,6 +1,10 @@
 // The string table of QuellmarkEAW.
 #pragma once
 
+// On Windows the system's headers make LoadString a name for LoadStringA: every file that
+// declares, defines or calls it sees them, so that all mean the same function.
+#include "ui/win_types.h"
+
 #include <string>
 
 namespace res::eaw {

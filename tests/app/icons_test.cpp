@@ -62,16 +62,16 @@ TEST_F(IconsTest, QtReadsTheDesktopPngsAsOpaqueImagesOfTheArtwork) {
 }
 
 TEST_F(IconsTest, TheWindowIconIsTheDeepestImageOfEachSize) {
-    const QIcon icon = view::IconOf(HICON{128});
+    const QIcon icon = view::IconOf(ui::Icon{128});
     EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
     EXPECT_TRUE(SamePixels(icon.pixmap(32, 32).toImage(), res::op::kMainIconImages[3]));
-    EXPECT_TRUE(view::IconOf(HICON{129}).isNull());
+    EXPECT_TRUE(view::IconOf(ui::Icon{129}).isNull());
 
     TestDialog dialog;
     ASSERT_TRUE(dialog.Create());
     view::DialogWindow window(ui::StateOf(dialog), ui::InputTo(dialog), nullptr);
-    dialog.SetIcon(HICON{128}, TRUE);
-    dialog.SetIcon(HICON{128}, FALSE);
+    dialog.SetIcon(ui::Icon{128}, TRUE);
+    dialog.SetIcon(ui::Icon{128}, FALSE);
     EXPECT_EQ(window.windowIcon().availableSizes(), icon.availableSizes());
 }
 

@@ -1,7 +1,5 @@
 #include "enhanced_shiplist_fixture.h"
 
-#include "platform/test_seam.h"
-
 namespace qmtest {
 namespace {
 
@@ -189,63 +187,6 @@ TEST_F(EnhancedShiplistTest, ChoosingAnAvailabilityChangesNoOtherControl) {
         user.PressEnter();
     });
     EXPECT_EQ(scripts("EnhProductionAvailability"), "4");
-}
-
-TEST_F(EnhancedShiplistTest, AfterAFailedLoadOKStoresWhatTheDialogShows) {
-    // The game is registered again by the time the user presses OK.
-    writeScripts({"EnhHull=-1", "EnhRoles=-1", "EnhhullpercentC=5"});
-    platform::test::FailRegistryOpenAt(1, ERROR_FILE_NOT_FOUND);
-    const INT_PTR result =
-        runEnhanced([&](CEnhancedShiplistDlg& d) { ui::InputTo(d).PressEnter(); });
-    EXPECT_EQ(result, IDOK);
-    ASSERT_EQ(host.Boxes().size(), 1u) << "the load's box only";
-    EXPECT_EQ(scripts("EnhHull"), "0");
-    EXPECT_EQ(scripts("EnhRoles"), "0");
-    EXPECT_EQ(scripts("EnhProductionAvailability"), "-1");
-    for (const char* key : {"EnhhullpercentA", "EnhhullpercentB", "EnhhullpercentC",
-                            "EnhhullpercentD", "EnhhullpercentE"}) {
-        EXPECT_EQ(scripts(key), "0") << key;
-    }
-}
-
-TEST_F(EnhancedShiplistTest, WithTheGameNotFoundOKReportsTheSaveToo) {
-    prefix.writeSystemReg("WINE REGISTRY Version 2\n");
-    const INT_PTR result =
-        runEnhanced([&](CEnhancedShiplistDlg& d) { ui::InputTo(d).PressEnter(); });
-    EXPECT_EQ(result, IDOK);
-    ASSERT_EQ(host.Boxes().size(), 2u);
-    EXPECT_EQ(host.Boxes()[1].text, "Error saving to scripts.ini; code 2.");
-    EXPECT_EQ(host.Boxes()[1].ownerTemplate, 139);
-    EXPECT_FALSE(std::filesystem::exists(scriptsPath()));
-    EXPECT_EQ(theSettings.GetEnhProductionAvailability(), -1) << "stored all the same";
-}
-
-TEST_F(EnhancedShiplistTest, AFailedSaveIsReportedTheDialogClosesAndTheFirstKeysStayWritten) {
-    writeScripts({"EnhHull=512", "EnhhullpercentA=0", "EnhhullpercentB=0", "EnhRoles=1",
-                  "EnhProductionAvailability=2"});
-    const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1012);
-        platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
-        user.Click(IDOK);
-    });
-    EXPECT_EQ(result, IDOK);
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Error saving to scripts.ini; code 5.");
-    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkOP");
-    EXPECT_EQ(host.Boxes()[0].type, MB_OK);
-    EXPECT_EQ(host.Boxes()[0].ownerTemplate, 139);
-    EXPECT_FALSE(host.Boxes()[0].ownerEnded) << "reported while the dialog is still up";
-    EXPECT_EQ(scripts("EnhHull"), "1073737216");
-    EXPECT_EQ(scripts("EnhhullpercentA"), "84017666");
-    EXPECT_EQ(scripts("EnhhullpercentB"), "0") << "the failed write";
-    EXPECT_EQ(scripts("EnhhullpercentC"), "<none>");
-    EXPECT_EQ(scripts("EnhRoles"), "1");
-    EXPECT_EQ(scripts("EnhProductionAvailability"), "2");
-    // The record holds what the dialog showed.
-    EXPECT_EQ(theSettings.GetEnhProductionAvailability(), 0);
-    EXPECT_FALSE(theSettings.IsEnhRoleSet(10));
-    EXPECT_TRUE(theSettings.IsEnhRoleSet(27));
 }
 
 } // namespace

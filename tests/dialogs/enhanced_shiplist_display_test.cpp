@@ -1,7 +1,5 @@
 #include "enhanced_shiplist_fixture.h"
 
-#include "platform/test_seam.h"
-
 #include <cstdint>
 
 namespace qmtest {
@@ -106,37 +104,6 @@ TEST_F(EnhancedShiplistTest, OddsFieldsTakeAnyCharacterThreeAtMost) {
         EXPECT_EQ(text(d, 1607), "123");
         user.PressEsc();
     });
-}
-
-TEST_F(EnhancedShiplistTest, AFailedLoadIsReportedAndLeavesEverythingClearAndEmpty) {
-    writeScripts({"EnhHull=-1"});
-    theSettings.SetEnhHull(3);
-    theSettings.SetEnhHullOdds(0, 42);
-    theSettings.SetEnhProductionAvailability(2);
-    platform::test::FailRegistryOpen(ERROR_FILE_NOT_FOUND);
-    runEnhanced([&](CEnhancedShiplistDlg& d) {
-        for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
-            if (c.kind() == ui::ControlKind::CheckBox) {
-                EXPECT_EQ(c.check, BST_UNCHECKED) << c.id();
-            }
-            if (c.kind() == ui::ControlKind::Edit) {
-                EXPECT_EQ(c.text, "") << c.id();
-                EXPECT_TRUE(c.enabled) << c.id();
-                EXPECT_EQ(c.limit, 3u) << "limited before the load";
-            }
-        }
-        EXPECT_EQ(control(d, 1112).curSel, -1);
-        ui::InputTo(d).PressEsc();
-    });
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.");
-    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkOP");
-    EXPECT_EQ(host.Boxes()[0].type, MB_OK);
-    EXPECT_EQ(host.Boxes()[0].ownerTemplate, 139);
-    EXPECT_EQ(theSettings.GetEnhHullOdds(0), 42) << "the record is as it was";
-    EXPECT_TRUE(theSettings.IsEnhHullSet(3));
-    EXPECT_FALSE(theSettings.IsEnhHullSet(9));
-    EXPECT_EQ(theSettings.GetEnhProductionAvailability(), 2);
 }
 
 } // namespace

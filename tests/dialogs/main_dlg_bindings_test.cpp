@@ -42,7 +42,7 @@ TEST(MainDlgBindingsTest, ConstructionClearsEveryValue) {
     EXPECT_EQ(dialog.m_difficulty, 0.0f);
     EXPECT_TRUE(dialog.m_raceMode.empty());
     EXPECT_EQ(dialog.m_aiIntelligence, -1);
-    EXPECT_EQ(dialog.m_hIcon, HICON{128});
+    EXPECT_EQ(dialog.m_hIcon, ui::Icon{128});
 }
 
 TEST(MainDlgBindingsTest, ShowingVisitsTheBindingsInTheirOrder) {

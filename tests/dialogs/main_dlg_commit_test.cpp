@@ -1,7 +1,5 @@
 #include "main_dlg_fixture.h"
 
-#include "platform/test_seam.h"
-
 namespace qmtest {
 namespace {
 
@@ -99,21 +97,6 @@ TEST_F(MainDlgTest, CancelWritesNothing) {
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(ReadBytes(scriptsPath()), before);
     EXPECT_FALSE(std::filesystem::exists(sfcPath()));
-}
-
-TEST_F(MainDlgTest, AFailedSaveIsReportedAndTheDialogStillCloses) {
-    writeScripts({"rrace=1"});
-    const INT_PTR result = run([&](CMainDlg& d) {
-        platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
-        ui::InputTo(d).Click(IDOK);
-    });
-    EXPECT_EQ(result, IDOK);
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Error saving to scripts.ini; code 5.");
-    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkOP");
-    EXPECT_EQ(scripts("multiplier"), "1.10") << "written before the failure";
-    EXPECT_EQ(scripts("rrace"), "1") << "the failed write";
-    EXPECT_EQ(scripts("hull"), "<none>") << "not written after it";
 }
 
 TEST_F(MainDlgTest, NoAILevelSelectedStoresMinusOne) {

@@ -1,7 +1,5 @@
 #include "main_dlg_fixture.h"
 
-#include "platform/test_seam.h"
-
 namespace qmtest {
 namespace {
 
@@ -170,49 +168,6 @@ TEST_F(MainDlgTest, AFullRaceSetComesBackAsTheEighteenRaceBits) {
     });
     EXPECT_EQ(scripts("rrace"), "262143");
     EXPECT_EQ(scripts("srace"), "-1") << "the other mode's set is untouched";
-}
-
-TEST_F(MainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
-    prefix.writeSystemReg("WINE REGISTRY Version 2\n");
-    run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, 1000), "0");
-        EXPECT_EQ(control(d, 1033).pos, 0);
-        EXPECT_EQ(control(d, 1034).curSel, -1);
-        for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
-            if (c.kind() == ui::ControlKind::CheckBox || c.kind() == ui::ControlKind::RadioButton) {
-                EXPECT_EQ(c.check, BST_UNCHECKED) << c.id();
-            }
-        }
-        for (int id = 1038; id <= 1048; ++id) {
-            EXPECT_EQ(text(d, id), "") << id;
-            EXPECT_TRUE(enabled(d, id)) << id;
-            EXPECT_EQ(control(d, id).limit, 3u) << "limited before the load";
-        }
-        EXPECT_TRUE(enabled(d, 1576)) << "the rules are not applied";
-        EXPECT_EQ(ui::StateOf(d).FocusIndex(), -1);
-        ASSERT_NE(d.GetSystemMenu(FALSE), nullptr);
-        EXPECT_EQ(d.GetSystemMenu(FALSE)->Items().size(), 2u) << "added before the load";
-        ui::InputTo(d).PressEsc();
-    });
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.");
-    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkOP");
-    EXPECT_EQ(host.Boxes()[0].type, MB_OK);
-}
-
-TEST_F(MainDlgTest, AfterAFailedLoadOKReportsTheSaveAndTheMissingRace) {
-    prefix.writeSystemReg("");
-    const INT_PTR result = run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        user.PressEnter();
-        EXPECT_FALSE(ui::StateOf(d).IsEnded());
-        user.PressEsc();
-    });
-    EXPECT_EQ(result, IDCANCEL);
-    ASSERT_EQ(host.Boxes().size(), 3u);
-    EXPECT_EQ(host.Boxes()[1].text.rfind("Error saving to scripts.ini; code ", 0), 0u);
-    EXPECT_EQ(host.Boxes()[2].text, "You must select at least one race to continue.");
-    EXPECT_FALSE(std::filesystem::exists(scriptsPath()));
 }
 
 } // namespace

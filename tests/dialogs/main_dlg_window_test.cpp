@@ -11,8 +11,8 @@ TEST_F(MainDlgTest, TheSystemMenuGetsTheAboutItemAndTheWindowItsIcon) {
         EXPECT_EQ(menu->Items()[0].flags, MF_SEPARATOR);
         EXPECT_EQ(menu->Items()[1].text, "&About Quellmark...");
         EXPECT_EQ(menu->Items()[1].id, 16u);
-        EXPECT_EQ(ui::StateOf(d).GetIcon(TRUE), HICON{128});
-        EXPECT_EQ(ui::StateOf(d).GetIcon(FALSE), HICON{128});
+        EXPECT_EQ(ui::StateOf(d).GetIcon(TRUE), ui::Icon{128});
+        EXPECT_EQ(ui::StateOf(d).GetIcon(FALSE), ui::Icon{128});
         ui::InputTo(d).PressEsc();
     });
 }
@@ -71,10 +71,10 @@ TEST_F(MainDlgTest, OnlyAMinimisedWindowDrawsItsOwnIcon) {
         ASSERT_TRUE(user.Paint());
         EXPECT_TRUE(ui::StateOf(d).LastPaint().backgroundErased);
         EXPECT_TRUE(ui::StateOf(d).LastPaint().iconDrawn);
-        EXPECT_EQ(ui::StateOf(d).LastPaint().icon, HICON{128});
+        EXPECT_EQ(ui::StateOf(d).LastPaint().icon, ui::Icon{128});
         EXPECT_EQ(ui::StateOf(d).LastPaint().x, 2);
         EXPECT_EQ(ui::StateOf(d).LastPaint().y, 2);
-        EXPECT_EQ(d.OnQueryDragIcon(), HICON{128});
+        EXPECT_EQ(d.OnQueryDragIcon(), ui::Icon{128});
         user.PressEsc();
     });
 }

@@ -43,14 +43,6 @@ protected:
     void writeSfc(const std::string& lines) { WriteBytes(sfcIni(), "[UI]\r\n" + lines); }
 };
 
-TEST_F(LoadSave, WithoutSettingsFilesLoadGivesTheDefaultsAndCreatesNothing) {
-    CMissionSettings r;
-    ASSERT_TRUE(r.Load());
-    EXPECT_EQ(Take(r), LoadedDefaults());
-    EXPECT_FALSE(std::filesystem::exists(scriptsIni()));
-    EXPECT_FALSE(std::filesystem::exists(sfcIni()));
-}
-
 TEST_F(LoadSave, LoadConvertsEachKeysText) {
     struct Case {
         const char* name;

@@ -1,6 +1,5 @@
 #include "settings_fixture.h"
 
-#include "platform/test_seam.h"
 #include "platform/win32.h"
 #include "tests/support/temp_dir.h"
 
@@ -19,56 +18,6 @@ std::filesystem::path GameTest::scriptsIni() const {
 
 std::filesystem::path GameTest::sfcIni() const {
     return prefix.onDriveC("Games/SFC/sfc.ini");
-}
-
-void GameTest::expectEachWriteCanEndTheSave(
-    const std::vector<SavedKey>& keys, bool (CMissionSettings::*save)(),
-    const std::function<void(std::size_t, const CMissionSettings&)>& check) {
-    auto path = [&](const SavedKey& key) {
-        return key.file == IniFile::Scripts ? scriptsIni() : sfcIni();
-    };
-    auto section = [](const SavedKey& key) {
-        return key.file == IniFile::Scripts ? "Mul_Vantora" : "UI";
-    };
-    for (std::size_t failing = 0; failing < keys.size(); ++failing) {
-        SCOPED_TRACE("failing write: " + keys[failing].key);
-        std::string scripts = "[Mul_Vantora]\r\n";
-        std::string sfc = "[UI]\r\n";
-        for (const SavedKey& key : keys) {
-            (key.file == IniFile::Scripts ? scripts : sfc) += key.key + "=was-" + key.key + "\r\n";
-        }
-        WriteBytes(scriptsIni(), scripts);
-        WriteBytes(sfcIni(), sfc);
-        platform::test::ClearFaults();
-        platform::test::FailProfileWrite(static_cast<int>(failing) + 1, ERROR_DISK_FULL);
-
-        CMissionSettings r = SampleRecord();
-        EXPECT_FALSE((r.*save)());
-        EXPECT_EQ(GetLastError(), ERROR_DISK_FULL);
-        EXPECT_EQ(platform::test::ProfileWriteCalls(), static_cast<int>(failing) + 1);
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            const SavedKey& key = keys[i];
-            EXPECT_EQ(ValueOf(path(key), section(key), key.key),
-                      i < failing ? key.sample : "was-" + key.key)
-                << key.key;
-        }
-        if (check) {
-            check(failing, r);
-        }
-    }
-}
-
-std::string RegistryNaming(const std::string& dir) {
-    auto escape = [](const std::string& text) {
-        std::string out;
-        for (char c : text) {
-            out += c == '\\' ? std::string("\\\\") : std::string(1, c);
-        }
-        return out;
-    };
-    return "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win32\n\n[" +
-           escape(kEdition.registryKey) + "] 1734220800\n\"" + kEdition.registryValue + "\"=\"" +
-           escape(dir) + "\"\n";
 }
 
 std::vector<std::pair<std::string, std::string>> SectionKeys(const std::filesystem::path& file,

@@ -3,10 +3,28 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <string>
 #include <system_error>
 
 namespace qmtest {
 
+#ifdef _WIN32
+// Windows has no mkdtemp: a new folder is one that create_directory made, not found.
+TempDir::TempDir() {
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::filesystem::path candidate =
+            std::filesystem::temp_directory_path() / ("quellmark-test-" + std::to_string(random()));
+        std::error_code error;
+        if (std::filesystem::create_directory(candidate, error)) {
+            m_path = candidate;
+            return;
+        }
+    }
+    std::abort();
+}
+#else
 TempDir::TempDir() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "quellmark-test-XXXXXX").string();
@@ -15,6 +33,7 @@ TempDir::TempDir() {
     }
     m_path = pattern;
 }
+#endif
 
 TempDir::~TempDir() {
     std::error_code ignored;

@@ -1,6 +1,11 @@
 // A Wine prefix made by a test in a temporary folder: drive_c, the dosdevices/c: link and a
 // system.reg in Wine's text format. While the object lives, the platform layer reads this
 // prefix instead of the user's.
+//
+// On Windows the registry and the files are the system's own: drive_c is a temporary folder
+// that the registered paths on C: are moved into, and the game's keys are written to the
+// real registry's 32-bit view, where its installer puts them; the object deletes the keys it
+// made and gives back any value it replaced.
 #pragma once
 
 #include "tests/support/temp_dir.h"
@@ -29,21 +34,42 @@ public:
     // "Software\\Taldren\\Starfleet Command Orion Pirates", and rewrites system.reg.
     void setString(std::string_view key, std::string_view name, std::string_view value);
 
+#ifdef _WIN32
+    // The registered text for a Windows path: one on C: moves into drive_c.
+    std::string registered(std::string_view value) const;
+#else
     // Adds a value whose right-hand side is given exactly as system.reg holds it
     // (for example `hex(2):43,00,00,00` or `dword:00000001`), and rewrites system.reg.
     void setRaw(std::string_view key, std::string_view name, std::string_view rhs);
+#endif
 
     // Adds a key with no values, and rewrites system.reg.
     void addKey(std::string_view key);
 
+#ifndef _WIN32
     // Replaces system.reg with these bytes, exactly.
     void writeSystemReg(std::string_view bytes);
 
     // "#arch=win64": the prefix's HKLM\Software keys of 32-bit programs then live under
     // Software\Wow6432Node. Set before adding values; rewrites system.reg.
     void setWin64(bool win64);
+#endif
 
 private:
+#ifdef _WIN32
+    struct Replaced {
+        std::string key;
+        std::string name;
+        bool existed = false; // and then held `value`
+        std::string value;
+    };
+    void create(std::string_view key);
+
+    TempDir m_dir;
+    std::filesystem::path m_root;
+    std::vector<std::string> m_created; // keys this object made, in the order it made them
+    std::vector<Replaced> m_replaced;   // values it set in keys it did not make
+#else
     struct Entry {
         std::string key;
         std::vector<std::string> lines;
@@ -55,6 +81,7 @@ private:
     std::filesystem::path m_root;
     bool m_win64 = false;
     std::vector<Entry> m_entries;
+#endif
 };
 
 } // namespace qmtest

@@ -246,7 +246,7 @@ TEST_F(UserInputTest, TheSliderKeepsItsPositionWithinItsRange) {
 
 TEST_F(UserInputTest, ReleasingTheTrackbarNotifiesTheDialog) {
     ASSERT_TRUE(user.ReleaseCapture(kSlider));
-    EXPECT_EQ(dialog.notifications, std::vector<int>{NM_RELEASEDCAPTURE});
+    EXPECT_EQ(dialog.notifications, std::vector<int>{static_cast<int>(NM_RELEASEDCAPTURE)});
 }
 
 TEST_F(UserInputTest, ChoosingAnItemSelectsItAndTellsTheDialog) {

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(ResourcesTest, IconsAreFoundByTheirIds) {
     CWinApp app;
-    EXPECT_EQ(app.LoadIcon(128), HICON{128});
+    EXPECT_EQ(app.LoadIcon(128), ui::Icon{128});
     EXPECT_FALSE(app.LoadIcon(129)) << "no such icon: a null icon";
     ASSERT_NE(ui::FindIcon(128), nullptr);
     EXPECT_EQ(ui::FindIcon(128)->images.size(), 1u);

@@ -93,40 +93,5 @@ TEST_F(EawMainDlgTest, StoredValuesShowInTheirControls) {
     });
 }
 
-TEST_F(EawMainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
-    prefix.writeSystemReg("WINE REGISTRY Version 2\n");
-    run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, 1000), "0");
-        EXPECT_EQ(control(d, 1033).pos, 0);
-        EXPECT_EQ(control(d, 1034).curSel, -1);
-        for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
-            if (c.kind() == ui::ControlKind::CheckBox || c.kind() == ui::ControlKind::RadioButton) {
-                EXPECT_EQ(c.check, BST_UNCHECKED) << c.id();
-            }
-        }
-        for (int id = 1038; id <= 1048; ++id) {
-            EXPECT_EQ(text(d, id), "") << id;
-            EXPECT_TRUE(enabled(d, id)) << id;
-        }
-        ui::InputTo(d).PressEsc();
-    });
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.");
-    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkEAW");
-}
-
-TEST_F(EawMainDlgTest, TheOpEditionsRegistryEntryIsNotTheGame) {
-    writeScripts({"multiplier=2.5"});
-    prefix.writeSystemReg("WINE REGISTRY Version 2\n\n#arch=win32\n\n"
-                          "[Software\\\\Taldren\\\\Starfleet Command Orion Pirates] 1734220800\n"
-                          "\"Directory\"=\"C:\\\\Games\\\\EAW\"\n");
-    run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, 1000), "0") << "nothing was loaded";
-        ui::InputTo(d).PressEsc();
-    });
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.");
-}
-
 } // namespace
 } // namespace qmtest

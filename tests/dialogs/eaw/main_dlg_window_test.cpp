@@ -75,7 +75,7 @@ TEST_F(EawMainDlgTest, TheSystemMenuOpensTheEawAboutBox) {
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(menu->Items().size(), 2u);
         EXPECT_EQ(menu->Items()[1].text, "&About Quellmark...");
-        EXPECT_EQ(ui::StateOf(d).GetIcon(TRUE), HICON{128});
+        EXPECT_EQ(ui::StateOf(d).GetIcon(TRUE), ui::Icon{128});
         EXPECT_TRUE(user.SysCommand(16));
         user.PressEsc();
     });
