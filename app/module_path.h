@@ -9,8 +9,10 @@ namespace app {
 // cannot say.
 std::string ModulePath(const char* argv0);
 
+#ifndef _WIN32
 // The running file's path as the system names it, less the " (deleted)" the system adds
 // once a package upgrade has replaced the file.
 std::string WithoutDeletedMark(std::string path);
+#endif
 
 } // namespace app

@@ -4,10 +4,6 @@
 
 #include "ui/win_app.h"
 
-#ifndef _WIN32
-#include "app/wine_prefix_choice.h"
-#endif
-
 class CSettingsApp : public CWinApp {
 public:
     // Without a name of its own: the program is titled after its executable.
@@ -19,6 +15,11 @@ public:
     BOOL OnCmdMsg(UINT id) override;
 
 protected:
+    // Before the main window: the Wine prefix it works on; false when the player chose none
+    // among several, and so has nothing to edit. On Windows the registry is the system's:
+    // there is no prefix to choose, and this is the one place that skips the step.
+    static bool WinePrefixSettled();
+
     // Settles the Wine prefix, then runs a MainDlg, constructed here without a parent, as
     // the main window; then no message loop is to run, and the program ends.
     template <class MainDlg> BOOL RunMainDialog();
@@ -27,15 +28,9 @@ protected:
 template <class MainDlg> BOOL CSettingsApp::RunMainDialog() {
     Enable3dControlsStatic(); // without the 3D look the dialogs simply draw flat
 
-    // Before the main window: the Wine prefix it works on. A player who chose none among
-    // several has nothing to edit. On Windows the registry is the system's: there is no
-    // prefix to choose, and this is the one place that skips the step.
-#ifndef _WIN32
-    if (app::SettleWinePrefix(app::ThisProgramsSearch(), app::ThisProgramsGame()) ==
-        app::PrefixStart::Cancelled) {
+    if (!WinePrefixSettled()) {
         return FALSE;
     }
-#endif
 
     MainDlg dialog;
     m_pMainWnd = &dialog;

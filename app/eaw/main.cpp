@@ -1,4 +1,4 @@
-// QuellmarkEAW: starts the application object on the Qt view.
+// QuellmarkEAW: starts the application object on its system's view (Qt, or Win32 on Windows).
 #include "app/program_main.h"
 #include "res/eaw/resources.h"
 

@@ -1,4 +1,4 @@
-// QuellmarkOP: starts the application object on the Qt view.
+// QuellmarkOP: starts the application object on its system's view (Qt, or Win32 on Windows).
 #include "app/program_main.h"
 #include "res/op/resources.h"
 
