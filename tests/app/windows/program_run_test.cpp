@@ -1,0 +1,205 @@
+// Each program as a player starts it on Windows: the game registered through the system's
+// registry editor, the .exe started, its main dialog confirmed or cancelled from outside the
+// program, and the settings files read back through the system's profile functions.
+#include "child_process.h"
+#include "dialogs/messages.h"
+#include "editions/eaw.h"
+#include "editions/edition.h"
+#include "editions/op.h"
+#include "platform/win32.h"
+#include "registered_game.h"
+#include "res/eaw/templates.h"
+#include "res/op/templates.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+namespace qmtest {
+namespace {
+
+// Long enough for a cold start under Wine on a busy machine; a program that shows nothing
+// by then has failed.
+constexpr DWORD kWaitMilliseconds = 60000;
+
+struct Program {
+    const char* name;
+    const char* path; // the .exe, as the build names it
+    const char* registryKey;
+    const char* registryValue;
+    const ui::DialogTemplate* mainDialog;
+};
+
+// The name the test list shows, in place of the parameter's bytes.
+void PrintTo(const Program& program, std::ostream* out) {
+    *out << program.name;
+}
+
+const Program kPrograms[] = {
+    {"OP", QM_OP_PROGRAM, edition::op::kRegistryKey, edition::op::kRegistryValue,
+     &res::op::kMainDialog},
+    {"EAW", QM_EAW_PROGRAM, edition::eaw::kRegistryKey, edition::eaw::kRegistryValue,
+     &res::eaw::kMainDialog},
+};
+
+// A scripts.ini as the game ships it: comments, other missions' sections, CRLF endings. The
+// values are those a save of them gives back, but for the two a save must rewrite: the
+// multiplier with two decimals, and the stale race set of the mission script (a single race
+// set writes 0 there).
+const std::string kScriptsIni = "; Settings of the multiplayer mission scripts.\r\n"
+                                "[Mul_Patrol]\r\n"
+                                "Waves=3\r\n"
+                                "[Mul_Vantora]\r\n"
+                                "; Vantora: AI fleets generated from the options below.\r\n"
+                                "multiplier=1.3\r\n"
+                                "type=0\r\n"
+                                "rrace=255\r\n"
+                                "srace=519\r\n"
+                                "race=519\r\n"
+                                "hull=8184\r\n"
+                                "hullpercentA=169090600\r\n"
+                                "hullpercentB=339160380\r\n"
+                                "hullpercentC=657950\r\n"
+                                "era=2\r\n"
+                                "X1EraSettings=1\r\n"
+                                "ModSupport=-9\r\n"
+                                "[Mul_Convoy]\r\n"
+                                "Freighters=6\r\n";
+const std::string kSfcIni = "[Sound]\r\nVolume=7\r\n[UI]\r\nUIType=1\r\n";
+
+struct Key {
+    const char* section;
+    const char* key;
+    const char* value;
+};
+
+// What scripts.ini holds after OK straight after loading it: the multiplier as the program
+// writes it, no mixed race set for the mission script, every other value as it was, and
+// what the program does not own untouched.
+constexpr Key kScriptsAfterOk[] = {
+    {"Mul_Vantora", "multiplier", "1.30"},
+    {"Mul_Vantora", "type", "0"},
+    {"Mul_Vantora", "rrace", "255"},
+    {"Mul_Vantora", "srace", "519"},
+    {"Mul_Vantora", "race", "0"},
+    {"Mul_Vantora", "hull", "8184"},
+    {"Mul_Vantora", "hullpercentA", "169090600"},
+    {"Mul_Vantora", "hullpercentB", "339160380"},
+    {"Mul_Vantora", "hullpercentC", "657950"},
+    {"Mul_Vantora", "era", "2"},
+    {"Mul_Vantora", "X1EraSettings", "1"},
+    {"Mul_Vantora", "ModSupport", "-9"},
+    {"Mul_Patrol", "Waves", "3"},
+    {"Mul_Convoy", "Freighters", "6"},
+};
+constexpr Key kSfcAfterOk[] = {
+    {"UI", "UIType", "1"},
+    {"Sound", "Volume", "7"},
+};
+
+// A settings file below the game's installation directory.
+std::filesystem::path SettingsFile(const std::filesystem::path& game,
+                                   const edition::SettingsFileLocation& location) {
+    return std::filesystem::path(game.string() + '\\' + location.folder + location.name);
+}
+
+std::string Read(const std::filesystem::path& file, const Key& key) {
+    char buffer[256] = {};
+    GetPrivateProfileStringA(key.section, key.key, "(missing)", buffer, sizeof buffer,
+                             file.string().c_str());
+    return buffer;
+}
+
+// A button press on a dialog, as the dialog's own button sends it.
+void Press(HWND dialog, int button) {
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+}
+
+// The program title: the executable's file name without its folder and extension.
+std::string TitleOf(const Program& program) {
+    return std::filesystem::path(program.path).stem().string();
+}
+
+class ProgramRunTest : public ::testing::TestWithParam<Program> {
+protected:
+    const Program& program() const { return GetParam(); }
+    std::string Command() const { return Quoted(SystemPath(program().path)); }
+
+    TempDir dir;
+    const std::filesystem::path game = dir.path() / "Game";
+};
+
+TEST_P(ProgramRunTest, OkSavesTheLoadedValuesAndLeavesTheRestOfTheFiles) {
+    const std::filesystem::path scriptsIni = SettingsFile(game, edition::kScriptsIni);
+    const std::filesystem::path sfcIni = SettingsFile(game, edition::kSfcIni);
+    WriteBytes(scriptsIni, kScriptsIni);
+    WriteBytes(sfcIni, kSfcIni);
+    RegisteredGame registered(program().registryKey, program().registryValue);
+    ASSERT_TRUE(registered.Register(dir.path() / "game.reg", game.string()))
+        << "the registry editor did not register " << game.string();
+
+    ChildProcess running;
+    ASSERT_TRUE(running.Start(Command())) << Command() << ": error " << GetLastError();
+    const HWND dialog = running.WaitForWindow(program().mainDialog->caption, kWaitMilliseconds);
+    ASSERT_NE(dialog, nullptr) << "no window \"" << program().mainDialog->caption << '"';
+    Press(dialog, IDOK);
+    const std::optional<DWORD> exitCode = running.WaitForExit(kWaitMilliseconds);
+    ASSERT_TRUE(exitCode.has_value()) << "the program did not end after OK";
+    EXPECT_EQ(*exitCode, 0u);
+
+    for (const Key& key : kScriptsAfterOk) {
+        EXPECT_EQ(Read(scriptsIni, key), key.value) << key.section << ' ' << key.key;
+    }
+    for (const Key& key : kSfcAfterOk) {
+        EXPECT_EQ(Read(sfcIni, key), key.value) << key.section << ' ' << key.key;
+    }
+    const std::string saved = ReadBytes(scriptsIni);
+    EXPECT_NE(saved.find("; Settings of the multiplayer mission scripts."), std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("; Vantora: AI fleets generated from the options below."),
+              std::string::npos)
+        << saved;
+}
+
+TEST_P(ProgramRunTest, WithNoGameRegisteredItSaysSoAndCancelWritesNothing) {
+    std::filesystem::create_directories(game);
+    ASSERT_FALSE(RegisteredGame(program().registryKey, program().registryValue).Directory())
+        << "the game is registered already";
+
+    ChildProcess running;
+    ASSERT_TRUE(running.Start(Command())) << Command() << ": error " << GetLastError();
+    const HWND box = running.WaitForWindow(TitleOf(program()), kWaitMilliseconds);
+    ASSERT_NE(box, nullptr) << "no message box captioned \"" << TitleOf(program()) << '"';
+    bool said = false;
+    constexpr std::string_view kStart = "Error reading from scripts.ini; code ";
+    for (const std::string& text : ChildProcess::ChildTexts(box)) {
+        if (text.starts_with(kStart)) {
+            const long code = std::strtol(text.c_str() + kStart.size(), nullptr, 10);
+            EXPECT_EQ(text, dialogs::ErrorReadingMessage(static_cast<DWORD>(code)));
+            said = true;
+        }
+    }
+    EXPECT_TRUE(said) << "the box does not say that reading failed";
+    Press(box, IDOK);
+
+    const HWND dialog = running.WaitForWindow(program().mainDialog->caption, kWaitMilliseconds);
+    ASSERT_NE(dialog, nullptr) << "no window \"" << program().mainDialog->caption << '"';
+    Press(dialog, IDCANCEL);
+    const std::optional<DWORD> exitCode = running.WaitForExit(kWaitMilliseconds);
+    ASSERT_TRUE(exitCode.has_value()) << "the program did not end after Cancel";
+    EXPECT_EQ(*exitCode, 0u);
+    EXPECT_TRUE(std::filesystem::is_empty(game));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramRunTest, ::testing::ValuesIn(kPrograms),
+                         [](const ::testing::TestParamInfo<Program>& tested) {
+                             return std::string(tested.param.name);
+                         });
+
+} // namespace
+} // namespace qmtest
