@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -156,6 +157,11 @@ struct EndKey {
     WPARAM key;
     INT_PTR result;
 };
+
+// Named in the test's name and in its messages.
+void PrintTo(const EndKey& endKey, std::ostream* out) {
+    *out << endKey.name;
+}
 
 class Win32DialogEndKeyTest : public Win32DialogTest,
                               public ::testing::WithParamInterface<EndKey> {};
