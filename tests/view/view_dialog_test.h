@@ -3,9 +3,9 @@
 #pragma once
 
 #include "modal_script.h"
+#include "tests/ui/view_test_dialog.h"
 #include "ui/program_title.h"
 #include "view/qt_modal_host.h"
-#include "view_test_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The small test dialog of the framework's tests, with what the view needs beyond it: a
+// The small test dialog of the framework's tests, with what a view needs beyond it: a
 // digits-only field on its edit (handlers of its own, for the view to carry keys and focus
 // to), an item of its own in the system menu, a button that
 // opens a message box or a nested dialog, and a record of its system commands.
