@@ -1,7 +1,6 @@
 // The start of each program on Windows: the Win32 view, given the program's own resources.
 #include "app/module_path.h"
 #include "app/program_main.h"
-#include "platform/win32.h"
 #include "ui/modal_host.h"
 #include "ui/win_app.h"
 #include "win32_view/win32_modal_host.h"
@@ -15,12 +14,7 @@ namespace app {
 int ProgramMain(const char* argv0, const ui::ResourceTable& resources, const char* /*desktopId*/) {
     const std::string modulePath = app::ModulePath(argv0);
     ui::SetResources(resources);
-    // The slider is a common control: its window class exists once the library is set up.
-    // Should this fail, the dialog shows without it rather than not at all.
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_BAR_CLASSES | ICC_STANDARD_CLASSES;
-    InitCommonControlsEx(&controls);
+    // The view sets up the common controls (the slider's window class) as it starts.
     win32_view::Win32ModalHost host;
     const ui::ScopedModalHost modalHost(host);
     return AfxWinMain(modulePath);
