@@ -293,7 +293,7 @@ INT_PTR CALLBACK DialogWindow::DialogProc(HWND hwnd, UINT message, WPARAM wParam
         return FALSE; // the focus is the dialog's to set
     }
     auto* self = reinterpret_cast<DialogWindow*>(GetWindowLongPtrA(hwnd, DWLP_USER));
-    if (self == nullptr || self->m_hwnd != hwnd || self->m_controls.empty()) {
+    if (self == nullptr || self->m_hwnd != hwnd) {
         return FALSE;
     }
     INT_PTR result = TRUE;
