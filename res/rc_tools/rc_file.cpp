@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace rc_tools {
 namespace {
@@ -21,7 +23,10 @@ std::string Hex(unsigned value, int digits) {
 std::string Numbers(const std::array<unsigned, 4>& numbers) {
     std::string text;
     for (unsigned n : numbers) {
-        text += (text.empty() ? "" : ",") + std::to_string(n);
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += std::to_string(n);
     }
     return text;
 }
@@ -35,11 +40,11 @@ std::string BlockName(const res::VersionBlock& v) {
 
 } // namespace
 
-bool RcQuoted(std::string_view text, std::string& out) {
+bool RcQuoted(std::string_view text, std::string& out, RcQuote kind) {
     std::string quoted("\"");
     for (char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F) {
+        if (byte < 0x20 || byte == 0x7F || (byte > 0x7F && kind == RcQuote::Text)) {
             return false;
         }
         if (c == '"' || c == '\\') {
@@ -55,45 +60,62 @@ bool RcQuoted(std::string_view text, std::string& out) {
 bool RcFile(const RcContents& contents, std::string& out) {
     const res::VersionBlock& v = *contents.version;
     bool ok = true;
-    const auto quoted = [&ok](std::string_view text) {
+    const auto quoted = [&ok](std::string_view text, RcQuote kind = RcQuote::Text) {
         std::string q;
-        ok = RcQuoted(text, q) && ok;
+        ok = RcQuoted(text, q, kind) && ok;
         return q;
     };
+    std::string rc;
+    // Appends the parts as one line.
+    const auto line = [&rc](std::initializer_list<std::string_view> parts) {
+        for (std::string_view part : parts) {
+            rc.append(part);
+        }
+        rc += '\n';
+    };
 
-    std::string rc("// Made by the build from the program's resource data; not to be edited.\n");
+    line({"// Made by the build from the program's resource data; not to be edited."});
     // A language id is 10 bits of primary language and 6 of sublanguage.
-    rc += "LANGUAGE " + Hex(v.language & 0x3FFu, 2) + ", " + Hex((v.language >> 10) & 0x3Fu, 2) +
-          "\n\n";
-    rc += std::to_string(contents.iconId) + " ICON " + quoted(contents.iconFile) + "\n\n";
+    line({"LANGUAGE ", Hex(v.language & 0x3FFu, 2), ", ", Hex((v.language >> 10) & 0x3Fu, 2)});
+    line({});
+    line({std::to_string(contents.iconId), " ICON ", quoted(contents.iconFile, RcQuote::FileName)});
+    line({});
 
-    rc += "STRINGTABLE\nBEGIN\n";
+    line({"STRINGTABLE"});
+    line({"BEGIN"});
     for (const RcString& entry : contents.strings) {
-        rc += "    " + std::to_string(entry.id) + ", " + quoted(entry.text) + "\n";
+        line({"    ", std::to_string(entry.id), ", ", quoted(entry.text)});
     }
-    rc += "END\n\n";
+    line({"END"});
+    line({});
 
-    rc += std::to_string(kVersionInfoId) + " VERSIONINFO\n";
-    rc += "FILEVERSION " + Numbers(v.fileVersion) + "\n";
-    rc += "PRODUCTVERSION " + Numbers(v.productVersion) + "\n";
-    rc += "FILEFLAGSMASK " + Hex(v.fileFlagsMask, 2) + "\n";
-    rc += "FILEFLAGS " + Hex(v.fileFlags, 2) + "\n";
-    rc += "FILEOS " + Hex(v.fileOS, 8) + "\n";
-    rc += "FILETYPE " + Hex(v.fileType, 2) + "\n";
-    rc += "FILESUBTYPE " + Hex(v.fileSubtype, 2) + "\n";
-    rc += "BEGIN\n";
-    rc += "    BLOCK \"StringFileInfo\"\n    BEGIN\n";
-    rc += "        BLOCK \"" + BlockName(v) + "\"\n        BEGIN\n";
+    line({std::to_string(kVersionInfoId), " VERSIONINFO"});
+    line({"FILEVERSION ", Numbers(v.fileVersion)});
+    line({"PRODUCTVERSION ", Numbers(v.productVersion)});
+    line({"FILEFLAGSMASK ", Hex(v.fileFlagsMask, 2)});
+    line({"FILEFLAGS ", Hex(v.fileFlags, 2)});
+    line({"FILEOS ", Hex(v.fileOS, 8)});
+    line({"FILETYPE ", Hex(v.fileType, 2)});
+    line({"FILESUBTYPE ", Hex(v.fileSubtype, 2)});
+    line({"BEGIN"});
+    line({"    BLOCK \"StringFileInfo\""});
+    line({"    BEGIN"});
+    line({"        BLOCK \"", BlockName(v), "\""});
+    line({"        BEGIN"});
     for (const res::VersionString& entry : v.strings) {
-        rc += "            VALUE " + quoted(entry.key) + ", " + quoted(entry.value) + "\n";
+        line({"            VALUE ", quoted(entry.key), ", ", quoted(entry.value)});
     }
-    rc += "        END\n    END\n";
-    rc += "    BLOCK \"VarFileInfo\"\n    BEGIN\n";
-    rc += "        VALUE \"Translation\", " + Hex(v.language, 4) + ", " + Hex(v.codePage, 4) + "\n";
-    rc += "    END\nEND\n\n";
+    line({"        END"});
+    line({"    END"});
+    line({"    BLOCK \"VarFileInfo\""});
+    line({"    BEGIN"});
+    line({"        VALUE \"Translation\", ", Hex(v.language, 4), ", ", Hex(v.codePage, 4)});
+    line({"    END"});
+    line({"END"});
+    line({});
 
-    rc += std::to_string(kProgramManifestId) + " " + std::to_string(kManifestType) + " " +
-          quoted(contents.manifestFile) + "\n";
+    line({std::to_string(kProgramManifestId), " ", std::to_string(kManifestType), " ",
+          quoted(contents.manifestFile, RcQuote::FileName)});
     if (!ok) {
         return false;
     }

@@ -50,6 +50,13 @@ TEST(RcQuotedTest, DoublesQuotesAndBackslashesAndRefusesWhatTheCompilerWouldChan
     }
 }
 
+TEST(RcQuotedTest, AFileNameKeepsItsBytesButNoControlCharacter) {
+    std::string out;
+    ASSERT_TRUE(RcQuoted("/home/jos\xc3\xa9/b/q.ico", out, rc_tools::RcQuote::FileName));
+    EXPECT_EQ(out, "\"/home/jos\xc3\xa9/b/q.ico\"");
+    EXPECT_FALSE(RcQuoted("/b/q\n.ico", out, rc_tools::RcQuote::FileName));
+}
+
 // The lines of a text, without their line ends and leading spaces.
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -177,6 +184,7 @@ TEST(RcFileTest, ATextItCannotCarryMakesNoScript) {
     EXPECT_FALSE(RcFile({128, "i.ico", {{101, "caf\xc3\xa9"}}, &fine, "m.manifest"}, rc));
     EXPECT_FALSE(RcFile({128, "i.ico", {}, &fine, "m\tanifest"}, rc));
     EXPECT_EQ(rc, "unchanged");
+    EXPECT_TRUE(RcFile({128, "caf\xc3\xa9/i.ico", {}, &fine, "m.manifest"}, rc));
 }
 
 } // namespace
