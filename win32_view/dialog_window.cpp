@@ -1,5 +1,6 @@
 #include "win32_view/dialog_window.h"
 
+#include "ui/accessible_names.h"
 #include "ui/wnd.h"
 #include "win32_view/template_bytes.h"
 
@@ -83,11 +84,12 @@ void ShowEdit(HWND hwnd, const ui::ControlState& state) {
 
 } // namespace
 
-DialogWindow::DialogWindow(ui::DialogState& state, ui::DialogInput& input)
-    : m_state(state), m_input(input) {}
+DialogWindow::DialogWindow(ui::DialogState& state, ui::DialogInput& input, NameAnnotations& names)
+    : m_state(state), m_input(input), m_names(names) {}
 
 DialogWindow::~DialogWindow() {
     m_state.SetObserver(nullptr);
+    UnnameControls();
     DetachControls();
     if (m_hwnd != nullptr) {
         SetWindowLongPtrA(m_hwnd, DWLP_USER, 0);
@@ -107,6 +109,7 @@ bool DialogWindow::Create(HWND owner) {
     if (!AttachControls()) {
         return false;
     }
+    NameControls();
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         Resync(static_cast<int>(i));
     }
@@ -146,6 +149,23 @@ void DialogWindow::DetachControls() {
         RemoveWindowSubclass(control, &ControlProc, kSubclassId);
     }
     m_controls.clear();
+}
+
+void DialogWindow::NameControls() {
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (m_names.SetName(m_controls[i],
+                            ui::AccessibleName(m_state.Template(), static_cast<int>(i)))) {
+            m_named.push_back(m_controls[i]);
+        }
+    }
+}
+
+void DialogWindow::UnnameControls() {
+    // The service keeps a name by the window's handle, which the system may give again.
+    for (const HWND control : m_named) {
+        m_names.ClearName(control);
+    }
+    m_named.clear();
 }
 
 int DialogWindow::IndexOfHandle(HWND hwnd) const {

@@ -9,6 +9,7 @@
 #include "ui/dialog_input.h"
 #include "ui/dialog_observer.h"
 #include "ui/dialog_state.h"
+#include "win32_view/name_annotations.h"
 
 #include <vector>
 
@@ -16,8 +17,9 @@ namespace win32_view {
 
 class DialogWindow : public ui::DialogObserver {
 public:
-    DialogWindow(ui::DialogState& state, ui::DialogInput& input);
-    // Stops following the dialog and destroys the window.
+    // The controls' names are given through `names`, which outlives the window.
+    DialogWindow(ui::DialogState& state, ui::DialogInput& input, NameAnnotations& names);
+    // Stops following the dialog, takes back the controls' names and destroys the window.
     ~DialogWindow() override;
     DialogWindow(const DialogWindow&) = delete;
     DialogWindow& operator=(const DialogWindow&) = delete;
@@ -67,6 +69,9 @@ private:
     ui::ControlKind KindAt(int index) const;
     bool AttachControls();
     void DetachControls();
+    // Gives each control the name the dialog's template gives it.
+    void NameControls();
+    void UnnameControls();
     // Shows the control's state again, after input that the control may have acted on.
     void Resync(int index);
     void ShowDefaultButton();
@@ -75,8 +80,10 @@ private:
 
     ui::DialogState& m_state;
     ui::DialogInput& m_input;
+    NameAnnotations& m_names;
     HWND m_hwnd = nullptr;
     std::vector<HWND> m_controls; // one per control of the template, in its order
+    std::vector<HWND> m_named;    // the controls whose names were taken
     bool m_movingFocus = false;   // the focus is being moved to show the dialog's
     int m_wheelIndex = -1;        // the control the wheel turned over last
     int m_wheelDelta = 0;         // what it turned there short of a whole notch

@@ -22,10 +22,22 @@ void InitCommonControlsOnce() {
 
 } // namespace
 
+Win32ModalHost::Win32ModalHost() = default;
+
+Win32ModalHost::Win32ModalHost(NameAnnotations& names) : m_names(&names) {}
+
+NameAnnotations& Win32ModalHost::Names() {
+    if (m_names == nullptr) {
+        m_systemNames = std::make_unique<SystemNameAnnotations>();
+        m_names = m_systemNames.get();
+    }
+    return *m_names;
+}
+
 void Win32ModalHost::RunModalLoop(CDialog& dialog) {
     InitCommonControlsOnce();
     const HWND owner = TopWindow();
-    auto window = std::make_unique<DialogWindow>(ui::StateOf(dialog), ui::InputTo(dialog));
+    auto window = std::make_unique<DialogWindow>(ui::StateOf(dialog), ui::InputTo(dialog), Names());
     if (!window->Create(owner)) {
         return;
     }

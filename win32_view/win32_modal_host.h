@@ -5,7 +5,9 @@
 
 #include "platform/win32.h"
 #include "ui/modal_host.h"
+#include "win32_view/name_annotations.h"
 
+#include <memory>
 #include <vector>
 
 namespace win32_view {
@@ -14,7 +16,11 @@ class DialogWindow;
 
 class Win32ModalHost : public ui::ModalHost {
 public:
-    Win32ModalHost() = default;
+    // The controls are named through the system's annotation service, made on the first
+    // dialog's thread when it runs.
+    Win32ModalHost();
+    // The controls are named through `names`, which outlives the host.
+    explicit Win32ModalHost(NameAnnotations& names);
     Win32ModalHost(const Win32ModalHost&) = delete;
     Win32ModalHost& operator=(const Win32ModalHost&) = delete;
 
@@ -34,8 +40,11 @@ private:
     // The dialog's own keys and the mouse wheel go to the innermost dialog before the
     // control under them hears of them; true when the dialog took the message.
     bool Route(const MSG& msg);
+    NameAnnotations& Names();
 
-    std::vector<DialogWindow*> m_windows; // running, innermost last
+    std::unique_ptr<SystemNameAnnotations> m_systemNames; // made when first needed
+    NameAnnotations* m_names = nullptr;                   // a given one, else m_systemNames
+    std::vector<DialogWindow*> m_windows;                 // running, innermost last
 };
 
 } // namespace win32_view
