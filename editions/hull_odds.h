@@ -18,6 +18,13 @@ inline constexpr std::array<std::int8_t, kHullOddsCount> kDefaultHullOdds = {
     80, 70, 50, 65, 60, 45, 55, 20, 30, 10, 10, 0,
 };
 
+// The enhanced shiplist's odds (the OP edition's enhanced keys): indexes 0 to 19 are its
+// hull classes from Small Auxiliary to Battleship. Reset Defaults shows the same.
+inline constexpr std::size_t kEnhancedHullOddsCount = 20;
+inline constexpr std::array<std::int8_t, kEnhancedHullOddsCount> kDefaultEnhancedHullOdds = {
+    2, 2, 2, 5, 7, 7, 70, 60, 60, 50, 50, 30, 45, 40, 40, 25, 5, 15, 10, 5,
+};
+
 // Four odds values as one signed 32-bit number, the lowest index in the least significant
 // byte: b0 + 256 b1 + 65536 b2 + 16777216 b3.
 constexpr std::int32_t PackOdds(std::span<const std::int8_t, 4> odds) {
@@ -59,9 +66,15 @@ struct DecimalText {
     }
 };
 
-// The text of a missing packed odds key: the default odds from index `First` on, packed.
+// The text of a missing packed odds key: the odds of a default table from index `First` on,
+// packed.
+template <const auto& Odds, std::size_t First>
+inline constexpr DecimalText kPackedOddsText{
+    PackOdds(std::span<const std::int8_t, 4>(Odds.data() + First, 4))};
 template <std::size_t First>
-inline constexpr DecimalText kPackedDefaultOdds{
-    PackOdds(std::span<const std::int8_t, 4>(kDefaultHullOdds.data() + First, 4))};
+inline constexpr const DecimalText& kPackedDefaultOdds = kPackedOddsText<kDefaultHullOdds, First>;
+template <std::size_t First>
+inline constexpr const DecimalText& kPackedDefaultEnhancedOdds =
+    kPackedOddsText<kDefaultEnhancedHullOdds, First>;
 
 } // namespace edition

@@ -1,5 +1,6 @@
 // The enhanced shiplist keys of scripts.ini, read and written by the enhanced shiplist
 // dialog only. This file is linked into the OP program alone.
+#include "editions/hull_odds.h"
 #include "settings/mission_settings.h"
 
 namespace {
@@ -7,13 +8,14 @@ namespace {
 using enum edition::SettingsFile;
 using enum edition::Field;
 using enum edition::Conversion;
+using edition::kPackedDefaultEnhancedOdds;
 
 constexpr edition::KeyRead kLoadKeys[] = {
-    {Scripts, "EnhhullpercentA", EnhancedOddsA, Integer, "84017666"},   // odds 2, 2, 2, 5
-    {Scripts, "EnhhullpercentB", EnhancedOddsB, Integer, "1011222279"}, // odds 7, 7, 70, 60
-    {Scripts, "EnhhullpercentC", EnhancedOddsC, Integer, "506606140"},  // odds 60, 50, 50, 30
-    {Scripts, "EnhhullpercentD", EnhancedOddsD, Integer, "422062125"},  // odds 45, 40, 40, 25
-    {Scripts, "EnhhullpercentE", EnhancedOddsE, Integer, "84545285"},   // odds 5, 15, 10, 5
+    {Scripts, "EnhhullpercentA", EnhancedOddsA, Integer, kPackedDefaultEnhancedOdds<0>.text},
+    {Scripts, "EnhhullpercentB", EnhancedOddsB, Integer, kPackedDefaultEnhancedOdds<4>.text},
+    {Scripts, "EnhhullpercentC", EnhancedOddsC, Integer, kPackedDefaultEnhancedOdds<8>.text},
+    {Scripts, "EnhhullpercentD", EnhancedOddsD, Integer, kPackedDefaultEnhancedOdds<12>.text},
+    {Scripts, "EnhhullpercentE", EnhancedOddsE, Integer, kPackedDefaultEnhancedOdds<16>.text},
     {Scripts, "EnhHull", EnhancedHulls, Integer, "-1"},
     // Every role but "Repair", "Hospital", "Scout", "Survey" and "Cargo".
     {Scripts, "EnhRoles", EnhancedRoles, Integer, "-33584129"},

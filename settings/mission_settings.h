@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editions/edition.h"
+#include "editions/hull_odds.h"
 
 #include <array>
 #include <cstdint>
@@ -121,8 +122,8 @@ private:
     std::int32_t m_enhProductionAvailability = 0;
     std::int32_t m_uiType = 0;
     std::array<std::int32_t, 2> m_raceSets = {};
-    std::array<std::int8_t, 12> m_hullOdds = {};
-    std::array<std::int8_t, 20> m_enhHullOdds = {};
+    std::array<std::int8_t, edition::kHullOddsCount> m_hullOdds = {};
+    std::array<std::int8_t, edition::kEnhancedHullOddsCount> m_enhHullOdds = {};
     std::int32_t m_era = 0;
     std::int32_t m_x1EraSettings = 0;
     std::int32_t m_modSupport = 0;

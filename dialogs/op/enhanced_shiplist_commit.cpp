@@ -3,6 +3,7 @@
 #include "dialogs/messages.h"
 #include "dialogs/number_text.h"
 #include "dialogs/op/enhanced_shiplist_dlg.h"
+#include "editions/hull_odds.h"
 #include "settings/mission_settings.h"
 
 #include <string>
@@ -46,7 +47,8 @@ void CEnhancedShiplistDlg::OnResetDefaults() {
     std::array<int, kEnhancedHullCount> odds{};
     for (std::size_t i = 0; i < kEnhancedHullCount; ++i) {
         m_hullChecks[i] = 1;
-        odds[i] = kEnhancedHullRows[i].defaultOdds;
+        odds[i] = edition::kDefaultEnhancedHullOdds[static_cast<std::size_t>(
+            kEnhancedHullRows[i].oddsIndex)];
     }
     for (std::size_t i = 0; i < kRoleCount; ++i) {
         m_roleChecks[i] = kRoleRows[i].checkedByDefault ? 1 : 0;

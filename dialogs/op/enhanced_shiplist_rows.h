@@ -12,14 +12,14 @@
 namespace dialogs::op {
 
 // A hull class of the enhanced list: its label, its checkbox and odds field, its bit in
-// the enhanced hull set, its index in the enhanced odds, and the odds Reset Defaults shows.
+// the enhanced hull set, and its index in the enhanced odds (whose default Reset Defaults
+// shows: edition::kDefaultEnhancedHullOdds).
 struct EnhancedHullRow {
     const char* label;
     int checkbox;
     int oddsField;
     int bit;
     int oddsIndex;
-    int defaultOdds;
 };
 
 // A ship role: its label, its checkbox, its bit in the role set, and whether Reset
@@ -34,28 +34,26 @@ struct RoleRow {
 // Bit 12 of the hull set and bits 0 to 8, 30 and 31 have no row; nor have role bits 15 to
 // 24 and 28 to 31. OK clears them.
 inline constexpr EnhancedHullRow kEnhancedHullRows[] = {
-    {"Battleship", IDC_ENH_BATTLESHIP, IDC_ENH_BATTLESHIP_ODDS, 29, 19, 5},
-    {"Heavy Dreadnought", IDC_ENH_HEAVY_DREADNOUGHT, IDC_ENH_HEAVY_DREADNOUGHT_ODDS, 28, 18, 10},
-    {"Dreadnought", IDC_ENH_DREADNOUGHT, IDC_ENH_DREADNOUGHT_ODDS, 27, 17, 15},
-    {"Monitor", IDC_ENH_MONITOR, IDC_ENH_MONITOR_ODDS, 26, 16, 5},
-    {"Heavy BattleCruiser", IDC_ENH_HEAVY_BATTLECRUISER, IDC_ENH_HEAVY_BATTLECRUISER_ODDS, 25, 15,
-     25},
-    {"New Heavy Cruiser", IDC_ENH_NEW_HEAVY_CRUISER, IDC_ENH_NEW_HEAVY_CRUISER_ODDS, 24, 14, 40},
-    {"Heavy Cruiser", IDC_ENH_HEAVY_CRUISER, IDC_ENH_HEAVY_CRUISER_ODDS, 23, 13, 40},
-    {"Medium Cruiser", IDC_ENH_MEDIUM_CRUISER, IDC_ENH_MEDIUM_CRUISER_ODDS, 22, 12, 45},
-    {"Heavy War Destroyer", IDC_ENH_HEAVY_WAR_DESTROYER, IDC_ENH_HEAVY_WAR_DESTROYER_ODDS, 21, 11,
-     30},
-    {"War Cruiser", IDC_ENH_WAR_CRUISER, IDC_ENH_WAR_CRUISER_ODDS, 20, 10, 50},
-    {"Light Cruiser", IDC_ENH_LIGHT_CRUISER, IDC_ENH_LIGHT_CRUISER_ODDS, 19, 9, 50},
-    {"War Destroyer", IDC_ENH_WAR_DESTROYER, IDC_ENH_WAR_DESTROYER_ODDS, 18, 8, 60},
-    {"Destroyer", IDC_ENH_DESTROYER, IDC_ENH_DESTROYER_ODDS, 17, 7, 60},
-    {"Frigate", IDC_ENH_FRIGATE, IDC_ENH_FRIGATE_ODDS, 16, 6, 70},
-    {"New Tug", IDC_ENH_NEW_TUG, IDC_ENH_NEW_TUG_ODDS, 15, 5, 7},
-    {"Tug", IDC_ENH_TUG, IDC_ENH_TUG_ODDS, 14, 4, 7},
-    {"Light Tug", IDC_ENH_LIGHT_TUG, IDC_ENH_LIGHT_TUG_ODDS, 13, 3, 5},
-    {"Heavy Auxiliary", IDC_ENH_HEAVY_AUXILIARY, IDC_ENH_HEAVY_AUXILIARY_ODDS, 11, 2, 2},
-    {"Large Auxiliary", IDC_ENH_LARGE_AUXILIARY, IDC_ENH_LARGE_AUXILIARY_ODDS, 10, 1, 2},
-    {"Small Auxiliary", IDC_ENH_SMALL_AUXILIARY, IDC_ENH_SMALL_AUXILIARY_ODDS, 9, 0, 2},
+    {"Battleship", IDC_ENH_BATTLESHIP, IDC_ENH_BATTLESHIP_ODDS, 29, 19},
+    {"Heavy Dreadnought", IDC_ENH_HEAVY_DREADNOUGHT, IDC_ENH_HEAVY_DREADNOUGHT_ODDS, 28, 18},
+    {"Dreadnought", IDC_ENH_DREADNOUGHT, IDC_ENH_DREADNOUGHT_ODDS, 27, 17},
+    {"Monitor", IDC_ENH_MONITOR, IDC_ENH_MONITOR_ODDS, 26, 16},
+    {"Heavy BattleCruiser", IDC_ENH_HEAVY_BATTLECRUISER, IDC_ENH_HEAVY_BATTLECRUISER_ODDS, 25, 15},
+    {"New Heavy Cruiser", IDC_ENH_NEW_HEAVY_CRUISER, IDC_ENH_NEW_HEAVY_CRUISER_ODDS, 24, 14},
+    {"Heavy Cruiser", IDC_ENH_HEAVY_CRUISER, IDC_ENH_HEAVY_CRUISER_ODDS, 23, 13},
+    {"Medium Cruiser", IDC_ENH_MEDIUM_CRUISER, IDC_ENH_MEDIUM_CRUISER_ODDS, 22, 12},
+    {"Heavy War Destroyer", IDC_ENH_HEAVY_WAR_DESTROYER, IDC_ENH_HEAVY_WAR_DESTROYER_ODDS, 21, 11},
+    {"War Cruiser", IDC_ENH_WAR_CRUISER, IDC_ENH_WAR_CRUISER_ODDS, 20, 10},
+    {"Light Cruiser", IDC_ENH_LIGHT_CRUISER, IDC_ENH_LIGHT_CRUISER_ODDS, 19, 9},
+    {"War Destroyer", IDC_ENH_WAR_DESTROYER, IDC_ENH_WAR_DESTROYER_ODDS, 18, 8},
+    {"Destroyer", IDC_ENH_DESTROYER, IDC_ENH_DESTROYER_ODDS, 17, 7},
+    {"Frigate", IDC_ENH_FRIGATE, IDC_ENH_FRIGATE_ODDS, 16, 6},
+    {"New Tug", IDC_ENH_NEW_TUG, IDC_ENH_NEW_TUG_ODDS, 15, 5},
+    {"Tug", IDC_ENH_TUG, IDC_ENH_TUG_ODDS, 14, 4},
+    {"Light Tug", IDC_ENH_LIGHT_TUG, IDC_ENH_LIGHT_TUG_ODDS, 13, 3},
+    {"Heavy Auxiliary", IDC_ENH_HEAVY_AUXILIARY, IDC_ENH_HEAVY_AUXILIARY_ODDS, 11, 2},
+    {"Large Auxiliary", IDC_ENH_LARGE_AUXILIARY, IDC_ENH_LARGE_AUXILIARY_ODDS, 10, 1},
+    {"Small Auxiliary", IDC_ENH_SMALL_AUXILIARY, IDC_ENH_SMALL_AUXILIARY_ODDS, 9, 0},
 };
 
 inline constexpr RoleRow kRoleRows[] = {

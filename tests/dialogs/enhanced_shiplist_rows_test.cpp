@@ -1,6 +1,7 @@
 // The rows the enhanced shiplist dialog walks against its template and against the
 // defaults of the enhanced keys.
 #include "dialogs/op/enhanced_shiplist_rows.h"
+#include "editions/hull_odds.h"
 #include "editions/op.h"
 #include "res/op/templates.h"
 #include "settings/mission_settings.h"
@@ -114,7 +115,9 @@ TEST(EnhancedShiplistRowsTest, ResetDefaultsShowWhatTheKeysGiveWhenMissing) {
     CMissionSettings loaded;
     ASSERT_TRUE(loaded.LoadEnhanced());
     for (const auto& row : kEnhancedHullRows) {
-        EXPECT_EQ(loaded.GetEnhHullOdds(row.oddsIndex), row.defaultOdds) << row.label;
+        EXPECT_EQ(loaded.GetEnhHullOdds(row.oddsIndex),
+                  edition::kDefaultEnhancedHullOdds[static_cast<std::size_t>(row.oddsIndex)])
+            << row.label;
     }
     for (const auto& row : kRoleRows) {
         EXPECT_EQ(loaded.IsEnhRoleSet(row.bit), row.checkedByDefault) << row.label;
