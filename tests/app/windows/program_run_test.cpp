@@ -166,15 +166,16 @@ TEST_P(ProgramRunTest, OkSavesTheLoadedValuesAndLeavesTheRestOfTheFiles) {
         << saved;
 }
 
-TEST_P(ProgramRunTest, WithNoGameRegisteredItSaysSoAndCancelWritesNothing) {
-    std::filesystem::create_directories(game);
-    ASSERT_FALSE(RegisteredGame(program().registryKey, program().registryValue).Directory())
+// With no game registered: the program, started as `command`, says that it could not read
+// in a box captioned `title`; OK, then Cancel in its main dialog, end it with exit code 0.
+void ExpectReadErrorThenCancel(const std::string& command, const std::string& title,
+                               const Program& program) {
+    ASSERT_FALSE(RegisteredGame(program.registryKey, program.registryValue).Directory())
         << "the game is registered already";
-
     ChildProcess running;
-    ASSERT_TRUE(running.Start(Command())) << Command() << ": error " << GetLastError();
-    const HWND box = running.WaitForWindow(TitleOf(program()), kWaitMilliseconds);
-    ASSERT_NE(box, nullptr) << "no message box captioned \"" << TitleOf(program()) << '"';
+    ASSERT_TRUE(running.Start(command)) << command << ": error " << GetLastError();
+    const HWND box = running.WaitForWindow(title, kWaitMilliseconds);
+    ASSERT_NE(box, nullptr) << "no message box captioned \"" << title << '"';
     bool said = false;
     constexpr std::string_view kStart = "Error reading from scripts.ini; code ";
     for (const std::string& text : ChildProcess::ChildTexts(box)) {
@@ -187,13 +188,27 @@ TEST_P(ProgramRunTest, WithNoGameRegisteredItSaysSoAndCancelWritesNothing) {
     EXPECT_TRUE(said) << "the box does not say that reading failed";
     Press(box, IDOK);
 
-    const HWND dialog = running.WaitForWindow(program().mainDialog->caption, kWaitMilliseconds);
-    ASSERT_NE(dialog, nullptr) << "no window \"" << program().mainDialog->caption << '"';
+    const HWND dialog = running.WaitForWindow(program.mainDialog->caption, kWaitMilliseconds);
+    ASSERT_NE(dialog, nullptr) << "no window \"" << program.mainDialog->caption << '"';
     Press(dialog, IDCANCEL);
     const std::optional<DWORD> exitCode = running.WaitForExit(kWaitMilliseconds);
     ASSERT_TRUE(exitCode.has_value()) << "the program did not end after Cancel";
     EXPECT_EQ(*exitCode, 0u);
+}
+
+TEST_P(ProgramRunTest, WithNoGameRegisteredItSaysSoAndCancelWritesNothing) {
+    std::filesystem::create_directories(game);
+    ExpectReadErrorThenCancel(Command(), TitleOf(program()), program());
     EXPECT_TRUE(std::filesystem::is_empty(game));
+}
+
+// The program title is the running file's name: a copy under another name, alone in a
+// folder of its own (nothing beside it to load), captions its boxes with that name.
+TEST_P(ProgramRunTest, ARenamedCopyInABareFolderCaptionsItsBoxesWithItsNewName) {
+    const std::filesystem::path copy = dir.path() / "Bare Folder" / "Vantora Settings.exe";
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(SystemPath(program().path), copy);
+    ExpectReadErrorThenCancel(Quoted(copy.string()), "Vantora Settings", program());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramRunTest, ::testing::ValuesIn(kPrograms),
