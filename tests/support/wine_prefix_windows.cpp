@@ -1,5 +1,6 @@
 // The Windows form of the tests' prefix: the system's registry, files in a temporary folder.
 #include "platform/win32.h"
+#include "tests/support/registry_32.h"
 #include "tests/support/wine_prefix.h"
 
 #include <algorithm>
@@ -8,19 +9,6 @@
 namespace qmtest {
 
 namespace {
-
-// The game's installer is a 32-bit program: its keys live in the registry's 32-bit view.
-constexpr REGSAM kView = KEY_WOW64_32KEY;
-
-bool KeyExists(const std::string& key) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE | kView, &opened) !=
-        ERROR_SUCCESS) {
-        return false;
-    }
-    RegCloseKey(opened);
-    return true;
-}
 
 // A test that cannot stage its registry would test nothing: it stops.
 void Require(LONG status) {
@@ -38,8 +26,8 @@ WinePrefix::WinePrefix() : m_root(m_dir.path() / "prefix") {
 WinePrefix::~WinePrefix() {
     for (const Replaced& r : m_replaced) {
         HKEY key = nullptr;
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, r.key.c_str(), 0, KEY_SET_VALUE | kView, &key) !=
-            ERROR_SUCCESS) {
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, r.key.c_str(), 0, KEY_SET_VALUE | kGameKeyView,
+                          &key) != ERROR_SUCCESS) {
             continue;
         }
         if (r.existed) {
@@ -53,7 +41,7 @@ WinePrefix::~WinePrefix() {
     }
     // The deepest first: a key goes only when what it holds has gone.
     for (auto it = m_created.rbegin(); it != m_created.rend(); ++it) {
-        RegDeleteKeyExA(HKEY_LOCAL_MACHINE, it->c_str(), kView, 0);
+        RegDeleteKeyExA(HKEY_LOCAL_MACHINE, it->c_str(), kGameKeyView, 0);
     }
 }
 
@@ -71,11 +59,11 @@ void WinePrefix::create(std::string_view key) {
     while (from <= key.size()) {
         const std::size_t end = std::min(key.find('\\', from), key.size());
         path = std::string(key.substr(0, end));
-        if (!KeyExists(path)) {
+        if (!GameKeyExists(path)) {
             HKEY made = nullptr;
             Require(RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr,
-                                    REG_OPTION_NON_VOLATILE, KEY_WRITE | kView, nullptr, &made,
-                                    nullptr));
+                                    REG_OPTION_NON_VOLATILE, KEY_WRITE | kGameKeyView, nullptr,
+                                    &made, nullptr));
             RegCloseKey(made);
             m_created.push_back(path);
         }
@@ -85,23 +73,15 @@ void WinePrefix::create(std::string_view key) {
 
 void WinePrefix::setString(std::string_view key, std::string_view name, std::string_view value) {
     const std::string path(key);
-    const bool madeHere = !KeyExists(path);
+    const bool madeHere = !GameKeyExists(path);
     create(key);
     HKEY opened = nullptr;
     Require(RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0,
-                          KEY_QUERY_VALUE | KEY_SET_VALUE | kView, &opened));
+                          KEY_QUERY_VALUE | KEY_SET_VALUE | kGameKeyView, &opened));
     const std::string valueName(name);
     if (!madeHere) {
-        Replaced before{path, valueName, false, {}};
-        char old[1024];
-        DWORD size = sizeof old;
-        DWORD type = REG_NONE;
-        if (RegQueryValueExA(opened, valueName.c_str(), nullptr, &type,
-                             reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS &&
-            type == REG_SZ) {
-            before.existed = true;
-            before.value = std::string(old, size).c_str();
-        }
+        const std::optional<std::string> old = ReadGameString(path, valueName);
+        Replaced before{path, valueName, old.has_value(), old.value_or("")};
         m_replaced.push_back(std::move(before));
     }
     const std::string text = registered(value);

@@ -2,43 +2,14 @@
 
 #include "child_process.h"
 #include "platform/win32.h"
+#include "tests/support/registry_32.h"
 #include "tests/support/temp_dir.h"
 
 namespace qmtest {
 
 namespace {
 
-// The game's installer is a 32-bit program: its keys live in the registry's 32-bit view.
-constexpr REGSAM kView = KEY_WOW64_32KEY;
 constexpr DWORD kImportMilliseconds = 60000;
-
-bool KeyExists(const std::string& key) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE | kView, &opened) !=
-        ERROR_SUCCESS) {
-        return false;
-    }
-    RegCloseKey(opened);
-    return true;
-}
-
-std::optional<std::string> ReadString(const std::string& key, const std::string& value) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE | kView, &opened) !=
-        ERROR_SUCCESS) {
-        return std::nullopt;
-    }
-    char data[1024] = {};
-    DWORD size = sizeof data - 1;
-    DWORD type = REG_NONE;
-    const LONG status = RegQueryValueExA(opened, value.c_str(), nullptr, &type,
-                                         reinterpret_cast<BYTE*>(data), &size);
-    RegCloseKey(opened);
-    if (status != ERROR_SUCCESS || type != REG_SZ) {
-        return std::nullopt;
-    }
-    return std::string(data); // the size counts the terminating NUL
-}
 
 // A text inside double quotes in a .reg file.
 std::string Escaped(const std::string& text) {
@@ -65,7 +36,7 @@ RegisteredGame::~RegisteredGame() {
         // The deepest first: a key goes only when what it holds has gone.
         std::string key = m_key;
         for (;;) {
-            RegDeleteKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), kView, 0);
+            RegDeleteKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), kGameKeyView, 0);
             if (key.size() <= m_firstMade.size()) {
                 break;
             }
@@ -74,8 +45,8 @@ RegisteredGame::~RegisteredGame() {
         return;
     }
     HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, m_key.c_str(), 0, KEY_SET_VALUE | kView, &opened) !=
-        ERROR_SUCCESS) {
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, m_key.c_str(), 0, KEY_SET_VALUE | kGameKeyView,
+                      &opened) != ERROR_SUCCESS) {
         return;
     }
     if (m_before) {
@@ -109,12 +80,12 @@ bool RegisteredGame::Register(const std::filesystem::path& reg, const std::strin
     while (m_firstMade.empty() && end != std::string::npos) {
         end = m_key.find('\\', end + 1);
         const std::string outer = m_key.substr(0, end);
-        if (!KeyExists(outer)) {
+        if (!GameKeyExists(outer)) {
             m_firstMade = outer;
         }
     }
     if (m_firstMade.empty()) {
-        m_before = ReadString(m_key, m_value);
+        m_before = ReadGameString(m_key, m_value);
     }
 
     WriteBytes(reg, RegText(m_key, m_value, directory));
@@ -130,7 +101,7 @@ bool RegisteredGame::Register(const std::filesystem::path& reg, const std::strin
 }
 
 std::optional<std::string> RegisteredGame::Directory() const {
-    return ReadString(m_key, m_value);
+    return ReadGameString(m_key, m_value);
 }
 
 } // namespace qmtest
