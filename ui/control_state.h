@@ -25,6 +25,8 @@ struct ControlState {
     std::size_t limit = kDefaultTextLimit;
     std::size_t selStart = 0;
     std::size_t selEnd = 0;
+    // Edit: the user has changed the text since the program last set it.
+    bool modified = false;
 
     // Drop-down list.
     std::vector<std::string> items;

@@ -60,6 +60,17 @@ void CEdit::SetSel(int start, int end) {
     Changed();
 }
 
+BOOL CEdit::GetModify() const {
+    const ui::ControlState* state = State();
+    return state != nullptr && state->modified ? TRUE : FALSE;
+}
+
+void CEdit::SetModify(BOOL modified) {
+    if (ui::ControlState* state = State()) {
+        state->modified = modified != FALSE;
+    }
+}
+
 void CEdit::OnChar(UINT nChar, UINT /*nRepCnt*/, UINT /*nFlags*/) {
     DefaultOnChar(nChar);
 }
@@ -83,6 +94,7 @@ void CEdit::DefaultOnChar(UINT nChar) {
         if (selected == 0 && state->selStart > 0) {
             --state->selStart;
         }
+        state->modified = state->modified || state->selStart != state->selEnd;
         text.erase(state->selStart, state->selEnd - state->selStart);
         state->selEnd = state->selStart;
         Changed();
@@ -96,6 +108,7 @@ void CEdit::DefaultOnChar(UINT nChar) {
     }
     text.replace(state->selStart, selected, 1, static_cast<char>(nChar));
     state->selEnd = state->selStart = state->selStart + 1;
+    state->modified = true;
     Changed();
 }
 

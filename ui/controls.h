@@ -19,6 +19,10 @@ public:
     // Caps what the user can type; 0 lifts the cap. Text set by the program is not capped.
     void LimitText(int maxChars = 0);
     void SetSel(int start, int end);
+    // Whether the user has changed the text since the program last set it: typing, paste,
+    // cut and Delete set the flag, SetWindowText clears it.
+    BOOL GetModify() const;
+    void SetModify(BOOL modified = TRUE);
 
     // A character typed into the field. The default handling inserts it at the caret
     // (replacing the selection) when the typed-text limit allows, and applies backspace;

@@ -228,6 +228,7 @@ bool CDialog::Paste(const std::string& text) {
     line.resize(std::min(line.size(), room));
     state->text.replace(start, selected, line);
     state->selStart = state->selEnd = start + line.size();
+    state->modified = state->modified || selected > 0 || !line.empty();
     ControlChanged(m_focus);
     return true;
 }
@@ -241,6 +242,7 @@ bool CDialog::PressDelete() {
     if (state->selStart == state->selEnd && state->selEnd < state->text.size()) {
         ++state->selEnd;
     }
+    state->modified = state->modified || state->selStart != state->selEnd;
     state->text.erase(state->selStart, state->selEnd - state->selStart);
     state->selEnd = state->selStart;
     ControlChanged(m_focus);
@@ -255,6 +257,7 @@ std::string CDialog::Cut() {
     std::string cut = state->text.substr(state->selStart, state->selEnd - state->selStart);
     state->text.erase(state->selStart, cut.size());
     state->selEnd = state->selStart;
+    state->modified = true;
     ControlChanged(m_focus);
     return cut;
 }

@@ -52,6 +52,7 @@ void CWnd::SetWindowText(const char* text) {
     }
     state->text = text != nullptr ? text : "";
     state->selStart = state->selEnd = 0;
+    state->modified = false;
     Changed();
 }
 

@@ -28,11 +28,15 @@ void CEnhancedShiplistDlg::OnOK() {
             theSettings.SetEnhRole(kRoleRows[i].bit);
         }
     }
-    // Every field counts, enabled or not.
+    // Every field counts, enabled or not, read whole. Only what the player typed is capped:
+    // a field still holding the text the dialog put there stores the odds it showed, so a
+    // stored 120 nobody touched is saved as 120.
     for (std::size_t i = 0; i < kEnhancedHullCount; ++i) {
         std::string text;
         m_hullOdds[i].GetWindowText(text);
-        theSettings.SetEnhHullOdds(kEnhancedHullRows[i].oddsIndex, dialogs::OddsOfText(text));
+        const int odds =
+            m_hullOdds[i].GetModify() ? dialogs::OddsOfText(text) : dialogs::LeadingInteger(text);
+        theSettings.SetEnhHullOdds(kEnhancedHullRows[i].oddsIndex, odds);
     }
 
     if (!theSettings.SaveEnhanced()) {

@@ -283,5 +283,35 @@ TEST_F(MainWindowTest, TheEnhancedShiplistButtonOpensItsDialogWhoseOKWritesAtOnc
     EXPECT_EQ(others, kScriptsIni) << "the eight enhanced keys are all that was added";
 }
 
+// Odds above 100 that another tool stored stay as they are when the player leaves their
+// field alone; what the player types is capped.
+TEST_F(MainWindowTest, TheEnhancedOKKeepsUntouchedOddsAbove100AndCapsTypedOnes) {
+    std::string scripts = kScriptsIni;
+    const std::string ownKeys = "ModSupport=-9\r\n";
+    // Small Auxiliary 120, Large and Heavy Auxiliary 2, Light Tug 5.
+    scripts.insert(scripts.find(ownKeys) + ownKeys.size(), "EnhhullpercentA=84017784\r\n");
+    WriteBytes(ScriptsIni(), scripts);
+
+    script.InWindow(kMainTitle, [&](QWidget& w) {
+        ClickControl(w, IDC_ENHANCED_SHIPLIST);
+        ClickControl(w, IDC_ENHANCED_SHIPLIST_OPTIONS);
+        ASSERT_TRUE(Activate(w));
+        PressKey(Qt::Key_Escape);
+    });
+    script.InWindow(kEnhancedTitle, [&](QWidget& e) {
+        EXPECT_EQ(Text(e, IDC_ENH_SMALL_AUXILIARY_ODDS), QStringLiteral("120"));
+        ClickControl(e, IDC_ENH_LARGE_AUXILIARY_ODDS);
+        ASSERT_TRUE(FocusIsOn(e, IDC_ENH_LARGE_AUXILIARY_ODDS));
+        PressKey(Qt::Key_A, Qt::ControlModifier);
+        TypeKeys(QStringLiteral("150"));
+        PressKey(Qt::Key_Return); // the default button, OK
+    });
+    Run();
+
+    const std::string saved = ReadBytes(ScriptsIni());
+    // 120 kept, 150 stored as 100: bytes 120, 100, 2, 5.
+    EXPECT_NE(saved.find("EnhhullpercentA=84042872\r\n"), std::string::npos) << saved;
+}
+
 } // namespace
 } // namespace qmtest

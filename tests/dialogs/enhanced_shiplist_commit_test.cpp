@@ -57,6 +57,72 @@ TEST_F(EnhancedShiplistTest, OddsTextIsStoredAsItsLeadingNumberCappedAt100) {
     }
 }
 
+// Only what the player edits is capped: odds the file holds above 100 survive an OK that
+// did not touch their field, whatever else happened in the dialog.
+TEST_F(EnhancedShiplistTest, OddsAbove100AreCappedOnlyWhenThePlayerEditedTheirField) {
+    enum class Act { Nothing, VisitOnly, EditOtherField, Retype, AppendDigit, Paste, Reset };
+    const struct {
+        const char* name;
+        const char* loadedA; // index 0 in the low byte
+        Act act;
+        int stored;
+    } cases[] = {
+        {"untouched 120", "EnhhullpercentA=120", Act::Nothing, 120},
+        {"untouched 101", "EnhhullpercentA=101", Act::Nothing, 101},
+        {"untouched 127", "EnhhullpercentA=127", Act::Nothing, 127},
+        {"focused and left", "EnhhullpercentA=120", Act::VisitOnly, 120},
+        {"another field edited", "EnhhullpercentA=120", Act::EditOtherField, 120},
+        {"the same text typed again", "EnhhullpercentA=120", Act::Retype, 100},
+        {"a digit appended", "EnhhullpercentA=12", Act::AppendDigit, 100},
+        {"pasted", "EnhhullpercentA=3", Act::Paste, 100},
+        {"Reset Defaults", "EnhhullpercentA=120", Act::Reset, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        theSettings = CMissionSettings{};
+        writeScripts({c.loadedA});
+        runEnhanced([&](CEnhancedShiplistDlg& d) {
+            ui::DialogInput& user = ui::InputTo(d);
+            switch (c.act) {
+            case Act::Nothing:
+                break;
+            case Act::VisitOnly:
+                ASSERT_TRUE(user.Focus(1559)); // Small Auxiliary, odds index 0
+                ASSERT_TRUE(user.PressTab());
+                break;
+            case Act::EditOtherField:
+                ASSERT_TRUE(user.Focus(1556)); // Large Auxiliary, odds index 1
+                user.PressDelete();
+                user.TypeText("150");
+                break;
+            case Act::Retype:
+                ASSERT_TRUE(user.Focus(1559));
+                user.PressDelete();
+                user.TypeText("120");
+                break;
+            case Act::AppendDigit:
+                ASSERT_TRUE(user.Focus(1559));
+                ASSERT_TRUE(user.SelectText(1559, 2, 2));
+                user.TypeText("5");
+                EXPECT_EQ(text(d, 1559), "125");
+                break;
+            case Act::Paste:
+                ASSERT_TRUE(user.Focus(1559));
+                user.Paste("250");
+                break;
+            case Act::Reset:
+                ASSERT_TRUE(user.Click(1012));
+                break;
+            }
+            ASSERT_TRUE(user.Click(1)); // OK
+        });
+        EXPECT_EQ(theSettings.GetEnhHullOdds(0), c.stored);
+        if (c.act == Act::EditOtherField) {
+            EXPECT_EQ(theSettings.GetEnhHullOdds(1), 100) << "the edited field is capped";
+        }
+    }
+}
+
 TEST_F(EnhancedShiplistTest, OKWithEveryBoxClearStoresEmptySets) {
     writeScripts({});
     runEnhanced([&](CEnhancedShiplistDlg& d) {

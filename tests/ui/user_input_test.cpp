@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -163,6 +164,54 @@ TEST_F(UserInputTest, CutTakesTheSelectionOutOfAWritableField) {
     EXPECT_EQ(user.Cut(), "");
     EXPECT_FALSE(user.PressDelete());
     EXPECT_EQ(state(kReadOnly).text, "1.1");
+}
+
+TEST_F(UserInputTest, WhatTheUserChangesMarksAFieldModifiedAndTheProgramsTextClearsIt) {
+    auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(kEdit));
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        bool modified;
+    } cases[] = {
+        {"focus alone", [&] { ASSERT_TRUE(user.Focus(kEdit)); }, false},
+        {"selection alone", [&] { ASSERT_TRUE(user.SelectText(kEdit, 0, 1)); }, false},
+        {"a refused character", [&] { user.TypeChar(27); }, false},
+        {"backspace with nothing before the caret",
+         [&] {
+             ASSERT_TRUE(user.SelectText(kEdit, 0, 0));
+             user.TypeChar(8);
+         },
+         false},
+        {"a typed character", [&] { user.TypeChar('4'); }, true},
+        {"backspace", [&] { user.TypeChar(8); }, true},
+        {"paste", [&] { ASSERT_TRUE(user.Paste("9")); }, true},
+        {"delete with nothing after the caret", [&] { ASSERT_TRUE(user.PressDelete()); }, false},
+        {"delete",
+         [&] {
+             ASSERT_TRUE(user.SelectText(kEdit, 1, 1));
+             ASSERT_TRUE(user.PressDelete());
+         },
+         true},
+        {"cut",
+         [&] {
+             ASSERT_TRUE(user.SelectText(kEdit, 0, 1));
+             user.Cut();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetWindowText("123");
+        ASSERT_TRUE(user.Focus(kEdit));
+        ASSERT_TRUE(user.SelectText(kEdit, 3, 3));
+        EXPECT_FALSE(edit->GetModify()) << "the program set the text";
+        c.act();
+        EXPECT_EQ(edit->GetModify() != FALSE, c.modified) << state(kEdit).text;
+    }
+    edit->SetModify();
+    EXPECT_TRUE(edit->GetModify());
+    edit->SetModify(FALSE);
+    EXPECT_FALSE(edit->GetModify());
 }
 
 TEST_F(UserInputTest, AClickMovesTheFocusBeforeTheCommandButEnterDoesNot) {
