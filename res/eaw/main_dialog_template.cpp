@@ -25,7 +25,7 @@ const ControlTemplate kControls[] = {
     {IDC_MULTIPLIER,
      ControlKind::ReadOnlyEdit,
      "",
-     kBorder | kAutoHScroll | kCentered,
+     kBorder | kAutoHScroll | kCentered | kTabStop,
      {119, 27, 40, 12}},
     {IDC_STATIC, ControlKind::Static, "Easy     Avg    Hard     Nasty", kGroup, {17, 40, 90, 8}},
     {IDC_STATIC, ControlKind::Static, "AI Intelligence:", kGroup, {185, 14, 48, 8}},

@@ -166,7 +166,7 @@ TEST(EawMainTemplateTest, ControlStylesFollowTheirKinds) {
             EXPECT_EQ(c.id, 1033);
             break;
         case K::ReadOnlyEdit:
-            EXPECT_EQ(c.style, ui::kBorder | ui::kAutoHScroll | ui::kCentered);
+            EXPECT_EQ(c.style, ui::kBorder | ui::kAutoHScroll | ui::kCentered | ui::kTabStop);
             EXPECT_EQ(c.id, 1000);
             break;
         default:

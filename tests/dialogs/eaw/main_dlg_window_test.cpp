@@ -50,6 +50,21 @@ TEST_F(EawMainDlgTest, ShowingVisitsTheBindingsInTheirOrder) {
     });
 }
 
+TEST_F(EawMainDlgTest, TabFromTheSliderVisitsTheMultiplierThenTheAiList) {
+    run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
+        ASSERT_EQ(d.FocusId(), 1033) << "the slider has the focus first";
+        ASSERT_TRUE(user.PressTab());
+        EXPECT_EQ(d.FocusId(), 1000);
+        ASSERT_TRUE(user.PressTab());
+        EXPECT_EQ(d.FocusId(), 1034);
+        ASSERT_TRUE(user.PressTab(true));
+        ASSERT_TRUE(user.PressTab(true));
+        EXPECT_EQ(d.FocusId(), 1033);
+        user.PressEsc();
+    });
+}
+
 TEST_F(EawMainDlgTest, TheTemplateHasNoControlOfTheOpEdition) {
     std::set<int> ids;
     for (const ui::ControlTemplate& c : ui::StateOf(dialog).Template().controls) {
