@@ -5,6 +5,7 @@
 #include "app/demo_prefix.h"
 #include "platform/prefix_discovery.h"
 #include "settings/mission_settings.h"
+#include "tests/support/program_facts.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,6 +18,9 @@ namespace {
 
 using edition::Field;
 using edition::theEdition;
+
+// The edition this test is built for, as its installer registers the game.
+const ProgramFacts& kFacts = QM_PROGRAM_FACTS;
 
 // The demo's text for a field, as the tool writes it.
 std::string DemoText(Field field) {
@@ -46,11 +50,11 @@ TEST_P(DemoPrefixTest, TheProgramFindsTheGameAndLoadsTheDemoSettings) {
     platform::PrefixSearch search;
     search.home = dir.path().string();
     search.winePrefix = prefix.string();
-    search.registryKey = theEdition.registryKey;
-    search.registryValue = theEdition.registryValue;
+    search.registryKey = kFacts.registryKey;
+    search.registryValue = kFacts.registryValue;
     const auto found = platform::FindGamePrefixes(search);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].gameFolder, "C:\\Games\\" + std::string(edition::GameName(theEdition)));
+    EXPECT_EQ(found[0].gameFolder, "C:\\Games\\" + std::string(kFacts.gameName));
 
     CMissionSettings settings;
     ASSERT_TRUE(settings.Load());
@@ -79,8 +83,7 @@ TEST(DemoPrefixFilesTest, TheSettingsFilesHaveCrlfLineEndingsAndTheOtherMissionS
     std::string error;
     ASSERT_TRUE(app::LayOutDemoPrefix(dir.path(), theEdition, app::DemoValues(), false, error))
         << error;
-    const std::filesystem::path game =
-        dir.path() / "drive_c" / "Games" / std::string(edition::GameName(theEdition));
+    const std::filesystem::path game = dir.path() / "drive_c" / "Games" / kFacts.gameName;
     const std::string scripts = ReadBytes(game / "Assets" / "Scripts" / "scripts.ini");
     const std::string sfc = ReadBytes(game / "sfc.ini");
     for (const std::string* file : {&scripts, &sfc}) {

@@ -2,11 +2,10 @@
 // on a Wine prefix made for the test, a script acts as the player, and the files on disk
 // show what was saved.
 #include "app/settings_app.h"
-#include "editions/eaw.h"
 #include "res/eaw/resource.h"
 #include "res/eaw/resources.h"
-#include "res/project_version.h"
 #include "run_program.h"
+#include "tests/support/program_facts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine_prefix.h"
 #include "tests/view/modal_script.h"
@@ -26,7 +25,7 @@
 namespace qmtest {
 namespace {
 
-const QString kMainTitle = QStringLiteral("Quellmark %1 for SFC-EAW").arg(res::kVersionShort);
+const QString kMainTitle = QString::fromUtf8(kEawFacts.mainTitle);
 
 // A scripts.ini the OP program has written, with a section of another mission.
 const std::string kScriptsIni = "[Mul_Patrol]\r\n"
@@ -50,8 +49,7 @@ const std::string kScriptsIni = "[Mul_Patrol]\r\n"
 class EawMainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        prefix.setString(edition::eaw::kRegistryKey, edition::eaw::kRegistryValue,
-                         "C:\\Games\\EAW");
+        prefix.setString(kEawFacts.registryKey, kEawFacts.registryValue, "C:\\Games\\EAW");
         WriteBytes(ScriptsIni(), kScriptsIni);
         ui::SetResources(res::eaw::kResources);
         ui::SetProgramTitle("QuellmarkEAW");

@@ -2,10 +2,9 @@
 // a Wine prefix made for the test, a script acts as the player, and the files on disk
 // show what was saved.
 #include "app/settings_app.h"
-#include "editions/op.h"
 #include "res/op/resource.h"
 #include "res/op/resources.h"
-#include "res/project_version.h"
+#include "tests/support/program_facts.h"
 #include "tests/support/wine_prefix.h"
 #include "tests/view/modal_script.h"
 #include "ui/program_title.h"
@@ -62,7 +61,7 @@ const std::string kSfcIni = "[UI]\r\nUIType=1\r\n";
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        prefix.setString(edition::op::kRegistryKey, edition::op::kRegistryValue, "C:\\Games\\OP");
+        prefix.setString(kOpFacts.registryKey, kOpFacts.registryValue, "C:\\Games\\OP");
         WriteBytes(ScriptsIni(), kScriptsIni);
         WriteBytes(prefix.onDriveC("Games/OP/sfc.ini"), kSfcIni);
         ui::SetResources(res::op::kResources);
@@ -205,8 +204,7 @@ TEST_F(MainWindowTest, TheAboutItemOpensTheAboutBoxByF1AndByTheBackgroundMenu) {
         EXPECT_NE(about.parentWidget(), nullptr) << "owned by the main window";
         bool named = false;
         for (const QLabel* label : about.findChildren<QLabel*>()) {
-            named = named ||
-                    label->text() == QStringLiteral("Quellmark %1 for OP").arg(res::kVersionShort);
+            named = named || label->text() == QString::fromUtf8(kOpFacts.aboutLine);
         }
         EXPECT_TRUE(named);
         PressKey(Qt::Key_Return);

@@ -1,4 +1,5 @@
 #include "enhanced_shiplist_fixture.h"
+#include "odds_bytes.h"
 
 namespace qmtest {
 namespace {
@@ -124,19 +125,48 @@ TEST_F(EnhancedShiplistTest, OddsAbove100AreCappedOnlyWhenThePlayerEditedTheirFi
 }
 
 TEST_F(EnhancedShiplistTest, OKWithEveryBoxClearStoresEmptySets) {
-    writeScripts({});
+    // Odds 11 to 30, none a default; Small Auxiliary's 11 is changed to 33 before its box is
+    // cleared.
+    writeScripts({"EnhhullpercentA=235736075", "EnhhullpercentB=303108111",
+                  "EnhhullpercentC=370480147", "EnhhullpercentD=437852183",
+                  "EnhhullpercentE=505224219"});
     runEnhanced([&](CEnhancedShiplistDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
+        ASSERT_TRUE(user.Focus(1559));
+        user.PressDelete();
+        user.TypeText("33");
         for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
             if (c.kind() == ui::ControlKind::CheckBox && c.check == BST_CHECKED) {
                 user.Click(c.id());
             }
         }
+        EXPECT_FALSE(enabled(d, 1559));
         user.Click(IDOK);
     });
     EXPECT_EQ(scripts("EnhHull"), "0");
     EXPECT_EQ(scripts("EnhRoles"), "0");
-    EXPECT_EQ(scripts("EnhhullpercentE"), "84545285") << "unticked odds are stored too";
+    // Unticked odds are stored too, as their fields show them.
+    EXPECT_EQ(scripts("EnhhullpercentA"), "235736097") << "33, 12, 13, 14";
+    EXPECT_EQ(scripts("EnhhullpercentB"), "303108111");
+    EXPECT_EQ(scripts("EnhhullpercentC"), "370480147");
+    EXPECT_EQ(scripts("EnhhullpercentD"), "437852183");
+    EXPECT_EQ(scripts("EnhhullpercentE"), "505224219");
+}
+
+TEST_F(EnhancedShiplistTest, EachOddsFieldIsStoredInTheByteOfItsIndex) {
+    // 31 to 50, no two alike and none a default.
+    std::vector<OddsField> fields;
+    for (const HullRowFact& row : kHullFacts) {
+        fields.push_back({row.field, row.index});
+    }
+    writeScripts({});
+    runEnhanced([&](CEnhancedShiplistDlg& d) {
+        TypeEachOdds(d, fields, 31);
+        ui::InputTo(d).Click(IDOK);
+    });
+    const char* const keys[] = {"EnhhullpercentA", "EnhhullpercentB", "EnhhullpercentC",
+                                "EnhhullpercentD", "EnhhullpercentE"};
+    ExpectEachOddsByte([&](const char* key) { return scripts(key); }, keys, fields, 31);
 }
 
 TEST_F(EnhancedShiplistTest, ResetDefaultsShowsTheDefaultsAndOKStoresThem) {

@@ -2,9 +2,9 @@
 // defaults of the enhanced keys.
 #include "dialogs/op/enhanced_shiplist_rows.h"
 #include "editions/hull_odds.h"
-#include "editions/op.h"
 #include "res/op/templates.h"
 #include "settings/mission_settings.h"
+#include "tests/support/program_facts.h"
 #include "tests/support/wine_prefix.h"
 
 #include <gtest/gtest.h>
@@ -109,20 +109,32 @@ TEST(EnhancedShiplistRowsTest, EveryCheckboxHasOneRowAndEveryBitAndIndexOneOwner
 }
 
 TEST(EnhancedShiplistRowsTest, ResetDefaultsShowWhatTheKeysGiveWhenMissing) {
+    // What a file without the enhanced keys gives: the odds packed in 84017666, 1011222279,
+    // 506606140, 422062125 and 84545285, the roles of -33584129 and production level 0.
+    const int kOddsWhenMissing[20] = {2,  2,  2,  5,  7,  7,  70, 60, 60, 50,
+                                      50, 30, 45, 40, 40, 25, 5,  15, 10, 5};
+    const std::int32_t kRolesWhenMissing = -33584129;
     WinePrefix prefix;
-    prefix.setString(edition::op::kRegistryKey, edition::op::kRegistryValue, "C:\\Games\\OP");
+    prefix.setString(kOpFacts.registryKey, kOpFacts.registryValue, "C:\\Games\\OP");
     WriteBytes(prefix.onDriveC("Games/OP/Assets/Scripts/scripts.ini"), "[Mul_Vantora]\r\n");
     CMissionSettings loaded;
     ASSERT_TRUE(loaded.LoadEnhanced());
+    for (int index = 0; index < 20; ++index) {
+        EXPECT_EQ(loaded.GetEnhHullOdds(index), kOddsWhenMissing[index]) << index;
+    }
     for (const auto& row : kEnhancedHullRows) {
-        EXPECT_EQ(loaded.GetEnhHullOdds(row.oddsIndex),
-                  edition::kDefaultEnhancedHullOdds[static_cast<std::size_t>(row.oddsIndex)])
-            << row.label;
+        EXPECT_EQ(edition::kDefaultEnhancedHullOdds[static_cast<std::size_t>(row.oddsIndex)],
+                  kOddsWhenMissing[row.oddsIndex])
+            << row.label << ": Reset Defaults shows another value";
+    }
+    for (int bit = 0; bit < 32; ++bit) {
+        EXPECT_EQ(loaded.IsEnhRoleSet(bit), ((kRolesWhenMissing >> bit) & 1) != 0) << bit;
     }
     for (const auto& row : kRoleRows) {
-        EXPECT_EQ(loaded.IsEnhRoleSet(row.bit), row.checkedByDefault) << row.label;
+        EXPECT_EQ(row.checkedByDefault, ((kRolesWhenMissing >> row.bit) & 1) != 0) << row.label;
     }
-    EXPECT_EQ(loaded.GetEnhProductionAvailability(), dialogs::op::kDefaultProductionAvailability);
+    EXPECT_EQ(loaded.GetEnhProductionAvailability(), 0);
+    EXPECT_EQ(dialogs::op::kDefaultProductionAvailability, 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "main_dlg_fixture.h"
+#include "odds_bytes.h"
 
 namespace qmtest {
 namespace {
@@ -228,6 +229,19 @@ TEST_F(MainDlgTest, EmptyAndUntickedOddsAreStoredAsTheyStand) {
     EXPECT_EQ(theSettings.GetHullOdds(0), 0);
     EXPECT_EQ(theSettings.GetHullOdds(1), 33);
     EXPECT_FALSE(theSettings.IsHullSet(4));
+}
+
+TEST_F(MainDlgTest, EachOddsFieldIsStoredInTheByteOfItsIndex) {
+    // Mixed with the monster chosen, so that every odds field is open; 61 to 71, no two
+    // alike and none a default.
+    writeScripts({"type=1", "srace=131073"});
+    run([&](CMainDlg& d) {
+        TypeEachOdds(d, kMainOddsFields, 61);
+        ui::InputTo(d).PressEnter();
+    });
+    const char* const keys[] = {"hullpercentA", "hullpercentB", "hullpercentC"};
+    ExpectEachOddsByte([&](const char* key) { return scripts(key); }, keys, kMainOddsFields, 61);
+    EXPECT_EQ(OddsByte(scripts("hullpercentC"), 3), 0) << "index 11 belongs to no field";
 }
 
 } // namespace

@@ -4,15 +4,15 @@
 
 #include "dialog_fixture.h"
 #include "dialogs/op/main_dlg.h"
-#include "editions/op.h"
+#include "tests/support/program_facts.h"
 
 namespace qmtest {
 
 class MainDlgTest : public MainDialogFixture<CMainDlg> {
 protected:
     MainDlgTest()
-        : MainDialogFixture({edition::op::kRegistryKey, edition::op::kRegistryValue, "Games/OP",
-                             "QuellmarkOP"}) {}
+        : MainDialogFixture(
+              {kOpFacts.registryKey, kOpFacts.registryValue, "Games/OP", "QuellmarkOP"}) {}
 };
 
 } // namespace qmtest

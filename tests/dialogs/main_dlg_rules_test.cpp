@@ -107,13 +107,18 @@ TEST_F(MainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
         EXPECT_EQ(text(d, 1047), "80");
         user.Click(1019);
         EXPECT_TRUE(enabled(d, 1047));
+        ASSERT_TRUE(user.Focus(1038));
+        user.PressDelete();
+        user.TypeText("44");
         user.Click(1028);
         EXPECT_FALSE(enabled(d, 1038));
+        EXPECT_EQ(text(d, 1038), "44");
         EXPECT_TRUE(enabled(d, 1039)) << "only its own field";
         user.PressEnter();
     });
     EXPECT_EQ(scripts("hull"), std::to_string(8184 - 4096)) << "Battleship's bit 12 cleared";
-    EXPECT_EQ(scripts("hullpercentC"), "657950") << "its odds are stored all the same";
+    // 30, 44, 10, 0: Battleship's 44 in place of its default 10, stored all the same.
+    EXPECT_EQ(scripts("hullpercentC"), "666654") << "its odds are stored all the same";
 }
 
 TEST_F(MainDlgTest, TheEnhancedShiplistOptionTakesTheHullTableAway) {

@@ -2,7 +2,6 @@
 // binds there with its kind, each hull row on one line, the race captions on their own
 // checkboxes, one exclusive group of era buttons, and the styles each kind of control has.
 #include "res/eaw/templates.h"
-#include "res/project_version.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +38,7 @@ const ui::ControlTemplate* Label(const ui::DialogTemplate& t, const std::string&
 TEST(EawMainTemplateTest, TheWindowIsAFixedTaskBarWindowWithASystemMenu) {
     const ui::DialogTemplate& t = res::eaw::kMainDialog;
     EXPECT_EQ(t.id, 102);
-    EXPECT_EQ(t.caption, "Quellmark " + std::string(res::kVersionShort) + " for SFC-EAW");
+    EXPECT_STREQ(t.caption, "Quellmark 4.0 for SFC-EAW");
     EXPECT_EQ(t.cx, 286);
     EXPECT_EQ(t.cy, 306);
     EXPECT_STREQ(t.fontName, "MS Sans Serif");
@@ -201,7 +200,7 @@ TEST(EawAboutTemplateTest, TheAboutBoxHasItsCaptionSizeAndControls) {
     ASSERT_EQ(t.controls.size(), 5u);
     EXPECT_EQ(t.controls[0].kind, K::Icon);
     EXPECT_EQ(t.controls[0].iconId, 128);
-    EXPECT_EQ(t.controls[1].caption, "Quellmark " + std::string(res::kVersionShort) + " for EAW");
+    EXPECT_STREQ(t.controls[1].caption, "Quellmark 4.0 for EAW");
     EXPECT_EQ(t.controls[3].id, 1);
     EXPECT_EQ(t.controls[3].kind, K::DefPushButton);
     EXPECT_NE(t.style & ui::kModalFrame, 0u);

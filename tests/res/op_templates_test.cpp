@@ -1,5 +1,4 @@
 #include "res/op/templates.h"
-#include "res/project_version.h"
 
 #include <gtest/gtest.h>
 
@@ -221,7 +220,7 @@ TEST(OpAboutTemplateTest, TheAboutBoxHasItsCaptionSizeAndControls) {
     EXPECT_EQ(t.controls[0].kind, K::Icon);
     EXPECT_EQ(t.controls[0].iconId, 128);
     EXPECT_EQ(t.controls[0].rect, (ui::DlgRect{11, 17, 20, 20}));
-    EXPECT_EQ(t.controls[1].caption, "Quellmark " + std::string(res::kVersionShort) + " for OP");
+    EXPECT_STREQ(t.controls[1].caption, "Quellmark 4.0 for OP");
     EXPECT_EQ(t.controls[1].rect, (ui::DlgRect{40, 10, 119, 8}));
     EXPECT_EQ(t.controls[2].rect, (ui::DlgRect{40, 25, 120, 8}));
     EXPECT_EQ(t.controls[3].id, 1);

@@ -7,13 +7,12 @@
 #include "res/op/version.h"
 #include "res/rc_tools/rc_file.h"
 
-#include "editions/eaw.h"
-#include "editions/op.h"
-#include "res/project_version.h"
+#include "tests/support/program_facts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -85,18 +84,21 @@ struct Program {
     const char* name;
     const res::VersionBlock& version;
     std::string (*loadString)(int);
-    const char* scriptVersion; // the edition's, "2.5.5.2"
+    const qmtest::ProgramFacts& facts;
 };
 
 // Numbers as the script writes them: "2,5,5,2".
-std::string Commas(std::string text) {
-    std::replace(text.begin(), text.end(), '.', ',');
+std::string Commas(const std::array<unsigned, 4>& numbers) {
+    std::string text;
+    for (unsigned n : numbers) {
+        text += (text.empty() ? "" : ",") + std::to_string(n);
+    }
     return text;
 }
 
 const Program kPrograms[] = {
-    {"QuellmarkOP", res::op::kVersion, res::op::LoadString, edition::op::kScriptVersion},
-    {"QuellmarkEAW", res::eaw::kVersion, res::eaw::LoadString, edition::eaw::kScriptVersion},
+    {"QuellmarkOP", res::op::kVersion, res::op::LoadString, qmtest::kOpFacts},
+    {"QuellmarkEAW", res::eaw::kVersion, res::eaw::LoadString, qmtest::kEawFacts},
 };
 
 TEST(RcFileTest, EachProgramsScriptHoldsItsIconStringVersionBlockAndManifest) {
@@ -117,10 +119,8 @@ TEST(RcFileTest, EachProgramsScriptHoldsItsIconStringVersionBlockAndManifest) {
         EXPECT_TRUE(Has(lines, "1 24 \"/b/quellmark.manifest\""));
 
         EXPECT_TRUE(Has(lines, "1 VERSIONINFO"));
-        const auto& n = res::kProjectVersion;
-        EXPECT_TRUE(Has(lines, "FILEVERSION " + std::to_string(n[0]) + "," + std::to_string(n[1]) +
-                                   "," + std::to_string(n[2]) + ",0"));
-        EXPECT_TRUE(Has(lines, "PRODUCTVERSION " + Commas(p.scriptVersion)));
+        EXPECT_TRUE(Has(lines, "FILEVERSION " + Commas(p.facts.fileVersionNumbers)));
+        EXPECT_TRUE(Has(lines, "PRODUCTVERSION " + Commas(p.facts.scriptVersionNumbers)));
         EXPECT_TRUE(Has(lines, "FILEFLAGSMASK 0x3f"));
         EXPECT_TRUE(Has(lines, "FILEFLAGS 0x00"));
         EXPECT_TRUE(Has(lines, "FILEOS 0x00000004"));
@@ -142,6 +142,9 @@ TEST(RcFileTest, EachProgramsScriptHoldsItsIconStringVersionBlockAndManifest) {
             EXPECT_EQ(values[i], "VALUE " + Quoted(entry.key) + ", " + Quoted(entry.value));
         }
         EXPECT_TRUE(Has(lines, "VALUE \"Comments\", \"\""));
+        EXPECT_TRUE(Has(lines, "VALUE \"FileVersion\", " + Quoted(p.facts.fileVersion)));
+        EXPECT_TRUE(Has(lines, "VALUE \"ProductName\", " + Quoted(p.facts.productName)));
+        EXPECT_TRUE(Has(lines, "VALUE \"ProductVersion\", " + Quoted(p.facts.scriptVersion)));
     }
 }
 

@@ -1,5 +1,3 @@
-#include "editions/eaw.h"
-#include "editions/op.h"
 #include "res/eaw/resources.h"
 #include "res/eaw/templates.h"
 #include "res/eaw/version.h"
@@ -8,6 +6,7 @@
 #include "res/op/templates.h"
 #include "res/op/version.h"
 #include "res/project_version.h"
+#include "tests/support/program_facts.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -26,28 +25,15 @@ struct Program {
     const ui::DialogTemplate& mainDialog;
     const char* desktopId;
     const char* desktopDir;
-    std::string productName;
-    const char* scriptVersion; // the edition's
+    const ProgramFacts& facts;
 };
 
-const Program kOp = {"QuellmarkOP",
-                     res::op::kResources,
-                     res::op::kVersion,
-                     res::op::kAboutDialog,
-                     res::op::kMainDialog,
-                     res::op::kDesktopId,
-                     QM_OP_DESKTOP_DIR,
-                     "Quellmark " + std::string(res::kVersionLong) + " for OP",
-                     edition::op::kScriptVersion};
-const Program kEaw = {"QuellmarkEAW",
-                      res::eaw::kResources,
-                      res::eaw::kVersion,
-                      res::eaw::kAboutDialog,
-                      res::eaw::kMainDialog,
-                      res::eaw::kDesktopId,
-                      QM_EAW_DESKTOP_DIR,
-                      "Quellmark " + std::string(res::kVersionShort) + " for EAW",
-                      edition::eaw::kScriptVersion};
+const Program kOp = {
+    "QuellmarkOP",        res::op::kResources, res::op::kVersion, res::op::kAboutDialog,
+    res::op::kMainDialog, res::op::kDesktopId, QM_OP_DESKTOP_DIR, kOpFacts};
+const Program kEaw = {
+    "QuellmarkEAW",        res::eaw::kResources, res::eaw::kVersion, res::eaw::kAboutDialog,
+    res::eaw::kMainDialog, res::eaw::kDesktopId, QM_EAW_DESKTOP_DIR, kEawFacts};
 
 class ResourcesTest : public ::testing::TestWithParam<const Program*> {
 protected:
@@ -90,8 +76,31 @@ TEST_P(ResourcesTest, TheVersionBlockKeepsItsKeysInTheirOrder) {
     for (std::size_t i = 0; i < std::size(keys); ++i) {
         EXPECT_STREQ(v.strings[i].key, keys[i]);
     }
-    EXPECT_EQ(v.Value("ProductName"), program().productName);
     EXPECT_EQ(v.Value("Missing"), "");
+}
+
+TEST_P(ResourcesTest, TheVersionBlockNamesTheProgram) {
+    const res::VersionBlock& v = program().version;
+    const ProgramFacts& facts = program().facts;
+    EXPECT_EQ(v.Value("FileDescription"), facts.fileDescription);
+    EXPECT_EQ(v.Value("InternalName"), facts.internalName);
+    EXPECT_EQ(v.Value("OriginalFilename"), facts.originalFilename);
+    EXPECT_EQ(v.Value("ProductName"), facts.productName);
+    EXPECT_EQ(v.Value("LegalCopyright"), "Copyright (C) 2026 Quellmark team");
+    EXPECT_EQ(v.language, 0x0409u);
+    EXPECT_EQ(v.codePage, 0x04B0u);
+}
+
+TEST_P(ResourcesTest, TheCaptionsNameTheProgram) {
+    const ProgramFacts& facts = program().facts;
+    EXPECT_STREQ(program().mainDialog.caption, facts.mainTitle);
+    EXPECT_STREQ(program().aboutBox.caption, facts.aboutTitle);
+    bool aboutLineShown = false;
+    for (const ui::ControlTemplate& control : program().aboutBox.controls) {
+        aboutLineShown = aboutLineShown || (control.caption != nullptr &&
+                                            std::string(control.caption) == facts.aboutLine);
+    }
+    EXPECT_TRUE(aboutLineShown) << facts.aboutLine;
 }
 
 TEST_P(ResourcesTest, TheAboutBoxDesktopFileAndMetainfoAgreeWithTheVersionBlock) {
@@ -118,8 +127,9 @@ TEST_P(ResourcesTest, TheAboutBoxDesktopFileAndMetainfoAgreeWithTheVersionBlock)
     EXPECT_EQ(XmlText(metainfo, "name"), program().mainDialog.caption);
     EXPECT_EQ(DesktopValue(desktop, "Icon"), id);
     EXPECT_EQ(XmlText(metainfo, "id"), id);
-    EXPECT_NE(metainfo.find("<release version=\"" + std::string(v.Value("FileVersion")) + "\""),
-              std::string::npos);
+    EXPECT_NE(
+        metainfo.find("<release version=\"" + std::string(program().facts.fileVersion) + "\""),
+        std::string::npos);
 }
 
 // The numbers of a version block, as "2.5.5.2".
@@ -133,16 +143,20 @@ std::string Dotted(const std::array<unsigned, 4>& numbers) {
 
 TEST_P(ResourcesTest, TheVersionNumbersAreTheProjectsAndTheMissionScriptsAsTheStringsShowThem) {
     const res::VersionBlock& v = program().version;
-    EXPECT_EQ(v.fileVersion, res::kProjectVersion);
-    EXPECT_EQ(v.fileVersion[3], 0u);
-    EXPECT_EQ(v.Value("FileVersion"), res::kVersionLong);
-    EXPECT_EQ(Dotted(v.productVersion), program().scriptVersion);
-    EXPECT_EQ(v.Value("ProductVersion"), program().scriptVersion);
+    const ProgramFacts& facts = program().facts;
+    EXPECT_EQ(v.fileVersion, facts.fileVersionNumbers);
+    EXPECT_EQ(v.Value("FileVersion"), facts.fileVersion);
+    EXPECT_EQ(v.productVersion, facts.scriptVersionNumbers);
+    EXPECT_EQ(Dotted(v.productVersion), facts.scriptVersion);
+    EXPECT_EQ(v.Value("ProductVersion"), facts.scriptVersion);
 }
 
 // The two forms the programs show the project's version in: "4.0", and "4.00" with the minor
 // number in two digits.
 TEST(VersionTextTest, TheShownFormsAreMadeFromTheProjectsNumbers) {
+    EXPECT_EQ(res::kProjectVersion, (std::array<unsigned, 4>{4, 0, 0, 0}));
+    EXPECT_STREQ(res::kVersionShort, "4.0");
+    EXPECT_STREQ(res::kVersionLong, "4.00");
     const unsigned major = res::kProjectVersion[0];
     const unsigned minor = res::kProjectVersion[1];
     EXPECT_EQ(res::kVersionShort, std::to_string(major) + "." + std::to_string(minor));
@@ -155,14 +169,6 @@ TEST(VersionTextTest, VersionNumbersReadsEachNumberOfADottedVersion) {
     EXPECT_EQ(res::VersionNumbers("2.0.13.600"), (std::array<unsigned, 4>{2, 0, 13, 600}));
     EXPECT_EQ(res::VersionNumbers("4.1"), (std::array<unsigned, 4>{4, 1, 0, 0}));
     EXPECT_EQ(res::VersionNumbers("1.2.3.4.5"), (std::array<unsigned, 4>{1, 2, 3, 4}));
-}
-
-TEST(EawResourcesTest, TheVersionBlockNamesTheEawProgram) {
-    const res::VersionBlock& v = res::eaw::kVersion;
-    EXPECT_EQ(v.Value("FileDescription"), "Quellmark Application for EAW");
-    EXPECT_EQ(v.Value("InternalName"), "QuellmarkEAW");
-    EXPECT_EQ(v.language, 0x0409u);
-    EXPECT_EQ(v.codePage, 0x04B0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachProgram, ResourcesTest, ::testing::Values(&kOp, &kEaw),

@@ -10,6 +10,7 @@
 #include "res/op/icon_images.h"
 #include "res/op/string_table.h"
 #include "res/op/version.h"
+#include "tests/support/program_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -27,11 +29,12 @@ struct Edition {
     const res::VersionBlock& version;
     std::string (*loadString)(int);
     std::span<const ui::IconImage> iconImages;
+    const qmtest::ProgramFacts& facts;
 };
 
 const Edition kEditions[] = {
-    {"op", res::op::kVersion, res::op::LoadString, res::op::kMainIconImages},
-    {"eaw", res::eaw::kVersion, res::eaw::LoadString, res::eaw::kMainIconImages},
+    {"op", res::op::kVersion, res::op::LoadString, res::op::kMainIconImages, qmtest::kOpFacts},
+    {"eaw", res::eaw::kVersion, res::eaw::LoadString, res::eaw::kMainIconImages, qmtest::kEawFacts},
 };
 
 // Set by main from the command line.
@@ -82,6 +85,17 @@ TEST(VersionResourceTest, TheFixedNumbersAreTheEditions) {
     EXPECT_EQ(fixed.dwFileOS, v.fileOS);
     EXPECT_EQ(fixed.dwFileType, v.fileType);
     EXPECT_EQ(fixed.dwFileSubtype, v.fileSubtype);
+
+    const qmtest::ProgramFacts& facts = theEdition->facts;
+    const auto& file = facts.fileVersionNumbers;
+    const auto& product = facts.scriptVersionNumbers;
+    EXPECT_EQ(fixed.dwFileVersionMS, file[0] << 16 | file[1]);
+    EXPECT_EQ(fixed.dwFileVersionLS, file[2] << 16 | file[3]);
+    EXPECT_EQ(fixed.dwProductVersionMS, product[0] << 16 | product[1]);
+    EXPECT_EQ(fixed.dwProductVersionLS, product[2] << 16 | product[3]);
+    EXPECT_EQ(fixed.dwFileFlagsMask, 0x3Fu);
+    EXPECT_EQ(fixed.dwFileOS, 4u);   // 32-bit Windows
+    EXPECT_EQ(fixed.dwFileType, 1u); // an application
 }
 
 TEST(VersionResourceTest, TheTranslationIsTheStringTablesLanguageAndCodePage) {
@@ -122,6 +136,23 @@ TEST(VersionResourceTest, EveryStringOfTheBlockIsThereWithItsValueInItsOrder) {
     void* value = nullptr;
     UINT size = 0;
     EXPECT_FALSE(Query(data, table + "NoSuchKey", value, size));
+}
+
+TEST(VersionResourceTest, TheStringsNameTheProgramAndItsVersions) {
+    std::vector<char> data = VersionData();
+    const qmtest::ProgramFacts& facts = theEdition->facts;
+    const std::pair<const char*, const char*> expected[] = {
+        {"FileDescription", facts.fileDescription}, {"FileVersion", facts.fileVersion},
+        {"InternalName", facts.internalName},       {"OriginalFilename", facts.originalFilename},
+        {"ProductName", facts.productName},         {"ProductVersion", facts.scriptVersion},
+    };
+    for (const auto& [key, text] : expected) {
+        void* value = nullptr;
+        UINT size = 0;
+        ASSERT_TRUE(Query(data, "\\StringFileInfo\\040904b0\\" + std::string(key), value, size))
+            << key;
+        EXPECT_STREQ(static_cast<const char*>(value), text) << key;
+    }
 }
 
 // The program's file loaded for its resources only.

@@ -4,7 +4,7 @@
 // the OP program. The build leaves copies of them without debug sections in QM_CONTENT_DIR:
 // debug builds describe the whole settings class, whose OP-only accessors keep their names
 // there, and no program ships with them.
-#include "editions/eaw.h"
+#include "tests/support/program_facts.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +87,7 @@ TEST(EawContent, NoTextOfTheOpEditionIsInTheEawProgramsLibraries) {
         all += bytes;
     }
     // The search does see the EAW edition's own texts.
-    EXPECT_NE(all.find(Lower(edition::eaw::kRegistryKey)), std::string::npos);
+    EXPECT_NE(all.find(Lower(qmtest::kEawFacts.registryKey)), std::string::npos);
     EXPECT_NE(all.find(Lower("hullpercentA")), std::string::npos);
 #ifdef QM_CONTENT_HAS_PROGRAMS
     EXPECT_NE(all.find(Lower(" for SFC-EAW")), std::string::npos);

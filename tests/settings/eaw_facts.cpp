@@ -1,8 +1,7 @@
 // The EAW program's key order and defaults, as its users' files know them, and its registry
-// entry, from the edition's table.
-#include "editions/eaw.h"
-#include "editions/op.h"
+// entry, as its installer writes it.
 #include "settings_fixture.h"
+#include "tests/support/program_facts.h"
 
 namespace qmtest {
 
@@ -10,10 +9,10 @@ using enum IniFile;
 using edition::Race;
 
 const EditionFacts kEdition = {
-    edition::eaw::kRegistryKey,
-    edition::eaw::kRegistryValue,
-    edition::op::kRegistryKey,
-    edition::op::kRegistryValue,
+    kEawFacts.registryKey,
+    kEawFacts.registryValue,
+    kOpFacts.registryKey,
+    kOpFacts.registryValue,
     {
         {Scripts, "multiplier", "1.10", "2.35"},
         {Scripts, "type", "0", "1"},

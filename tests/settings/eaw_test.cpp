@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -66,11 +67,20 @@ TEST_F(EawEdition, MixedSet768IsTheUnalignedPiratesAndTheMonster) {
     WriteBytes(scriptsIni(), "[Mul_Vantora]\r\ntype=1\r\nsrace=768\r\n");
     CMissionSettings r;
     ASSERT_TRUE(r.Load());
-    for (const auto& race : edition::theEdition.races) {
-        const bool chosen =
-            race.race == edition::Race::UnalignedPirates || race.race == edition::Race::Monster;
-        EXPECT_EQ(r.IsRaceSet(race.bit), chosen) << race.bit;
+    // 768 is bits 8 and 9: the edition's Unaligned Pirates and its monster.
+    for (int bit = 0; bit < 32; ++bit) {
+        EXPECT_EQ(r.IsRaceSet(bit), bit == 8 || bit == 9) << bit;
     }
+    const auto raceAt = [](int bit) -> std::optional<edition::Race> {
+        for (const auto& race : edition::theEdition.races) {
+            if (race.bit == bit) {
+                return race.race;
+            }
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(raceAt(8), edition::Race::UnalignedPirates);
+    EXPECT_EQ(raceAt(9), edition::Race::Monster);
 }
 
 } // namespace

@@ -3,9 +3,8 @@
 // searched. Nothing here touches the real home.
 #pragma once
 
-#include "editions/eaw.h"
-#include "editions/op.h"
 #include "platform/prefix_discovery.h"
+#include "tests/support/program_facts.h"
 #include "tests/support/temp_dir.h"
 
 #include <filesystem>
@@ -14,18 +13,18 @@
 
 namespace qmtest {
 
-// The games' registry entries, from the editions' tables.
-inline constexpr const char* kOpGameKey = edition::op::kRegistryKey;
-inline constexpr const char* kOpGameValue = edition::op::kRegistryValue;
-inline constexpr const char* kEawGameKey = edition::eaw::kRegistryKey;
-inline constexpr const char* kEawGameValue = edition::eaw::kRegistryValue;
+// The games' registry entries, as their installers write them.
+inline constexpr const char* kOpGameKey = kOpFacts.registryKey;
+inline constexpr const char* kOpGameValue = kOpFacts.registryValue;
+inline constexpr const char* kEawGameKey = kEawFacts.registryKey;
+inline constexpr const char* kEawGameValue = kEawFacts.registryValue;
 
 // A game's registry entry as a prefix holds it.
 struct GameEntry {
     std::string key = kOpGameKey;
     std::string value = kOpGameValue;
     std::string folder = "C:\\Games\\OP";
-    std::string version = edition::op::kScriptVersion; // the installation's "Version"
+    std::string version = kOpFacts.scriptVersion; // the installation's "Version"
     bool win64 = false; // a 64-bit prefix: the key lies under Software\Wow6432Node
 };
 

@@ -3,13 +3,12 @@
 // program, and the settings files read back through the system's profile functions.
 #include "child_process.h"
 #include "dialogs/messages.h"
-#include "editions/eaw.h"
 #include "editions/edition.h"
-#include "editions/op.h"
 #include "platform/win32.h"
 #include "registered_game.h"
 #include "res/eaw/templates.h"
 #include "res/op/templates.h"
+#include "tests/support/program_facts.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +39,8 @@ void PrintTo(const Program& program, std::ostream* out) {
 }
 
 const Program kPrograms[] = {
-    {"OP", QM_OP_PROGRAM, edition::op::kRegistryKey, edition::op::kRegistryValue,
-     &res::op::kMainDialog},
-    {"EAW", QM_EAW_PROGRAM, edition::eaw::kRegistryKey, edition::eaw::kRegistryValue,
-     &res::eaw::kMainDialog},
+    {"OP", QM_OP_PROGRAM, kOpFacts.registryKey, kOpFacts.registryValue, &res::op::kMainDialog},
+    {"EAW", QM_EAW_PROGRAM, kEawFacts.registryKey, kEawFacts.registryValue, &res::eaw::kMainDialog},
 };
 
 // A scripts.ini as the game ships it: comments, other missions' sections, CRLF endings. The

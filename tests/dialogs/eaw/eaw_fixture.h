@@ -4,15 +4,15 @@
 
 #include "../dialog_fixture.h"
 #include "dialogs/eaw/main_dlg.h"
-#include "editions/eaw.h"
+#include "tests/support/program_facts.h"
 
 namespace qmtest {
 
 class EawMainDlgTest : public MainDialogFixture<CMainDlg> {
 protected:
     EawMainDlgTest()
-        : MainDialogFixture({edition::eaw::kRegistryKey, edition::eaw::kRegistryValue, "Games/EAW",
-                             "QuellmarkEAW"}) {}
+        : MainDialogFixture(
+              {kEawFacts.registryKey, kEawFacts.registryValue, "Games/EAW", "QuellmarkEAW"}) {}
 };
 
 // The EAW race checkboxes and their bits.

@@ -1,6 +1,8 @@
 // The EAW main dialog's OK, Reset Defaults and Cancel, seen in the files they leave.
 #include "eaw_fixture.h"
 
+#include "../odds_bytes.h"
+
 namespace qmtest {
 namespace {
 
@@ -100,6 +102,19 @@ TEST_F(EawMainDlgTest, CancelWritesNothing) {
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(ReadBytes(scriptsPath()), before);
     EXPECT_FALSE(std::filesystem::exists(sfcPath()));
+}
+
+TEST_F(EawMainDlgTest, EachOddsFieldIsStoredInTheByteOfItsIndex) {
+    // Mixed with the monster chosen, so that every odds field is open; 61 to 71, no two
+    // alike and none a default.
+    writeScripts({"type=1", "srace=513"});
+    run([&](CMainDlg& d) {
+        TypeEachOdds(d, kMainOddsFields, 61);
+        ui::InputTo(d).PressEnter();
+    });
+    const char* const keys[] = {"hullpercentA", "hullpercentB", "hullpercentC"};
+    ExpectEachOddsByte([&](const char* key) { return scripts(key); }, keys, kMainOddsFields, 61);
+    EXPECT_EQ(OddsByte(scripts("hullpercentC"), 3), 0) << "index 11 belongs to no field";
 }
 
 } // namespace
