@@ -10,7 +10,22 @@ endif()
 set(QM_DOWNLOAD_DIR ${CMAKE_BINARY_DIR} CACHE PATH "where the zip of the Windows programs goes")
 set(zip ${QM_DOWNLOAD_DIR}/Quellmark-${PROJECT_VERSION}-windows.zip)
 
-# The players' notes, with Windows line ends.
+# The players' notes, with Windows line ends. Where each program finds the game comes from its
+# edition's header, the one home of its registry key and value: QM_<EDITION>_REGISTRY_KEY and
+# QM_<EDITION>_REGISTRY_VALUE.
+foreach(edition op eaw)
+    string(TOUPPER ${edition} upper)
+    set(header ${PROJECT_SOURCE_DIR}/editions/${edition}.h)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
+    foreach(fact Key Value)
+        string(TOUPPER ${fact} FACT)
+        file(STRINGS ${header} line REGEX "kRegistry${fact}\\[\\] = \".*\";")
+        if(NOT line MATCHES "= \"(.*)\"")
+            message(FATAL_ERROR "${header} has no line kRegistry${fact}[] = \"...\";")
+        endif()
+        string(REPLACE "\\\\" "\\" QM_${upper}_REGISTRY_${FACT} "${CMAKE_MATCH_1}")
+    endforeach()
+endforeach()
 set(readme ${CMAKE_BINARY_DIR}/download/README.txt)
 configure_file(${PROJECT_SOURCE_DIR}/res/windows/README.txt.in ${readme} @ONLY
                NEWLINE_STYLE CRLF)
