@@ -1,19 +1,4 @@
 # Cross build of the Windows programs and their tests: 64-bit Windows, with Debian's
-# mingw-w64 compilers (the posix thread model, for std::thread and std::mutex). The tests
-# run under Wine through scripts/wine-run, which sets up the environment Wine needs.
-set(CMAKE_SYSTEM_NAME Windows)
+# mingw-w64 compilers. The tests run under Wine through scripts/wine-run.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-
-# Libraries and headers come from the Windows sysroot only; programs (the host tools) from
-# the host.
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)

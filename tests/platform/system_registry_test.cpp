@@ -3,6 +3,7 @@
 // the game's 32-bit installer puts it, and its value read into a 256-byte buffer. The key is
 // staged in the real registry and removed again (tests/support/wine_prefix.h).
 #include "platform/win32.h"
+#include "tests/support/registry_32.h"
 #include "tests/support/wine_prefix.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,9 @@ TEST(SystemRegistryTest, TheGamesKeyInThe32BitViewIsFoundWithItsValueAndNul) {
 }
 
 TEST(SystemRegistryTest, The64BitViewDoesNotSeeTheGamesKey) {
+    if (!qmtest::SystemIs64Bit()) {
+        GTEST_SKIP() << "a 32-bit system has one view of its registry";
+    }
     WinePrefix prefix;
     prefix.setString(kKey, kValue, "D:\\Games\\SFC OP\\");
     EXPECT_EQ(LookUp(kKey, kValue, KEY_QUERY_VALUE | KEY_WOW64_64KEY).opened,

@@ -2,15 +2,9 @@
 // functions and compared with the edition's data: the version block field by field, string
 // 101, the images of icon group 128, and the manifest.
 //   version_resource_test <program .exe> <edition: op or eaw> [GoogleTest options]
+#include "edition_resources.h"
 #include "platform/win32.h"
-#include "res/eaw/icon_images.h"
-#include "res/eaw/string_table.h"
-#include "res/eaw/version.h"
 #include "res/main_dialog_ids.h"
-#include "res/op/icon_images.h"
-#include "res/op/string_table.h"
-#include "res/op/version.h"
-#include "tests/support/program_facts.h"
 
 #include <gtest/gtest.h>
 
@@ -24,22 +18,9 @@
 
 namespace {
 
-struct Edition {
-    const char* name;
-    const res::VersionBlock& version;
-    std::string (*loadString)(int);
-    std::span<const ui::IconImage> iconImages;
-    const qmtest::ProgramFacts& facts;
-};
-
-const Edition kEditions[] = {
-    {"op", res::op::kVersion, res::op::LoadString, res::op::kMainIconImages, qmtest::kOpFacts},
-    {"eaw", res::eaw::kVersion, res::eaw::LoadString, res::eaw::kMainIconImages, qmtest::kEawFacts},
-};
-
 // Set by main from the command line.
 std::string theProgram;
-const Edition* theEdition = nullptr;
+const qmtest::EditionResources* theEdition = nullptr;
 
 // The program's version resource, as the system hands it out.
 std::vector<char> VersionData() {
@@ -249,11 +230,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (argc == 3) {
         theProgram = argv[1];
-        for (const Edition& edition : kEditions) {
-            if (std::string_view(argv[2]) == edition.name) {
-                theEdition = &edition;
-            }
-        }
+        theEdition = qmtest::FindEditionResources(argv[2]);
     }
     if (theEdition == nullptr) {
         std::fprintf(stderr, "usage: version_resource_test <program .exe> <op|eaw>\n");

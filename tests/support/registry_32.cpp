@@ -2,6 +2,14 @@
 
 namespace qmtest {
 
+bool SystemIs64Bit() {
+    if constexpr (sizeof(void*) == 8) {
+        return true;
+    }
+    BOOL wow64 = FALSE;
+    return IsWow64Process(GetCurrentProcess(), &wow64) != 0 && wow64 != FALSE;
+}
+
 bool GameKeyExists(const std::string& key) {
     HKEY opened = nullptr;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE | kGameKeyView,

@@ -11,6 +11,10 @@ namespace qmtest {
 
 inline constexpr REGSAM kGameKeyView = KEY_WOW64_32KEY;
 
+// The system is 64-bit: its registry has a 32-bit view beside the 64-bit one, and its own
+// tools (the registry editor) are 64-bit. On a 32-bit system there is one view.
+bool SystemIs64Bit();
+
 // The key exists in the 32-bit view.
 bool GameKeyExists(const std::string& key);
 

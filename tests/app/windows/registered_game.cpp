@@ -61,10 +61,11 @@ RegisteredGame::~RegisteredGame() {
 
 std::string RegisteredGame::RegText(const std::string& key, const std::string& value,
                                     const std::string& directory) {
-    // A 64-bit editor writes the 32-bit view's keys below Software\Wow6432Node.
+    // A 64-bit system's editor writes the 32-bit view's keys below Software\Wow6432Node; a
+    // 32-bit system has that view alone.
     constexpr std::string_view kSoftware = "Software\\";
     std::string path = key;
-    if (path.starts_with(kSoftware)) {
+    if (SystemIs64Bit() && path.starts_with(kSoftware)) {
         path.insert(kSoftware.size(), "Wow6432Node\\");
     }
     return "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\" + path + "]\r\n\"" + Escaped(value) + "\"=\"" +

@@ -1,7 +1,7 @@
 // The game registered as its installer registers it, through the system's registry editor:
-// a .reg file imported with `regedit /S`, the key under Wow6432Node so that it lands in the
-// registry's 32-bit view. The object takes away what the import made and gives back a value
-// it replaced, however the test ends.
+// a .reg file imported with `regedit /S`, the key under Wow6432Node on a 64-bit system so that
+// it lands in the registry's 32-bit view. The object takes away what the import made and gives
+// back a value it replaced, however the test ends.
 #pragma once
 
 #include <filesystem>
