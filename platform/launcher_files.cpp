@@ -13,6 +13,7 @@ constexpr std::size_t kMaxVdfDepth = 32;
 struct VdfToken {
     enum class Kind { Text, Open, Close } kind = Kind::Text;
     std::string text;
+    bool clean = true; // false when a quoted string holds a control character as it is
 };
 
 bool IsSpace(char c) {
@@ -50,6 +51,7 @@ public:
             return false;
         }
         token.text.clear();
+        token.clean = true;
         char c = m_text[m_at];
         if (c == '{' || c == '}') {
             token.kind = c == '{' ? VdfToken::Kind::Open : VdfToken::Kind::Close;
@@ -57,16 +59,21 @@ public:
             return true;
         }
         token.kind = VdfToken::Kind::Text;
-        return c == '"' ? quoted(token.text) : bare(token.text);
+        return c == '"' ? quoted(token) : bare(token.text);
     }
 
 private:
-    bool quoted(std::string& out) {
+    bool quoted(VdfToken& token) {
+        std::string& out = token.text;
         ++m_at;
         while (m_at < m_text.size()) {
             char c = m_text[m_at++];
             if (c == '"') {
                 return true;
+            }
+            // Steam writes them escaped; a NUL would cut the path short where it is used.
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                token.clean = false;
             }
             if (c == '\\' && m_at < m_text.size()) {
                 char escaped = m_text[m_at++];
@@ -195,7 +202,7 @@ std::vector<std::string> SteamLibraryFolders(std::string_view vdf) {
             // A key and its text: "N" "folder" at the top, or "path" "folder" in entry N.
             bool older = open.size() == 1 && AllDigits(key);
             bool newer = open.size() == 2 && AllDigits(open[1]) && EqualIgnoringCase(key, "path");
-            if ((older || newer) && !token.text.empty()) {
+            if ((older || newer) && !token.text.empty() && token.clean) {
                 folders.push_back(std::move(token.text));
             }
             haveKey = false;
