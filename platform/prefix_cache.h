@@ -10,9 +10,9 @@
 #include <cstddef>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -60,7 +60,7 @@ private:
     std::string m_file;
     std::vector<CacheSection> m_sections;
     std::size_t m_mine = 0; // the section of this search's entry
-    std::set<std::string> m_reached;
+    std::unordered_set<std::string> m_reached;
     bool m_changed = false;
 };
 

@@ -8,11 +8,13 @@
 #include "platform/registry_memo.h"
 #include "platform/seam_state.h"
 #include "platform/system_reg.h"
+#include "platform/unique_fd.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -114,6 +116,11 @@ std::string ReadSmallFile(const std::string& path) {
 
 using FolderId = std::pair<dev_t, ino_t>;
 
+// The folder held open for looking at what lies in it; not valid when it cannot be opened.
+UniqueFd OpenFolder(const std::string& folder) {
+    return UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
 constexpr const char* kCacheFile = "/quellmark/wine-prefixes.cache";
 
 // What a registry file says of the game: its folder when it holds the game's key with its
@@ -151,26 +158,25 @@ public:
         : m_search(search),
           m_cache(PrefixCacheFile(search), search.registryKey, search.registryValue) {}
 
-    // `named`: the player named this prefix, and hears why it holds no game.
-    void Candidate(const std::string& path, const std::string& origin, bool named = false) {
-        struct stat st {};
+    // `named`: the player named this prefix, and hears why it holds no game. A prefix
+    // counts once by its system.reg, however reached: that is the one look the search
+    // takes at a prefix whose file it has seen before.
+    // `within`, when open, is the folder `path` lies in, `name` the path below it: the look
+    // at the prefix then walks only that far.
+    void Candidate(const std::string& path, const std::string& origin, bool named = false,
+                   const UniqueFd& within = UniqueFd(), std::string_view name = {}) {
         // A NUL would make the path another, shorter one.
-        if (path.find('\0') != std::string::npos || ::stat(path.c_str(), &st) != 0 ||
-            !S_ISDIR(st.st_mode)) {
-            if (named) {
-                m_passedOver.push_back(path + ": no such folder");
-            }
+        if (path.find('\0') != std::string::npos) {
             return;
         }
-        if (!m_prefixes.insert({st.st_dev, st.st_ino}).second) {
-            return;
-        }
-        const std::string systemReg = path + "/system.reg";
-        std::optional<std::string> folder = GameFolder(systemReg, named);
+        std::optional<std::string> folder = GameFolder(path + "/system.reg", within, name);
         if (folder) {
             m_found.push_back({path, origin, std::move(*folder)});
         } else if (named) {
-            m_passedOver.push_back(path + ": its registry does not hold the game");
+            struct stat st {};
+            bool isFolder = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            m_passedOver.push_back(
+                path + (isFolder ? ": its registry does not hold the game" : ": no such folder"));
         }
     }
 
@@ -185,11 +191,14 @@ public:
         case Layout::Prefix:
             Candidate(folder, place.origin);
             break;
-        case Layout::PrefixesIn:
+        case Layout::PrefixesIn: {
+            const UniqueFd within = OpenFolder(folder);
             for (const std::string& name : FolderNames(folder)) {
-                Candidate(folder + "/" + name, std::string(place.origin) + ", " + name);
+                Candidate(folder + "/" + name, std::string(place.origin) + ", " + name, false,
+                          within, name);
             }
             break;
+        }
         case Layout::SteamRoot:
             SteamLibraries(folder, place.origin);
             break;
@@ -209,11 +218,20 @@ public:
 private:
     // The game folder the registry file holds, from the cache while the file bears the
     // stamp it had when it was read, else read once. Each file counts once, however reached.
-    std::optional<std::string> GameFolder(const std::string& systemReg, bool named) {
+    std::optional<std::string> GameFolder(const std::string& systemReg, const UniqueFd& within,
+                                          std::string_view name) {
         struct stat st {};
-        if (::stat(systemReg.c_str(), &st) != 0) {
-            if (errno != ENOENT || named) {
-                m_passedOver.push_back(systemReg + ": cannot be read: " + std::strerror(errno));
+        int looked = -1;
+        if (within.valid()) {
+            m_relative.assign(name).append("/system.reg");
+            looked = ::fstatat(within.get(), m_relative.c_str(), &st, 0);
+        } else {
+            looked = ::stat(systemReg.c_str(), &st);
+        }
+        if (looked != 0) {
+            int err = errno;
+            if (err != ENOENT && err != ENOTDIR) {
+                m_passedOver.push_back(systemReg + ": cannot be read: " + std::strerror(err));
             }
             return std::nullopt;
         }
@@ -282,10 +300,11 @@ private:
                 continue;
             }
             const std::string compatdata = library + "/steamapps/compatdata";
+            const UniqueFd within = OpenFolder(compatdata);
             for (const std::string& app : FolderNames(compatdata)) {
                 if (AllDigits(app)) {
-                    Candidate(compatdata + "/" + app + "/pfx",
-                              std::string(origin) + ", app " + app);
+                    Candidate(compatdata + "/" + app + "/pfx", std::string(origin) + ", app " + app,
+                              false, within, app + "/pfx");
                 }
             }
         }
@@ -318,8 +337,8 @@ private:
 
     const PrefixSearch& m_search;
     PrefixCache m_cache;
-    std::set<FolderId> m_prefixes;
     std::set<FolderId> m_files;
+    std::string m_relative; // one buffer for the path below an open folder
     std::vector<std::string> m_passedOver;
     std::set<FolderId> m_libraries;
     std::vector<FoundPrefix> m_found;

@@ -4,8 +4,8 @@
 #include "platform/utf8_encode.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <functional>
 #include <iterator>
 #include <span>
 
@@ -305,6 +305,80 @@ std::string Wow64Path(std::string_view path) {
     return std::string(first) + "\\Wow6432Node" + (rest.empty() ? "" : "\\") + std::string(rest);
 }
 
+// Copies `length` bytes with ASCII capitals made small, eight bytes at a time: in each byte
+// below 0x80, adding 0x3F sets the top bit from 'A' on and adding 0x25 from past 'Z'.
+void FoldInto(const char* from, char* to, std::size_t length) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, from + i, 8);
+        const std::uint64_t low = x & ~kHigh;
+        const std::uint64_t fromA = low + (0x80 - 'A') * kOnes;
+        const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * kOnes;
+        x |= (fromA & ~pastZ & ~x & kHigh) >> 2;
+        std::memcpy(to + i, &x, 8);
+    }
+    for (; i < length; ++i) {
+        to[i] = FoldAscii(from[i]);
+    }
+}
+
+// Where in `name` a search anchors: at its byte least common in a registry file, by a rough
+// ranking (digits, hexadecimal letters and punctuation first, then by English use), so that
+// few places in the file get a closer look.
+std::size_t AnchorOf(std::string_view name) {
+    constexpr std::string_view kCommonFirst = "0123456789abcdef\\\" ,=:[]{}-.@#"
+                                              "etaoinshrdlucmwgypbvkjxqz";
+    std::size_t anchor = 0;
+    std::size_t rarest = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        std::size_t rank = kCommonFirst.find(name[i]);
+        rank = rank == std::string_view::npos ? kCommonFirst.size() : rank;
+        if (rank > rarest) {
+            rarest = rank;
+            anchor = i;
+        }
+    }
+    return anchor;
+}
+
+// Whether `text` holds `name`, ASCII letters compared without regard to case: the text is
+// folded a block at a time into one buffer, each block overlapping the next by the name's
+// length less one, and searched at each place its anchor byte stands.
+bool ContainsIgnoringCase(std::string_view text, std::string_view name) {
+    constexpr std::size_t kBlock = std::size_t{64} << 10;
+    const std::size_t n = name.size();
+    if (n == 0 || text.size() < n) {
+        return n == 0;
+    }
+    std::string folded(n, '\0');
+    FoldInto(name.data(), folded.data(), n);
+    const std::size_t anchor = AnchorOf(folded);
+    std::string block(kBlock + n - 1, '\0');
+    for (std::size_t at = 0; at + n <= text.size(); at += kBlock) {
+        const std::size_t length = std::min(text.size() - at, kBlock + n - 1);
+        FoldInto(text.data() + at, block.data(), length);
+        // The name starts `anchor` bytes before each place, and must end inside the block.
+        const char* from = block.data() + anchor;
+        const char* end = block.data() + length - (n - 1 - anchor);
+        while (from < end) {
+            const void* found =
+                std::memchr(from, folded[anchor], static_cast<std::size_t>(end - from));
+            if (found == nullptr) {
+                break;
+            }
+            const char* place = static_cast<const char*>(found);
+            if (std::memcmp(place - anchor, folded.data(), n) == 0) {
+                return true;
+            }
+            from = place + 1;
+        }
+    }
+    return false;
+}
+
 struct KeyScan {
     std::string_view path;
     bool found = false; // the file holds the key or a key below it
@@ -390,11 +464,7 @@ bool MayHoldKey(std::string_view file, std::string_view path) {
     if (!plain) {
         return true;
     }
-    auto fold = [](char c) { return FoldAscii(c); };
-    std::boyer_moore_horspool_searcher searcher(
-        last.begin(), last.end(), [fold](char c) { return std::hash<char>{}(fold(c)); },
-        [fold](char a, char b) { return fold(a) == fold(b); });
-    return std::search(file.begin(), file.end(), searcher) != file.end();
+    return ContainsIgnoringCase(file, last);
 }
 
 bool FindProgramKey(std::string_view file, std::string_view path, std::vector<RegValue>& values,

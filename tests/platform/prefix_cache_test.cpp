@@ -472,6 +472,15 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         ScanCase{"InAnotherCase", "[software\\\\taldren\\\\STARFLEET COMMAND ORION PIRATES] 1\n",
                  true},
+        // The search looks at the file 64 KiB at a time: a name across a boundary, and one
+        // that ends the file.
+        ScanCase{"AcrossABlock",
+                 std::string(65536 - 62, 'x') +
+                     "[Software\\\\Taldren\\\\sTaRfLeEt Command Orion Pirates]",
+                 true},
+        ScanCase{"AtTheEnd", std::string(70000, 'p') + "Starfleet Command Orion Pirates", true},
+        ScanCase{"AllButTheLastByte", std::string(70000, 'p') + "Starfleet Command Orion Pirate",
+                 false},
         ScanCase{"CutShort", "[Software\\\\Taldren\\\\Starfleet Command Orion Pirate", false},
         ScanCase{"Empty", "", false}),
     CaseName<ScanCase>);
