@@ -13,11 +13,15 @@ constexpr std::size_t kMaxVdfDepth = 32;
 struct VdfToken {
     enum class Kind { Text, Open, Close } kind = Kind::Text;
     std::string text;
-    bool clean = true; // false when a quoted string holds a control character as it is
+    bool clean = true; // false when the string holds a control character as it is
 };
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
 }
 
 // The tokens of Steam's text format: quoted or bare strings, braces, and "//" comments.
@@ -59,7 +63,7 @@ public:
             return true;
         }
         token.kind = VdfToken::Kind::Text;
-        return c == '"' ? quoted(token) : bare(token.text);
+        return c == '"' ? quoted(token) : bare(token);
     }
 
 private:
@@ -72,9 +76,7 @@ private:
                 return true;
             }
             // Steam writes them escaped; a NUL would cut the path short where it is used.
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-                token.clean = false;
-            }
+            token.clean = token.clean && !IsControl(c);
             if (c == '\\' && m_at < m_text.size()) {
                 char escaped = m_text[m_at++];
                 switch (escaped) {
@@ -100,13 +102,14 @@ private:
         return false; // the text ends inside the string
     }
 
-    bool bare(std::string& out) {
+    bool bare(VdfToken& token) {
         while (m_at < m_text.size()) {
             char c = m_text[m_at];
             if (IsSpace(c) || c == '{' || c == '}' || c == '"') {
                 break;
             }
-            out += c;
+            token.clean = token.clean && !IsControl(c);
+            token.text += c;
             ++m_at;
         }
         return true;

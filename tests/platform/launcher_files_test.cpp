@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         VdfCase{"AControlCharacterInAStringRejectsTheEntry",
                 "\"libraryfolders\" { \"0\" { \"path\" \"/mnt/lib\0junk\" }"
                 " \"1\" { \"path\" \"/mnt/lib\" }"
-                " \"2\" { \"path\" \"/mnt/b\x01\" } \"3\" { \"path\" \"/mnt/c\" } }"s,
+                " \"2\" { \"path\" \"/mnt/b\x01\" } \"3\" { \"path\" /mnt/d\0 }"
+                " \"4\" { \"path\" \"/mnt/c\" } }"s,
                 {"/mnt/lib", "/mnt/c"}},
         VdfCase{"OlderForm",
                 "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1700000000\"\n"
