@@ -91,6 +91,8 @@ private:
                     out += escaped;
                     break;
                 default:
+                    // Kept as it stands, so held to the same rule as any other byte.
+                    token.clean = token.clean && !IsControl(escaped);
                     out += '\\';
                     out += escaped;
                     break;

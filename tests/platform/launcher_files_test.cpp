@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"libraryfolders\" { \"0\" { \"path\" \"/mnt/lib\0junk\" }"
                 " \"1\" { \"path\" \"/mnt/lib\" }"
                 " \"2\" { \"path\" \"/mnt/b\x01\" } \"3\" { \"path\" /mnt/d\0 }"
+                " \"5\" { \"path\" \"/mnt/e\\\0\" }"
                 " \"4\" { \"path\" \"/mnt/c\" } }"s,
                 {"/mnt/lib", "/mnt/c"}},
         VdfCase{"OlderForm",
