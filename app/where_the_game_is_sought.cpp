@@ -44,8 +44,15 @@ std::string PlainText(std::string_view markdown) {
     return text;
 }
 
-std::string WhereTheGameIsSought() {
-    return PlainText(kReadmeWhereSought);
+std::string WhereTheGameIsSought(const std::vector<std::string>& passedOver) {
+    std::string text = PlainText(kReadmeWhereSought);
+    if (!passedOver.empty()) {
+        text += "\n\nPassed over:";
+        for (const std::string& file : passedOver) {
+            text += "\n- " + file;
+        }
+    }
+    return text;
 }
 
 } // namespace app

@@ -12,10 +12,11 @@
 namespace app {
 
 PrefixStart SettleWinePrefix(const platform::PrefixSearch& search, const std::string& gameName) {
-    std::vector<platform::FoundPrefix> found = platform::FindGamePrefixes(search);
+    platform::PrefixSearchResult result = platform::SearchGamePrefixes(search);
+    std::vector<platform::FoundPrefix>& found = result.found;
     if (found.empty()) {
         platform::UseWinePrefix("");
-        dialogs::SetGameSearchNote(WhereTheGameIsSought());
+        dialogs::SetGameSearchNote(WhereTheGameIsSought(result.passedOver));
         return PrefixStart::NotFound;
     }
     dialogs::SetGameSearchNote("");

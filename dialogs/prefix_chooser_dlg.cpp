@@ -2,6 +2,7 @@
 
 #include "res/main_dialog_ids.h"
 #include "res/prefix_chooser.h"
+#include "ui/program_title.h"
 #include "ui/win_app.h"
 
 #include <utility>
@@ -28,10 +29,16 @@ void CPrefixChooserDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPrefixChooserDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    // Shown in the task bar before any other window of the program: it carries its icon.
+    // Shown in the task bar before any other window of the program: it carries its icon,
+    // and its title names the program whose question it is.
     if (CWinApp* app = AfxGetApp(); app != nullptr) {
         SetIcon(app->LoadIcon(IDR_MAINFRAME), TRUE);
         SetIcon(app->LoadIcon(IDR_MAINFRAME), FALSE);
+    }
+    if (!ui::ProgramTitle().empty()) {
+        std::string caption;
+        GetWindowText(caption);
+        SetWindowText(ui::ProgramTitle() + ": " + caption);
     }
 
     CWnd* intro = GetDlgItem(IDC_PREFIX_INTRO);

@@ -19,6 +19,7 @@ void Describe(const struct stat& st, FileInfo& info) {
     info.device = st.st_dev;
     info.inode = st.st_ino;
     info.links = st.st_nlink;
+    info.stamp = StampOf(st);
 }
 
 } // namespace

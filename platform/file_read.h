@@ -1,6 +1,7 @@
 // Reading a whole file into memory, with what a later write must keep of it.
 #pragma once
 
+#include "platform/file_stamp.h"
 #include "platform/win32.h"
 
 #include <cstddef>
@@ -21,6 +22,7 @@ struct FileInfo {
     dev_t device = 0;
     ino_t inode = 0;
     nlink_t links = 0;
+    FileStamp stamp; // as the file was when it was opened
 };
 
 // Whether `st` is something a settings file may be; 0, or the Win32 error for what it is

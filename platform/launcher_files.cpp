@@ -13,10 +13,15 @@ constexpr std::size_t kMaxVdfDepth = 32;
 struct VdfToken {
     enum class Kind { Text, Open, Close } kind = Kind::Text;
     std::string text;
+    bool clean = true; // false when the string holds a control character as it is
 };
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
 }
 
 // The tokens of Steam's text format: quoted or bare strings, braces, and "//" comments.
@@ -50,6 +55,7 @@ public:
             return false;
         }
         token.text.clear();
+        token.clean = true;
         char c = m_text[m_at];
         if (c == '{' || c == '}') {
             token.kind = c == '{' ? VdfToken::Kind::Open : VdfToken::Kind::Close;
@@ -57,17 +63,20 @@ public:
             return true;
         }
         token.kind = VdfToken::Kind::Text;
-        return c == '"' ? quoted(token.text) : bare(token.text);
+        return c == '"' ? quoted(token) : bare(token);
     }
 
 private:
-    bool quoted(std::string& out) {
+    bool quoted(VdfToken& token) {
+        std::string& out = token.text;
         ++m_at;
         while (m_at < m_text.size()) {
             char c = m_text[m_at++];
             if (c == '"') {
                 return true;
             }
+            // Steam writes them escaped; a NUL would cut the path short where it is used.
+            token.clean = token.clean && !IsControl(c);
             if (c == '\\' && m_at < m_text.size()) {
                 char escaped = m_text[m_at++];
                 switch (escaped) {
@@ -82,6 +91,8 @@ private:
                     out += escaped;
                     break;
                 default:
+                    // Kept as it stands, so held to the same rule as any other byte.
+                    token.clean = token.clean && !IsControl(escaped);
                     out += '\\';
                     out += escaped;
                     break;
@@ -93,13 +104,14 @@ private:
         return false; // the text ends inside the string
     }
 
-    bool bare(std::string& out) {
+    bool bare(VdfToken& token) {
         while (m_at < m_text.size()) {
             char c = m_text[m_at];
             if (IsSpace(c) || c == '{' || c == '}' || c == '"') {
                 break;
             }
-            out += c;
+            token.clean = token.clean && !IsControl(c);
+            token.text += c;
             ++m_at;
         }
         return true;
@@ -195,7 +207,7 @@ std::vector<std::string> SteamLibraryFolders(std::string_view vdf) {
             // A key and its text: "N" "folder" at the top, or "path" "folder" in entry N.
             bool older = open.size() == 1 && AllDigits(key);
             bool newer = open.size() == 2 && AllDigits(open[1]) && EqualIgnoringCase(key, "path");
-            if ((older || newer) && !token.text.empty()) {
+            if ((older || newer) && !token.text.empty() && token.clean) {
                 folders.push_back(std::move(token.text));
             }
             haveKey = false;

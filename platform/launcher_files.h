@@ -12,7 +12,8 @@ namespace platform {
 // The library folders listed in Steam's libraryfolders.vdf, in the file's order: the
 // "path" of each numbered entry, or the numbered entry's own text in the file's older
 // form. Keys are compared without regard to case; strings are decoded from Steam's
-// escapes. A file broken part way gives the folders listed before the break.
+// escapes; a string, quoted or bare, that holds a control character as it is (a NUL
+// among them) is no folder. A file broken part way gives the folders listed before the break.
 std::vector<std::string> SteamLibraryFolders(std::string_view vdf);
 
 // The "prefix" of the "game" section of a Lutris game configuration (YAML), unquoted;

@@ -2,11 +2,19 @@
 
 #include "platform/ascii_case.h"
 #include "platform/file_read.h"
+#include "platform/file_stamp.h"
 #include "platform/launcher_files.h"
+#include "platform/prefix_cache.h"
+#include "platform/registry_memo.h"
+#include "platform/seam_state.h"
 #include "platform/system_reg.h"
+#include "platform/unique_fd.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -108,34 +116,89 @@ std::string ReadSmallFile(const std::string& path) {
 
 using FolderId = std::pair<dev_t, ino_t>;
 
+// The folder held open for looking at what lies in it; not valid when it cannot be opened.
+UniqueFd OpenFolder(const std::string& folder) {
+    return UniqueFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+constexpr const char* kCacheFile = "/quellmark/wine-prefixes.cache";
+
+// What a registry file says of the game: its folder when it holds the game's key with its
+// value, read as a 32-bit program reads it. `foundPath` and `values` get the key's.
+std::optional<std::string> GameFolderIn(std::string_view file, const std::string& key,
+                                        const std::string& value, std::string& foundPath,
+                                        std::vector<RegValue>& values) {
+    if (!FindProgramKey(file, key, values, foundPath)) {
+        return std::nullopt;
+    }
+    for (const RegValue& v : values) {
+        if (EqualIgnoringCase(v.name, value)) {
+            return v.data.substr(0, v.data.find('\0'));
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ReadFailure(DWORD error) {
+    switch (error) {
+    case ERROR_NOT_ENOUGH_MEMORY:
+        return "larger than any registry (" + std::to_string(kMaxRegistryFileBytes >> 20) + " MiB)";
+    case ERROR_ACCESS_DENIED:
+        return "cannot be read: access denied";
+    case ERROR_NOT_SUPPORTED:
+        return "not a regular file";
+    default:
+        return "cannot be read: error " + std::to_string(error);
+    }
+}
+
 class Search {
 public:
-    explicit Search(const PrefixSearch& search) : m_search(search) {}
+    explicit Search(const PrefixSearch& search)
+        : m_search(search),
+          m_cache(PrefixCacheFile(search), search.registryKey, search.registryValue) {}
 
-    void Candidate(const std::string& path, const std::string& origin) {
-        struct stat st {};
-        if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            !m_prefixes.insert({st.st_dev, st.st_ino}).second) {
+    // `named`: the player named this prefix, and hears why it holds no game. A prefix
+    // counts once by its system.reg, however reached: that is the one look the search
+    // takes at a prefix whose file it has seen before.
+    // `within`, when open, is the folder `path` lies in, `name` the path below it: the look
+    // at the prefix then walks only that far.
+    void Candidate(const std::string& path, const std::string& origin, bool named = false,
+                   const UniqueFd& within = UniqueFd(), std::string_view name = {}) {
+        // A NUL would make the path another, shorter one.
+        if (path.find('\0') != std::string::npos) {
             return;
         }
-        std::optional<std::string> folder = RegisteredGameFolder(
-            path + "/system.reg", m_search.registryKey, m_search.registryValue);
+        std::optional<std::string> folder = GameFolder(path + "/system.reg", within, name);
         if (folder) {
             m_found.push_back({path, origin, std::move(*folder)});
+        } else if (named) {
+            struct stat st {};
+            bool isFolder = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+            m_passedOver.push_back(
+                path + (isFolder ? ": its registry does not hold the game" : ": no such folder"));
         }
     }
 
     void Visit(const Place& place) {
-        std::string folder = BaseFolder(place.base) + "/" + place.path;
+        std::string base = BaseFolder(place.base);
+        // A relative home would name folders below the working folder.
+        if (!base.starts_with('/')) {
+            return;
+        }
+        std::string folder = base + "/" + place.path;
         switch (place.layout) {
         case Layout::Prefix:
             Candidate(folder, place.origin);
             break;
-        case Layout::PrefixesIn:
+        case Layout::PrefixesIn: {
+            const UniqueFd within = OpenFolder(folder);
             for (const std::string& name : FolderNames(folder)) {
-                Candidate(folder + "/" + name, std::string(place.origin) + ", " + name);
+                Candidate(folder + "/" + name, std::string(place.origin) + ", " + name, false,
+                          within, name);
             }
             break;
+        }
         case Layout::SteamRoot:
             SteamLibraries(folder, place.origin);
             break;
@@ -145,9 +208,67 @@ public:
         }
     }
 
-    std::vector<FoundPrefix> Found() && { return std::move(m_found); }
+    PrefixSearchResult Result() && {
+        m_cache.Save();
+        return {std::move(m_found), std::move(m_passedOver)};
+    }
+
+    void DropUnreached() { m_cache.DropUnreached(); }
 
 private:
+    // The game folder the registry file holds, from the cache while the file bears the
+    // stamp it had when it was read, else read once. Each file counts once, however reached.
+    std::optional<std::string> GameFolder(const std::string& systemReg, const UniqueFd& within,
+                                          std::string_view name) {
+        struct stat st {};
+        int looked = -1;
+        if (within.valid()) {
+            m_relative.assign(name).append("/system.reg");
+            looked = ::fstatat(within.get(), m_relative.c_str(), &st, 0);
+        } else {
+            looked = ::stat(systemReg.c_str(), &st);
+        }
+        if (looked != 0) {
+            int err = errno;
+            if (err != ENOENT && err != ENOTDIR) {
+                m_passedOver.push_back(systemReg + ": cannot be read: " + std::strerror(err));
+            }
+            return std::nullopt;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            m_passedOver.push_back(systemReg + ": not a regular file");
+            return std::nullopt;
+        }
+        if (!m_files.insert({st.st_dev, st.st_ino}).second) {
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(st.st_size) > kMaxRegistryFileBytes) {
+            m_passedOver.push_back(systemReg + ": " + ReadFailure(ERROR_NOT_ENOUGH_MEMORY));
+            return std::nullopt;
+        }
+        if (const CachedAnswer* cached = m_cache.Find(systemReg, StampOf(st))) {
+            return cached->gameFolder;
+        }
+        std::string file;
+        FileInfo info;
+        seam::RegistryFileRead();
+        if (DWORD error = ReadWholeFile(systemReg, file, info, kMaxRegistryFileBytes);
+            error != ERROR_SUCCESS || !info.exists) {
+            m_passedOver.push_back(systemReg + ": " + ReadFailure(error));
+            return std::nullopt;
+        }
+        std::string foundPath;
+        std::vector<RegValue> values;
+        std::optional<std::string> folder =
+            GameFolderIn(file, m_search.registryKey, m_search.registryValue, foundPath, values);
+        const FileStamp stamp = info.stamp;
+        m_cache.Keep(systemReg, {stamp, folder});
+        if (folder) {
+            KeepFoundKey(systemReg, stamp, m_search.registryKey, foundPath, values);
+        }
+        return folder;
+    }
+
     std::string BaseFolder(Base base) const {
         switch (base) {
         case Base::Data:
@@ -166,7 +287,10 @@ private:
         std::vector<std::string> libraries{root};
         for (const char* list : {"/steamapps/libraryfolders.vdf", "/config/libraryfolders.vdf"}) {
             for (std::string& library : SteamLibraryFolders(ReadSmallFile(root + list))) {
-                libraries.push_back(std::move(library));
+                // A relative path would name a folder below the working folder.
+                if (library.starts_with('/')) {
+                    libraries.push_back(std::move(library));
+                }
             }
         }
         for (const std::string& library : libraries) {
@@ -176,10 +300,11 @@ private:
                 continue;
             }
             const std::string compatdata = library + "/steamapps/compatdata";
+            const UniqueFd within = OpenFolder(compatdata);
             for (const std::string& app : FolderNames(compatdata)) {
                 if (AllDigits(app)) {
-                    Candidate(compatdata + "/" + app + "/pfx",
-                              std::string(origin) + ", app " + app);
+                    Candidate(compatdata + "/" + app + "/pfx", std::string(origin) + ", app " + app,
+                              false, within, app + "/pfx");
                 }
             }
         }
@@ -211,7 +336,10 @@ private:
     }
 
     const PrefixSearch& m_search;
-    std::set<FolderId> m_prefixes;
+    PrefixCache m_cache;
+    std::set<FolderId> m_files;
+    std::string m_relative; // one buffer for the path below an open folder
+    std::vector<std::string> m_passedOver;
     std::set<FolderId> m_libraries;
     std::vector<FoundPrefix> m_found;
 };
@@ -222,7 +350,7 @@ std::string XdgFolder(const std::optional<std::string>& variable, const std::str
     if (variable && variable->starts_with('/')) {
         return *variable;
     }
-    return home + fallback;
+    return home.starts_with('/') ? home + fallback : std::string();
 }
 
 } // namespace
@@ -235,6 +363,15 @@ std::string ConfigHome(const PrefixSearch& search) {
     return XdgFolder(search.configHome, search.home, "/.config");
 }
 
+std::string CacheHome(const PrefixSearch& search) {
+    return XdgFolder(search.cacheHome, search.home, "/.cache");
+}
+
+std::string PrefixCacheFile(const PrefixSearch& search) {
+    std::string folder = CacheHome(search);
+    return folder.empty() ? folder : folder + kCacheFile;
+}
+
 std::optional<std::string> RegisteredGameFolder(const std::string& systemReg,
                                                 const std::string& key, const std::string& value) {
     std::string file;
@@ -242,32 +379,26 @@ std::optional<std::string> RegisteredGameFolder(const std::string& systemReg,
     if (ReadWholeFile(systemReg, file, info, kMaxRegistryFileBytes) != 0 || !info.exists) {
         return std::nullopt;
     }
-    std::vector<RegValue> values;
     std::string foundPath;
-    if (!FindProgramKey(file, key, values, foundPath)) {
-        return std::nullopt;
-    }
-    for (const RegValue& v : values) {
-        if (EqualIgnoringCase(v.name, value)) {
-            return v.data.substr(0, v.data.find('\0'));
-        }
-    }
-    return std::nullopt;
+    std::vector<RegValue> values;
+    return GameFolderIn(file, key, value, foundPath, values);
 }
 
-std::vector<FoundPrefix> FindGamePrefixes(const PrefixSearch& search) {
+PrefixSearchResult SearchGamePrefixes(const PrefixSearch& search) {
     Search s(search);
     if (search.winePrefix && !search.winePrefix->empty()) {
-        s.Candidate(*search.winePrefix, kWinePrefixOrigin);
-        return std::move(s).Found();
-    }
-    if (search.home.empty()) {
-        return {};
+        s.Candidate(*search.winePrefix, kWinePrefixOrigin, true);
+        return std::move(s).Result();
     }
     for (const Place& place : kPlaces) {
         s.Visit(place);
     }
-    return std::move(s).Found();
+    s.DropUnreached();
+    return std::move(s).Result();
+}
+
+std::vector<FoundPrefix> FindGamePrefixes(const PrefixSearch& search) {
+    return SearchGamePrefixes(search).found;
 }
 
 } // namespace platform

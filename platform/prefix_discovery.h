@@ -1,7 +1,9 @@
 // Finding the Wine prefixes that hold the game: WINEPREFIX when it is set, otherwise the
 // places where players keep prefixes (~/.wine, Steam's Proton prefixes in every library,
-// Lutris, Bottles, PlayOnLinux). Only reads: no candidate is written to, Wine is never
-// started, and a folder or file that cannot be read is passed over.
+// Lutris, Bottles, PlayOnLinux). No candidate is written to and Wine is never started; a
+// folder or file that cannot be read is passed over. What the search learns of each
+// registry file is kept in the user's cache folder, so that a later search only looks at
+// the files that have not changed.
 #pragma once
 
 #include <optional>
@@ -12,10 +14,11 @@ namespace platform {
 
 // What the search goes by: the user's folders and where the game is registered.
 struct PrefixSearch {
-    std::string home;                      // the home folder
+    std::string home;                      // the home folder; a relative one is none
     std::optional<std::string> winePrefix; // $WINEPREFIX: when set, the only candidate
     std::optional<std::string> dataHome;   // $XDG_DATA_HOME, else ~/.local/share
     std::optional<std::string> configHome; // $XDG_CONFIG_HOME, else ~/.config
+    std::optional<std::string> cacheHome;  // $XDG_CACHE_HOME, else ~/.cache
     std::string registryKey;               // under HKEY_LOCAL_MACHINE
     std::string registryValue;             // holds the game's folder
 };
@@ -27,9 +30,18 @@ struct FoundPrefix {
     bool operator==(const FoundPrefix&) const = default;
 };
 
+struct PrefixSearchResult {
+    std::vector<FoundPrefix> found;
+    // The registry files the search could not use, and why: "<file>: <reason>". A
+    // WINEPREFIX without the game is among them.
+    std::vector<std::string> passedOver;
+};
+
 // The candidates whose system.reg holds the game's registry key with its value, each
-// prefix once (by its folder, however reached), in the order of the places above and,
-// inside a folder, by name (numbers by value).
+// prefix once (by its folder and by its system.reg, however reached: links, hard links,
+// bind mounts), in the order of the places above and, inside a folder, by name (numbers by
+// value).
+PrefixSearchResult SearchGamePrefixes(const PrefixSearch& search);
 std::vector<FoundPrefix> FindGamePrefixes(const PrefixSearch& search);
 
 // The game's folder that the registry file `systemReg` holds for the key and value, as a
@@ -37,9 +49,13 @@ std::vector<FoundPrefix> FindGamePrefixes(const PrefixSearch& search);
 std::optional<std::string> RegisteredGameFolder(const std::string& systemReg,
                                                 const std::string& key, const std::string& value);
 
-// $XDG_DATA_HOME or $XDG_CONFIG_HOME when set to an absolute path, else its default below
-// the home folder.
+// $XDG_DATA_HOME, $XDG_CONFIG_HOME or $XDG_CACHE_HOME when set to an absolute path, else
+// its default below the home folder; empty when neither is absolute.
 std::string DataHome(const PrefixSearch& search);
 std::string ConfigHome(const PrefixSearch& search);
+std::string CacheHome(const PrefixSearch& search);
+
+// The file in which the search keeps what it learnt; empty when there is no cache folder.
+std::string PrefixCacheFile(const PrefixSearch& search);
 
 } // namespace platform

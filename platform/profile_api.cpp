@@ -2,6 +2,7 @@
 #include "platform/atomic_replace.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
+#include "platform/own_profile.h"
 #include "platform/profile_edit.h"
 #include "platform/profile_lines.h"
 #include "platform/seam_state.h"
@@ -75,13 +76,9 @@ DWORD EditedFile(std::string_view file, LPCSTR appName, LPCSTR keyName, LPCSTR v
                                                             : ERROR_NO_UNICODE_TRANSLATION;
 }
 
-DWORD ReadString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPSTR returnedString,
-                 DWORD size, LPCSTR fileName) {
-    std::string path;
-    if (DWORD error = platform::MapWindowsPath(fileName, path); error != ERROR_SUCCESS) {
-        SetLastError(error);
-        return CopyDefault(defaultValue, returnedString, size);
-    }
+// Reads the key from the file at `path`, a path of this machine.
+DWORD ReadMappedString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPSTR returnedString,
+                       DWORD size, const std::string& path) {
     std::string file;
     platform::FileInfo info;
     DWORD error = platform::ReadWholeFile(path, file, info);
@@ -103,13 +100,21 @@ DWORD ReadString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPSTR retu
     return CopyOut(value, returnedString, size);
 }
 
-BOOL WriteString(LPCSTR appName, LPCSTR keyName, LPCSTR value, LPCSTR fileName, DWORD injected) {
+DWORD ReadString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPSTR returnedString,
+                 DWORD size, LPCSTR fileName) {
     std::string path;
-    std::string target;
-    DWORD error = platform::MapWindowsPath(fileName, path);
-    if (error == ERROR_SUCCESS) {
-        error = platform::ResolveLinkTarget(path, target);
+    if (DWORD error = platform::MapWindowsPath(fileName, path); error != ERROR_SUCCESS) {
+        SetLastError(error);
+        return CopyDefault(defaultValue, returnedString, size);
     }
+    return ReadMappedString(appName, keyName, defaultValue, returnedString, size, path);
+}
+
+// Stores the key in the file at `path`, a path of this machine.
+BOOL WriteMappedString(LPCSTR appName, LPCSTR keyName, LPCSTR value, const std::string& path,
+                       DWORD injected) {
+    std::string target;
+    DWORD error = platform::ResolveLinkTarget(path, target);
     std::string file;
     platform::FileInfo info;
     if (error == ERROR_SUCCESS) {
@@ -134,6 +139,14 @@ BOOL WriteString(LPCSTR appName, LPCSTR keyName, LPCSTR value, LPCSTR fileName, 
         return FailWrite(error);
     }
     return TRUE;
+}
+
+BOOL WriteString(LPCSTR appName, LPCSTR keyName, LPCSTR value, LPCSTR fileName, DWORD injected) {
+    std::string path;
+    if (DWORD error = platform::MapWindowsPath(fileName, path); error != ERROR_SUCCESS) {
+        return FailWrite(error);
+    }
+    return WriteMappedString(appName, keyName, value, path, injected);
 }
 
 } // namespace
@@ -176,3 +189,40 @@ BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR value, LP
         return FailWrite(ERROR_NOT_ENOUGH_MEMORY);
     }
 }
+
+namespace platform {
+
+std::string ReadOwnProfileString(const std::string& path, const char* section, const char* key,
+                                 std::size_t room) {
+    std::string value(room, '\0');
+    if (!path.starts_with('/') || room == 0) {
+        return {};
+    }
+    try {
+        value.resize(
+            ReadMappedString(section, key, "", value.data(), static_cast<DWORD>(room), path));
+    } catch (...) {
+        return {};
+    }
+    return value;
+}
+
+DWORD WriteOwnProfileString(const std::string& path, const char* section, const char* key,
+                            const char* value) {
+    if (!path.starts_with('/')) {
+        return ERROR_PATH_NOT_FOUND;
+    }
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    try {
+        if (!WriteMappedString(section, key, value, path, seam::TakeProfileWriteFault())) {
+            return GetLastError();
+        }
+    } catch (...) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+    return ERROR_SUCCESS;
+}
+
+} // namespace platform

@@ -1,6 +1,7 @@
 // RegOpenKeyExA, RegQueryValueExA and RegCloseKey over the Wine prefix's system.reg.
 #include "platform/ascii_case.h"
 #include "platform/file_read.h"
+#include "platform/registry_memo.h"
 #include "platform/seam_state.h"
 #include "platform/system_reg.h"
 #include "platform/win32.h"
@@ -62,18 +63,27 @@ LONG OpenKeyFromFile(HKEY key, LPCSTR subKey, PHKEY result) {
         return Fail(static_cast<DWORD>(fault));
     }
     std::string path = JoinPath(fromRoot ? std::string() : parent->path, subKey ? subKey : "");
-    std::string file;
-    platform::FileInfo info;
-    DWORD error = platform::ReadWholeFile(platform::WinePrefixPath() + "/system.reg", file, info,
-                                          platform::kMaxRegistryFileBytes);
-    if (error != ERROR_SUCCESS || !info.exists) {
-        // No registry file, or none that can be read: the key is not there.
-        return Fail(error == ERROR_ACCESS_DENIED ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND);
-    }
+    const std::string systemReg = platform::WinePrefixPath() + "/system.reg";
     std::vector<platform::RegValue> values;
     std::string foundPath;
-    bool found = fromRoot ? platform::FindProgramKey(file, path, values, foundPath)
-                          : platform::FindRegistryKey(file, path, values);
+    // The search that settled the prefix has read the game's key already.
+    bool found = fromRoot && platform::RecallFoundKey(systemReg, path, foundPath, values);
+    if (!found) {
+        std::string file;
+        platform::FileInfo info;
+        platform::seam::RegistryFileRead();
+        DWORD error =
+            platform::ReadWholeFile(systemReg, file, info, platform::kMaxRegistryFileBytes);
+        if (error != ERROR_SUCCESS || !info.exists) {
+            // No registry file, or none that can be read: the key is not there.
+            return Fail(error == ERROR_ACCESS_DENIED ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND);
+        }
+        found = fromRoot ? platform::FindProgramKey(file, path, values, foundPath)
+                         : platform::FindRegistryKey(file, path, values);
+        if (found && fromRoot) {
+            platform::KeepFoundKey(systemReg, info.stamp, path, foundPath, values);
+        }
+    }
     if (!found) {
         return Fail(ERROR_FILE_NOT_FOUND);
     }

@@ -11,7 +11,8 @@
 
 namespace platform {
 
-// The file the choices are kept in.
+// The file the choices are kept in; empty when there is no configuration folder (no
+// absolute home or $XDG_CONFIG_HOME).
 std::string RememberedPrefixFile(const PrefixSearch& search);
 
 // The prefix remembered for `game`; empty when there is none.

@@ -16,6 +16,9 @@ LONG RegistryOpenFault();
 void KeyOpened();
 void KeyClosed();
 
+// Counts one read of a registry file, by the search or the registry functions.
+void RegistryFileRead();
+
 // The prefix set by a test; empty when the environment decides.
 const std::string& PrefixOverride();
 

@@ -3,7 +3,11 @@
 #include "platform/ascii_case.h"
 #include "platform/utf8_encode.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <span>
 
 namespace platform {
 namespace {
@@ -105,40 +109,48 @@ bool DecodeEscaped(std::string_view line, std::size_t& pos, char close, std::str
     return false;
 }
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
-    std::size_t at = 0;
-    while (at <= path.size()) {
-        std::size_t end = path.find('\\', at);
-        if (end == std::string_view::npos) {
-            end = path.size();
-        }
-        if (end > at) {
-            parts.push_back(path.substr(at, end - at));
-        }
-        at = end + 1;
+// The next name of a backslash-separated path from `at` on (empty names skipped); false at
+// its end.
+bool NextName(std::string_view path, std::size_t& at, std::string_view& name) {
+    while (at < path.size() && path[at] == '\\') {
+        ++at;
     }
-    return parts;
+    if (at >= path.size()) {
+        return false;
+    }
+    std::size_t end = path.find('\\', at);
+    if (end == std::string_view::npos) {
+        end = path.size();
+    }
+    name = path.substr(at, end - at);
+    at = end;
+    return true;
+}
+
+std::string_view LastName(std::string_view path) {
+    std::size_t at = 0;
+    std::string_view name;
+    std::string_view last;
+    while (NextName(path, at, name)) {
+        last = name;
+    }
+    return last;
 }
 
 enum class Match { None, Key, Below };
 
-Match MatchHeader(std::string_view line, const std::vector<std::string_view>& wanted) {
-    std::size_t pos = 1;
-    std::string decoded;
-    if (!DecodeEscaped(line, pos, ']', decoded)) {
-        return Match::None;
-    }
-    std::vector<std::string_view> parts = SplitPath(decoded);
-    if (parts.size() < wanted.size()) {
-        return Match::None;
-    }
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (!EqualIgnoringCase(parts[i], wanted[i])) {
+// How the decoded header `path` stands to `wanted`, name by name, without regard to case.
+Match MatchPath(std::string_view path, std::string_view wanted) {
+    std::size_t at = 0;
+    std::size_t wantedAt = 0;
+    std::string_view name;
+    std::string_view wantedName;
+    while (NextName(wanted, wantedAt, wantedName)) {
+        if (!NextName(path, at, name) || !EqualIgnoringCase(name, wantedName)) {
             return Match::None;
         }
     }
-    return parts.size() == wanted.size() ? Match::Key : Match::Below;
+    return NextName(path, at, name) ? Match::Below : Match::Key;
 }
 
 // "01,ab,ff" into bytes; false on anything else.
@@ -293,6 +305,131 @@ std::string Wow64Path(std::string_view path) {
     return std::string(first) + "\\Wow6432Node" + (rest.empty() ? "" : "\\") + std::string(rest);
 }
 
+// Copies `length` bytes with ASCII capitals made small, eight bytes at a time: in each byte
+// below 0x80, adding 0x3F sets the top bit from 'A' on and adding 0x25 from past 'Z'.
+void FoldInto(const char* from, char* to, std::size_t length) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t x = 0;
+        std::memcpy(&x, from + i, 8);
+        const std::uint64_t low = x & ~kHigh;
+        const std::uint64_t fromA = low + (0x80 - 'A') * kOnes;
+        const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * kOnes;
+        x |= (fromA & ~pastZ & ~x & kHigh) >> 2;
+        std::memcpy(to + i, &x, 8);
+    }
+    for (; i < length; ++i) {
+        to[i] = FoldAscii(from[i]);
+    }
+}
+
+// Where in `name` a search anchors: at its byte least common in a registry file, by a rough
+// ranking (digits, hexadecimal letters and punctuation first, then by English use), so that
+// few places in the file get a closer look.
+std::size_t AnchorOf(std::string_view name) {
+    constexpr std::string_view kCommonFirst = "0123456789abcdef\\\" ,=:[]{}-.@#"
+                                              "etaoinshrdlucmwgypbvkjxqz";
+    std::size_t anchor = 0;
+    std::size_t rarest = 0;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        std::size_t rank = kCommonFirst.find(name[i]);
+        rank = rank == std::string_view::npos ? kCommonFirst.size() : rank;
+        if (rank > rarest) {
+            rarest = rank;
+            anchor = i;
+        }
+    }
+    return anchor;
+}
+
+// Whether `text` holds `name`, ASCII letters compared without regard to case: the text is
+// folded a block at a time into one buffer, each block overlapping the next by the name's
+// length less one, and searched at each place its anchor byte stands.
+bool ContainsIgnoringCase(std::string_view text, std::string_view name) {
+    constexpr std::size_t kBlock = std::size_t{64} << 10;
+    const std::size_t n = name.size();
+    if (n == 0 || text.size() < n) {
+        return n == 0;
+    }
+    std::string folded(n, '\0');
+    FoldInto(name.data(), folded.data(), n);
+    const std::size_t anchor = AnchorOf(folded);
+    std::string block(kBlock + n - 1, '\0');
+    for (std::size_t at = 0; at + n <= text.size(); at += kBlock) {
+        const std::size_t length = std::min(text.size() - at, kBlock + n - 1);
+        FoldInto(text.data() + at, block.data(), length);
+        // The name starts `anchor` bytes before each place, and must end inside the block.
+        const char* from = block.data() + anchor;
+        const char* end = block.data() + length - (n - 1 - anchor);
+        while (from < end) {
+            const void* found =
+                std::memchr(from, folded[anchor], static_cast<std::size_t>(end - from));
+            if (found == nullptr) {
+                break;
+            }
+            const char* place = static_cast<const char*>(found);
+            if (std::memcmp(place - anchor, folded.data(), n) == 0) {
+                return true;
+            }
+            from = place + 1;
+        }
+    }
+    return false;
+}
+
+struct KeyScan {
+    std::string_view path;
+    bool found = false; // the file holds the key or a key below it
+    std::vector<RegValue>* values;
+};
+
+// One pass over the file for each of `keys`: whether the file holds it and the values of
+// its lines. A header is decoded into one buffer that every header reuses.
+void ScanKeys(std::string_view file, std::span<KeyScan> keys) {
+    if (file.substr(0, kMagic.size()) != kMagic) {
+        return;
+    }
+    LineWalker lines(file);
+    std::string_view line;
+    KeyScan* inKey = nullptr;
+    std::string decoded;
+    std::string joined;
+    while (lines.next(line)) {
+        if (!line.empty() && line.front() == '[') {
+            inKey = nullptr;
+            std::size_t pos = 1;
+            decoded.clear();
+            if (!DecodeEscaped(line, pos, ']', decoded)) {
+                continue;
+            }
+            for (KeyScan& key : keys) {
+                Match match = MatchPath(decoded, key.path);
+                key.found = key.found || match != Match::None;
+                if (match == Match::Key) {
+                    inKey = &key;
+                }
+            }
+            continue;
+        }
+        if (inKey == nullptr || line.empty() || (line.front() != '"' && line.front() != '@')) {
+            continue;
+        }
+        // Long hex data goes on over lines that end in a backslash.
+        joined.assign(line);
+        while (!joined.empty() && joined.back() == '\\' && lines.next(line)) {
+            joined.pop_back();
+            std::size_t text = line.find_first_not_of(" \t");
+            joined.append(text == std::string_view::npos ? std::string_view{} : line.substr(text));
+        }
+        RegValue value;
+        if (DecodeValueLine(joined, value)) {
+            inKey->values->push_back(std::move(value));
+        }
+    }
+}
+
 } // namespace
 
 bool IsWin64Registry(std::string_view file) {
@@ -313,53 +450,47 @@ bool IsWin64Registry(std::string_view file) {
 }
 
 bool FindRegistryKey(std::string_view file, std::string_view path, std::vector<RegValue>& values) {
-    if (file.substr(0, kMagic.size()) != kMagic) {
-        return false;
+    KeyScan scan{path, false, &values};
+    ScanKeys(file, std::span<KeyScan>(&scan, 1));
+    return scan.found;
+}
+
+bool MayHoldKey(std::string_view file, std::string_view path) {
+    std::string_view last = LastName(path);
+    // A name Wine would write with escapes is not looked for: the full reading decides.
+    bool plain = !last.empty() && std::all_of(last.begin(), last.end(), [](char c) {
+        return c >= ' ' && c < 0x7f && c != '\\' && c != '"' && c != '[' && c != ']';
+    });
+    if (!plain) {
+        return true;
     }
-    std::vector<std::string_view> wanted = SplitPath(path);
-    LineWalker lines(file);
-    std::string_view line;
-    bool found = false;
-    bool inKey = false;
-    std::string joined;
-    while (lines.next(line)) {
-        if (!line.empty() && line.front() == '[') {
-            Match match = MatchHeader(line, wanted);
-            found = found || match != Match::None;
-            inKey = match == Match::Key;
-            continue;
-        }
-        if (!inKey || line.empty() || (line.front() != '"' && line.front() != '@')) {
-            continue;
-        }
-        // Long hex data goes on over lines that end in a backslash.
-        joined.assign(line);
-        while (!joined.empty() && joined.back() == '\\' && lines.next(line)) {
-            joined.pop_back();
-            std::size_t text = line.find_first_not_of(" \t");
-            joined.append(text == std::string_view::npos ? std::string_view{} : line.substr(text));
-        }
-        RegValue value;
-        if (DecodeValueLine(joined, value)) {
-            values.push_back(std::move(value));
-        }
-    }
-    return found;
+    return ContainsIgnoringCase(file, last);
 }
 
 bool FindProgramKey(std::string_view file, std::string_view path, std::vector<RegValue>& values,
                     std::string& foundPath) {
-    if (IsWin64Registry(file)) {
-        std::string redirected = Wow64Path(path);
-        if (!redirected.empty() && FindRegistryKey(file, redirected, values)) {
-            foundPath = std::move(redirected);
-            return true;
-        }
+    std::string redirected = IsWin64Registry(file) ? Wow64Path(path) : std::string();
+    bool sameName = redirected.empty() || LastName(redirected) == LastName(path);
+    if (!MayHoldKey(file, path) && (sameName || !MayHoldKey(file, redirected))) {
+        return false;
     }
-    if (!FindRegistryKey(file, path, values)) {
+    // Both views in one pass: the 32-bit view wins when the file holds it.
+    std::vector<RegValue> redirectedValues;
+    std::vector<RegValue> plainValues;
+    KeyScan scans[] = {{path, false, &plainValues}, {redirected, false, &redirectedValues}};
+    ScanKeys(file, std::span<KeyScan>(scans, redirected.empty() ? 1 : 2));
+    if (scans[1].found && !redirected.empty()) {
+        foundPath = std::move(redirected);
+        values.insert(values.end(), std::make_move_iterator(redirectedValues.begin()),
+                      std::make_move_iterator(redirectedValues.end()));
+        return true;
+    }
+    if (!scans[0].found) {
         return false;
     }
     foundPath = std::string(path);
+    values.insert(values.end(), std::make_move_iterator(plainValues.begin()),
+                  std::make_move_iterator(plainValues.end()));
     return true;
 }
 

@@ -11,8 +11,9 @@
 
 namespace platform {
 
-// A registry file far larger than any real prefix's; a bigger file is no registry to read.
-inline constexpr std::size_t kMaxRegistryFileBytes = std::size_t{256} << 20;
+// A registry file far larger than any real prefix's (a busy one holds a few MiB); a bigger
+// file is no registry to read.
+inline constexpr std::size_t kMaxRegistryFileBytes = std::size_t{64} << 20;
 
 struct RegValue {
     std::string name; // empty for the key's default value ("@")
@@ -28,9 +29,14 @@ bool IsWin64Registry(std::string_view file);
 // that is not Wine's registry format holds no keys; lines that cannot be read are skipped.
 bool FindRegistryKey(std::string_view file, std::string_view path, std::vector<RegValue>& values);
 
+// False when the file cannot hold the key at `path`: its last name, as Wine writes it, is
+// nowhere in the file (compared without regard to case). True says only that it may.
+bool MayHoldKey(std::string_view file, std::string_view path);
+
 // Finds the key at `path` below HKEY_LOCAL_MACHINE as a 32-bit program sees it: in a 64-bit
 // prefix its keys under Software live under Software\Wow6432Node, which is looked at first,
-// then the plain path. `foundPath` gets the path the key was found at.
+// then the plain path, both in one pass over the file. `foundPath` gets the path the key was
+// found at.
 bool FindProgramKey(std::string_view file, std::string_view path, std::vector<RegValue>& values,
                     std::string& foundPath);
 

@@ -1,5 +1,6 @@
 #include "platform/test_seam.h"
 
+#include "platform/registry_memo.h"
 #include "platform/seam_state.h"
 
 namespace {
@@ -14,6 +15,7 @@ struct SeamState {
     int failingOpen = 0; // the open call number that fails; 0 for none
     LONG failingOpenError = 0;
     int openKeys = 0;
+    int registryReads = 0;
 };
 
 SeamState& State() {
@@ -63,6 +65,14 @@ int OpenRegistryKeys() {
     return State().openKeys;
 }
 
+int RegistryFileReads() {
+    return State().registryReads;
+}
+
+void ForgetKeptKeys() {
+    platform::ForgetFoundKeys();
+}
+
 } // namespace platform::test
 
 namespace platform::seam {
@@ -93,6 +103,10 @@ void KeyOpened() {
 
 void KeyClosed() {
     --State().openKeys;
+}
+
+void RegistryFileRead() {
+    ++State().registryReads;
 }
 
 const std::string& PrefixOverride() {

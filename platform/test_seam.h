@@ -31,4 +31,12 @@ int ProfileWriteCalls();
 // Number of registry keys opened and not yet closed.
 int OpenRegistryKeys();
 
+// Number of times a registry file (a prefix's system.reg) has been read whole, by the
+// prefix search or the registry functions, since the process started.
+int RegistryFileReads();
+
+// Forgets the game's keys the search read for the registry functions, as a new process
+// starts without them.
+void ForgetKeptKeys();
+
 } // namespace platform::test

@@ -17,11 +17,13 @@
 namespace platform {
 namespace {
 
+// A relative home is none: it would name folders below the working folder.
 std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
         return home;
     }
-    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) {
+    if (const passwd* pw = ::getpwuid(::getuid());
+        pw != nullptr && pw->pw_dir != nullptr && *pw->pw_dir == '/') {
         return pw->pw_dir;
     }
     return {};
@@ -118,6 +120,7 @@ PrefixSearch ThisProcessPrefixSearch(std::string registryKey, std::string regist
         seam::PrefixOverride().empty() ? variable("WINEPREFIX") : seam::PrefixOverride();
     search.dataHome = variable("XDG_DATA_HOME");
     search.configHome = variable("XDG_CONFIG_HOME");
+    search.cacheHome = variable("XDG_CACHE_HOME");
     search.registryKey = std::move(registryKey);
     search.registryValue = std::move(registryValue);
     return search;

@@ -33,14 +33,15 @@ TEST(PrefixChooserWindowTest, TheKeyboardPicksAPrefixAndTheMainWindowOpensOnIt) 
     ScopedEnvironment environment{{{"HOME", home.path().string()},
                                    {"WINEPREFIX", std::nullopt},
                                    {"XDG_CONFIG_HOME", std::nullopt},
-                                   {"XDG_DATA_HOME", std::nullopt}}};
+                                   {"XDG_DATA_HOME", std::nullopt},
+                                   {"XDG_CACHE_HOME", std::nullopt}}};
     ui::SetResources(res::op::kResources);
     ui::SetProgramTitle("QuellmarkOP");
     view::QtModalHost host;
     ui::ScopedModalHost install{host};
     ModalScript script;
 
-    script.InWindow(QStringLiteral("Choose a Wine Prefix"), [&](QWidget& w) {
+    script.InWindow(QStringLiteral("QuellmarkOP: Choose a Wine Prefix"), [&](QWidget& w) {
         EXPECT_EQ(w.parentWidget(), nullptr) << "a window of its own, before any other";
         QWidget& intro = ControlOf(w, IDC_PREFIX_INTRO);
         for (QWidget* control : w.findChildren<QWidget*>()) {

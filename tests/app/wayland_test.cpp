@@ -157,7 +157,8 @@ TEST(WaylandTest, TheProgramsWindowOpensOnAProtonPrefix) {
     ScopedEnvironment environment{{{"HOME", home.path().string()},
                                    {"WINEPREFIX", std::nullopt},
                                    {"XDG_CONFIG_HOME", std::nullopt},
-                                   {"XDG_DATA_HOME", std::nullopt}}};
+                                   {"XDG_DATA_HOME", std::nullopt},
+                                   {"XDG_CACHE_HOME", std::nullopt}}};
     ui::SetResources(res::op::kResources);
     ui::SetProgramTitle("QuellmarkOP");
     view::QtModalHost host;

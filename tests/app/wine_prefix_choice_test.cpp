@@ -11,6 +11,7 @@
 #include "tests/support/fake_home.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scripted_host.h"
+#include "ui/program_title.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ class WinePrefixChoiceTest : public ::testing::Test {
 protected:
     WinePrefixChoiceTest() {
         theSettings = CMissionSettings{};
+        ui::SetProgramTitle("QuellmarkOP");
         home.addPrefix(".wine");
         home.addPrefix(".local/share/Steam/steamapps/compatdata/2000/pfx");
         home.addPrefix(".local/share/bottles/bottles/Gaming");
@@ -43,7 +45,8 @@ protected:
     ScopedEnvironment environment{{{"HOME", home.path().string()},
                                    {"WINEPREFIX", std::nullopt},
                                    {"XDG_CONFIG_HOME", std::nullopt},
-                                   {"XDG_DATA_HOME", std::nullopt}}};
+                                   {"XDG_DATA_HOME", std::nullopt},
+                                   {"XDG_CACHE_HOME", std::nullopt}}};
     ScriptedHost host;
 };
 
@@ -65,6 +68,7 @@ TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOffe
     const std::string bottle = home.at(".local/share/bottles/bottles/Gaming");
     host.Then([](CDialog& d) {
         EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->items.size(), 3u);
+        EXPECT_EQ(ui::StateOf(d).Caption(), "QuellmarkOP: Choose a Wine Prefix");
         ui::InputTo(d).ChooseItem(IDC_PREFIX_LIST, 2);
         ui::InputTo(d).PressEnter();
     });
@@ -113,6 +117,18 @@ TEST_F(WinePrefixChoiceTest, WithoutThePrefixTheReadErrorSaysWhereTheProgramLook
     EXPECT_EQ(dialogs::ErrorReadingMessage(2),
               "Error reading from scripts.ini; code 2.\n\n" + app::WhereTheGameIsSought());
     EXPECT_EQ(dialogs::ErrorSavingMessage(2), "Error saving to scripts.ini; code 2.");
+}
+
+TEST_F(WinePrefixChoiceTest, AWinePrefixWithoutTheGameIsNamedInTheReadError) {
+    FakeHome other;
+    other.addPrefixWithoutGame("empty");
+    platform::PrefixSearch search = other.search();
+    search.winePrefix = other.at("empty");
+    EXPECT_EQ(app::SettleWinePrefix(search, kGame), app::PrefixStart::NotFound);
+    EXPECT_EQ(dialogs::ErrorReadingMessage(2), "Error reading from scripts.ini; code 2.\n\n" +
+                                                   app::WhereTheGameIsSought() +
+                                                   "\n\nPassed over:\n- " + other.at("empty") +
+                                                   ": its registry does not hold the game");
 }
 
 // The README's section between its markers, as the build takes it in.

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct VdfCase {
     const char* name;
     std::string vdf;
@@ -57,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         VdfCase{
             "Current", kCurrentVdf, {"/home/ann/.local/share/Steam", "/mnt/games/SteamLibrary"}},
+        VdfCase{"AControlCharacterInAStringRejectsTheEntry",
+                "\"libraryfolders\" { \"0\" { \"path\" \"/mnt/lib\0junk\" }"
+                " \"1\" { \"path\" \"/mnt/lib\" }"
+                " \"2\" { \"path\" \"/mnt/b\x01\" } \"3\" { \"path\" /mnt/d\0 }"
+                " \"5\" { \"path\" \"/mnt/e\\\0\" }"
+                " \"4\" { \"path\" \"/mnt/c\" } }"s,
+                {"/mnt/lib", "/mnt/c"}},
         VdfCase{"OlderForm",
                 "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1700000000\"\n"
                 "\t\"ContentStatsID\"\t\t\"-123\"\n\t\"1\"\t\t\"/mnt/games/SteamLibrary\"\n}\n",

@@ -288,7 +288,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& root) {
     return files;
 }
 
-TEST(DiscoveryTest, SearchingWritesNothing) {
+TEST(DiscoveryTest, SearchingWritesNothingButItsCache) {
     FakeHome home;
     home.addPrefix(".wine");
     home.addPrefix(Proton(kSteam, "2000"), {.win64 = true});
@@ -302,7 +302,11 @@ TEST(DiscoveryTest, SearchingWritesNothing) {
 
     const auto before = Snapshot(home.path());
     EXPECT_EQ(platform::FindGamePrefixes(home.search()).size(), 5u);
-    EXPECT_EQ(Snapshot(home.path()), before);
+    auto after = Snapshot(home.path());
+    EXPECT_EQ(after.erase(home.at(".cache/quellmark/wine-prefixes.cache")), 1u);
+    EXPECT_EQ(after.erase(home.at(".cache/quellmark")), 1u);
+    EXPECT_EQ(after.erase(home.at(".cache")), 1u);
+    EXPECT_EQ(after, before);
 }
 
 TEST(DiscoveryTest, TheRegisteredGameFolderIsReadAsTheProgramReadsIt) {

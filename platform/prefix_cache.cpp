@@ -1,0 +1,275 @@
+#include "platform/prefix_cache.h"
+
+#include "platform/atomic_replace.h"
+#include "platform/file_read.h"
+#include "platform/private_folders.h"
+
+#include <charconv>
+#include <utility>
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kHeader = "quellmark prefix cache 1";
+constexpr std::string_view kSectionTag = "key ";
+constexpr std::string_view kAnswerTag = "reg ";
+
+// A string as one field: ':' then its bytes, with space, control characters and '%' as %XX,
+// so that no path can end a field or a line.
+void PutText(std::string& out, std::string_view text) {
+    constexpr char kHex[] = "0123456789abcdef";
+    out += ':';
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte == 0x7f || c == '%') {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+}
+
+template <typename Number> void PutNumber(std::string& out, Number n) {
+    out += ' ';
+    out += std::to_string(n);
+}
+
+// The fields of one line, separated by single spaces.
+class Fields {
+public:
+    explicit Fields(std::string_view line) : m_line(line) {}
+
+    bool next(std::string_view& field) {
+        if (m_at > m_line.size()) {
+            return false;
+        }
+        std::size_t end = m_line.find(' ', m_at);
+        if (end == std::string_view::npos) {
+            end = m_line.size();
+        }
+        field = m_line.substr(m_at, end - m_at);
+        m_at = end + 1;
+        return true;
+    }
+
+    bool done() const { return m_at > m_line.size(); }
+
+private:
+    std::string_view m_line;
+    std::size_t m_at = 0;
+};
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+bool TakeText(Fields& fields, std::string& text) {
+    std::string_view field;
+    if (!fields.next(field) || field.empty() || field.front() != ':') {
+        return false;
+    }
+    text.clear();
+    for (std::size_t i = 1; i < field.size(); ++i) {
+        if (field[i] != '%') {
+            text += field[i];
+            continue;
+        }
+        if (i + 2 >= field.size()) {
+            return false;
+        }
+        int high = HexValue(field[i + 1]);
+        int low = HexValue(field[i + 2]);
+        if (high < 0 || low < 0) {
+            return false;
+        }
+        text += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return true;
+}
+
+template <typename Number> bool TakeNumber(Fields& fields, Number& number) {
+    std::string_view field;
+    if (!fields.next(field) || field.empty()) {
+        return false;
+    }
+    auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+    return error == std::errc{} && end == field.data() + field.size();
+}
+
+bool ParseAnswer(std::string_view line, std::string& path, CachedAnswer& answer) {
+    Fields fields(line.substr(kAnswerTag.size()));
+    FileStamp& s = answer.stamp;
+    if (!TakeText(fields, path) || !TakeNumber(fields, s.device) || !TakeNumber(fields, s.inode) ||
+        !TakeNumber(fields, s.size) || !TakeNumber(fields, s.modifiedSeconds) ||
+        !TakeNumber(fields, s.modifiedNanoseconds) || !TakeNumber(fields, s.changedSeconds) ||
+        !TakeNumber(fields, s.changedNanoseconds)) {
+        return false;
+    }
+    Fields rest = fields;
+    std::string_view field;
+    if (rest.next(field) && field == "-") {
+        answer.gameFolder.reset();
+        return rest.done();
+    }
+    std::string folder;
+    if (!TakeText(fields, folder) || !fields.done()) {
+        return false;
+    }
+    answer.gameFolder = std::move(folder);
+    return true;
+}
+
+bool ParseLines(std::string_view text, std::vector<CacheSection>& sections) {
+    std::size_t at = 0;
+    bool first = true;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) {
+            return false; // every line ends: a cut file is no cache
+        }
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (first) {
+            if (line != kHeader) {
+                return false;
+            }
+            first = false;
+        } else if (line.starts_with(kSectionTag)) {
+            Fields fields(line.substr(kSectionTag.size()));
+            CacheSection section;
+            if (!TakeText(fields, section.key) || !TakeText(fields, section.value) ||
+                !fields.done()) {
+                return false;
+            }
+            sections.push_back(std::move(section));
+        } else if (line.starts_with(kAnswerTag) && !sections.empty()) {
+            std::string path;
+            CachedAnswer answer;
+            if (!ParseAnswer(line, path, answer) ||
+                !sections.back().answers.emplace(std::move(path), answer).second) {
+                return false;
+            }
+        } else {
+            return false;
+        }
+    }
+    return !first;
+}
+
+} // namespace
+
+std::string CacheText(const std::vector<CacheSection>& sections) {
+    std::string out(kHeader);
+    out += '\n';
+    for (const CacheSection& section : sections) {
+        out += kSectionTag;
+        PutText(out, section.key);
+        out += ' ';
+        PutText(out, section.value);
+        out += '\n';
+        for (const auto& [path, answer] : section.answers) {
+            out += kAnswerTag;
+            PutText(out, path);
+            const FileStamp& s = answer.stamp;
+            PutNumber(out, s.device);
+            PutNumber(out, s.inode);
+            PutNumber(out, s.size);
+            PutNumber(out, s.modifiedSeconds);
+            PutNumber(out, s.modifiedNanoseconds);
+            PutNumber(out, s.changedSeconds);
+            PutNumber(out, s.changedNanoseconds);
+            out += ' ';
+            if (answer.gameFolder) {
+                PutText(out, *answer.gameFolder);
+            } else {
+                out += '-';
+            }
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+bool ParseCache(std::string_view text, std::vector<CacheSection>& sections) {
+    sections.clear();
+    if (!ParseLines(text, sections)) {
+        sections.clear();
+        return false;
+    }
+    return true;
+}
+
+PrefixCache::PrefixCache(std::string file, std::string key, std::string value)
+    : m_file(std::move(file)) {
+    std::string bytes;
+    FileInfo info;
+    bool usable = !m_file.empty() &&
+                  ReadWholeFile(m_file, bytes, info, kMaxPrefixCacheBytes) == ERROR_SUCCESS &&
+                  info.exists && ParseCache(bytes, m_sections);
+    // Anything else is ignored, and written anew once the search has its answers.
+    m_changed = !usable;
+    for (m_mine = 0; m_mine < m_sections.size(); ++m_mine) {
+        if (m_sections[m_mine].key == key && m_sections[m_mine].value == value) {
+            return;
+        }
+    }
+    m_sections.push_back({std::move(key), std::move(value), {}});
+}
+
+const CachedAnswer* PrefixCache::Find(const std::string& systemReg, const FileStamp& stamp) {
+    m_reached.insert(systemReg);
+    const auto& answers = m_sections[m_mine].answers;
+    auto it = answers.find(systemReg);
+    return it != answers.end() && it->second.stamp == stamp ? &it->second : nullptr;
+}
+
+void PrefixCache::Keep(const std::string& systemReg, const CachedAnswer& answer) {
+    m_reached.insert(systemReg);
+    auto& answers = m_sections[m_mine].answers;
+    auto it = answers.find(systemReg);
+    if (!IsSettled(answer.stamp)) {
+        if (it != answers.end()) {
+            answers.erase(it);
+            m_changed = true;
+        }
+        return;
+    }
+    if (it == answers.end() || !(it->second == answer)) {
+        answers[systemReg] = answer;
+        m_changed = true;
+    }
+}
+
+void PrefixCache::DropUnreached() {
+    auto& answers = m_sections[m_mine].answers;
+    for (auto it = answers.begin(); it != answers.end();) {
+        if (m_reached.count(it->first) == 0) {
+            it = answers.erase(it);
+            m_changed = true;
+        } else {
+            ++it;
+        }
+    }
+}
+
+void PrefixCache::Save() {
+    if (!m_changed || m_file.empty()) {
+        return;
+    }
+    if (MakePrivateFolders(m_file.substr(0, m_file.rfind('/'))) != ERROR_SUCCESS) {
+        return;
+    }
+    // The old cache's owner and mode are not worth keeping: it is written as a new file.
+    if (ReplaceFileAtomically(m_file, CacheText(m_sections), FileInfo{}, 0).error ==
+        ERROR_SUCCESS) {
+        m_changed = false;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+// What the prefix search learnt of each prefix's system.reg, kept between starts in the
+// user's cache folder ($XDG_CACHE_HOME/quellmark/, else ~/.cache/quellmark/): whether the
+// file holds the game's entry and the game folder it registers, keyed by the file's stamp.
+// A warm start looks at the files without reading them. A cache file that cannot be read
+// or understood is ignored and written anew; it is only ever a shortcut.
+#pragma once
+
+#include "platform/file_stamp.h"
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace platform {
+
+// A cache file larger than this is no cache of ours (a thousand prefixes take ~200 KB).
+inline constexpr std::size_t kMaxPrefixCacheBytes = std::size_t{8} << 20;
+
+struct CachedAnswer {
+    FileStamp stamp;
+    std::optional<std::string> gameFolder; // none: the file does not hold the game
+    bool operator==(const CachedAnswer&) const = default;
+};
+
+// The answers for one registry entry, by the path of each system.reg.
+struct CacheSection {
+    std::string key;
+    std::string value;
+    std::map<std::string, CachedAnswer> answers;
+    bool operator==(const CacheSection&) const = default;
+};
+
+// The cache file's text, and back. ParseCache is false, with `sections` empty, on anything
+// that is not such a text, whole.
+std::string CacheText(const std::vector<CacheSection>& sections);
+bool ParseCache(std::string_view text, std::vector<CacheSection>& sections);
+
+// The cache of one search's registry entry, loaded from `file` and written back when what
+// the search learnt differs from what the file said.
+class PrefixCache {
+public:
+    PrefixCache(std::string file, std::string key, std::string value);
+
+    // The answer for the file at `systemReg` when it still bears `stamp`.
+    // The search reached the file, whether an answer was kept or not.
+    const CachedAnswer* Find(const std::string& systemReg, const FileStamp& stamp);
+    // Keeps an answer found by reading; a file that is not settled is not kept.
+    void Keep(const std::string& systemReg, const CachedAnswer& answer);
+    // Drops the answers about files this search did not reach (after a full search).
+    void DropUnreached();
+    // Writes the cache when it changed, making its folder (private to the user); a cache
+    // that cannot be written is left as it is.
+    void Save();
+
+private:
+    std::string m_file;
+    std::vector<CacheSection> m_sections;
+    std::size_t m_mine = 0; // the section of this search's entry
+    std::unordered_set<std::string> m_reached;
+    bool m_changed = false;
+};
+
+} // namespace platform
