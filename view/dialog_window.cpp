@@ -148,6 +148,12 @@ void DialogWindow::ControlChanged(int index) {
 }
 
 void DialogWindow::FocusChanged(int index) {
+    // Qt's styles draw the focus frame only in a window whose focus the keyboard moved
+    // (Fusion draws none otherwise, whatever the control); the dialog moves the focus
+    // itself, by keyboard or mouse, and its focus is always shown, as Windows draws its
+    // dotted frame. The reason stays "other": a field given the focus for Tab would select
+    // all of its text, which is the dialog's to decide.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     QWidget* widget = ControlWidget(index);
     if (widget != nullptr) {
         widget->setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,7 @@
 // for people to look at; nothing compares them.
 #include "every_template.h"
 #include "tests/view/caption_fit.h"
+#include "tests/view/scoped_style.h"
 #include "ui/dialog.h"
 #include "ui/program_title.h"
 #include "view/dialog_window.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,6 @@
 
 namespace qmtest {
 namespace {
-
-const char* const kStyles[] = {"Fusion", "Windows"};
 
 // Where a group box's title stands: at its top, indented from its corner.
 QRect TitleRect(const QGroupBox& box) {
@@ -70,25 +68,11 @@ std::vector<std::string> LayoutFaults(view::DialogWindow& window) {
     return faults;
 }
 
-// The application's style for the life of the object; the one before it comes back.
-class ScopedStyle {
-public:
-    explicit ScopedStyle(const char* name) : m_previous(QApplication::style()->name()) {
-        QApplication::setStyle(QStyleFactory::create(QString::fromLatin1(name)));
-    }
-    ~ScopedStyle() { QApplication::setStyle(QStyleFactory::create(m_previous)); }
-    ScopedStyle(const ScopedStyle&) = delete;
-    ScopedStyle& operator=(const ScopedStyle&) = delete;
-
-private:
-    QString m_previous;
-};
-
 TEST(StyleScaleTest, EveryDialogKeepsItsCaptionsWholeAndItsControlsApart) {
     ui::SetProgramTitle("QuellmarkOP");
     const QString folder = QStringLiteral(QM_SCREENSHOT_DIR);
     QDir().mkpath(folder);
-    for (const char* styleName : kStyles) {
+    for (const char* styleName : kCheckedStyles) {
         const ScopedStyle style(styleName);
         ASSERT_EQ(QApplication::style()->name(), QString::fromLatin1(styleName).toLower());
         for (const ui::DialogTemplate* dialogTemplate : EveryTemplate()) {
