@@ -94,7 +94,7 @@ TEST_P(ResourcesTest, TheVersionBlockKeepsItsKeysInTheirOrder) {
     EXPECT_EQ(v.Value("Missing"), "");
 }
 
-TEST_P(ResourcesTest, TheAboutBoxDesktopFileAndMetainfoAgreeWithTheVersionBlock) {
+TEST_P(ResourcesTest, TheAboutBoxDesktopFileAndMetainfoAgreeWithTheVersionBlockAndThePackage) {
     const res::VersionBlock& v = program().version;
     // The about box's legal notice line is the version block's.
     bool legalLineShown = false;
@@ -118,8 +118,12 @@ TEST_P(ResourcesTest, TheAboutBoxDesktopFileAndMetainfoAgreeWithTheVersionBlock)
     EXPECT_EQ(XmlText(metainfo, "name"), program().mainDialog.caption);
     EXPECT_EQ(DesktopValue(desktop, "Icon"), id);
     EXPECT_EQ(XmlText(metainfo, "id"), id);
-    EXPECT_NE(metainfo.find("<release version=\"" + std::string(v.Value("FileVersion")) + "\""),
-              std::string::npos);
+    // The window Qt opens for the program has the program's name as its class, and the
+    // desktop file's name as its Wayland app id (the program gives Qt its desktop id).
+    EXPECT_EQ(DesktopValue(desktop, "StartupWMClass"), name);
+    EXPECT_EQ(XmlText(metainfo, "project_license"), "MIT");
+    // One version wherever a machine reads it: the package's.
+    EXPECT_NE(metainfo.find("<release version=\"4.0.0\""), std::string::npos);
 }
 
 // The numbers of a version block, as "2.5.5.2".
