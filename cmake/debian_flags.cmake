@@ -3,8 +3,13 @@
 # programs, and links with read-only relocations resolved at start (relro, bind-now). The
 # builds of the Debian package use them (scripts/package, and the release build of
 # scripts/test, whose package the tests check with lintian). The flags are Debian's to
-# choose: none is written here. Debug information is left out, as the package strips it and
-# ships no debug symbols.
+# choose: none is written here, except that the build type keeps choosing the optimisation
+# (Debian's -O2 would undo the release build's) and debug information is left out, as the
+# package strips it and ships no debug symbols.
+if(NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    # The fortified functions need the optimiser.
+    message(FATAL_ERROR "QM_DEBIAN_FLAGS is for optimised builds, not '${CMAKE_BUILD_TYPE}'")
+endif()
 find_program(QM_DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
 set(ENV{DEB_BUILD_MAINT_OPTIONS} "hardening=+all")
 foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
@@ -13,7 +18,7 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
                     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
                     COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(flags UNIX_COMMAND "${flags}")
-    list(REMOVE_ITEM flags -g)
+    list(FILTER flags EXCLUDE REGEX "^-(g|O[0-9s]?)$")
     if(kind STREQUAL "LDFLAGS")
         add_link_options(${flags})
     else()
