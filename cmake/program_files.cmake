@@ -20,3 +20,9 @@ function(qm_program_edition program out)
     string(TOLOWER ${edition} edition)
     set(${out} ${edition} PARENT_SCOPE)
 endfunction()
+
+# The Debian package's name, and the documents it carries below the installation prefix,
+# which the install rules put there too (cmake/package_docs.cmake).
+set(QM_PACKAGE_NAME quellmark)
+set(QM_PACKAGE_DOC_DIR share/doc/${QM_PACKAGE_NAME})
+set(QM_PACKAGE_DOC_FILES ${QM_PACKAGE_DOC_DIR}/copyright ${QM_PACKAGE_DOC_DIR}/changelog.gz)

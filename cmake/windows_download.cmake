@@ -37,6 +37,10 @@ foreach(program ${QM_PROGRAMS})
     list(APPEND QM_DOWNLOAD_FILES $<TARGET_FILE:${program}>)
 endforeach()
 list(APPEND QM_DOWNLOAD_FILES ${readme})
+# The licence, as a Windows text file.
+set(licence ${CMAKE_BINARY_DIR}/download/LICENSE.txt)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${licence} @ONLY NEWLINE_STYLE CRLF)
+list(APPEND QM_DOWNLOAD_FILES ${licence})
 
 # The files are copied into a folder of their own and zipped from there, under their names.
 set(stage ${CMAKE_BINARY_DIR}/download/stage)

@@ -1,6 +1,7 @@
 #include "view/control_widgets.h"
 
 #include "ui/win_types.h"
+#include "view/focus_frame_style.h"
 #include "view/icons.h"
 #include "view/list_style.h"
 #include "view/text.h"
@@ -24,6 +25,13 @@ using ui::ControlKind;
 // One line of the dialog font, in dialog units.
 constexpr int kLineHeight = 8;
 
+// Qt leaves a widget's style to its owner: the widget owns it as its child.
+void GiveFocusFrameStyle(QWidget& widget) {
+    auto style = std::make_unique<FocusFrameStyle>();
+    style->setParent(&widget);
+    widget.setStyle(style.release());
+}
+
 std::unique_ptr<QWidget> MakeBare(const ui::ControlTemplate& control) {
     switch (control.kind) {
     case ControlKind::PushButton:
@@ -32,6 +40,7 @@ std::unique_ptr<QWidget> MakeBare(const ui::ControlTemplate& control) {
         // Enter is the dialog's to handle: no button presses itself on it, and the
         // dialog says which one looks like the default.
         button->setAutoDefault(false);
+        GiveFocusFrameStyle(*button); // the focus shows on the default button too
         return button;
     }
     case ControlKind::CheckBox:
@@ -46,6 +55,9 @@ std::unique_ptr<QWidget> MakeBare(const ui::ControlTemplate& control) {
     case ControlKind::ReadOnlyEdit: {
         auto edit = std::make_unique<QLineEdit>();
         edit->setReadOnly(control.kind == ControlKind::ReadOnlyEdit);
+        if (control.kind == ControlKind::ReadOnlyEdit) {
+            GiveFocusFrameStyle(*edit); // no caret shows its focus
+        }
         edit->setFrame((control.style & ui::kBorder) != 0);
         edit->setAlignment((control.style & ui::kCentered) != 0 ? Qt::AlignCenter
                                                                 : Qt::AlignLeft | Qt::AlignVCenter);

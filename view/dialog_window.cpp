@@ -11,7 +11,11 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace view {
 namespace {
@@ -33,6 +37,14 @@ Qt::WindowFlags FlagsOf(const ui::DialogTemplate& t) {
     return flags;
 }
 
+// What the window manager's frame and title bar take of a screen's available area, at
+// most, in the desktop's pixels: a window that leaves this much room keeps its title bar
+// and its edges on the screen.
+constexpr QSize kWindowFrameRoom(16, 48);
+
+// What a scrolled window shows around the control that has the focus, in pixels.
+constexpr int kScrollMargin = 8;
+
 } // namespace
 
 DialogWindow::DialogWindow(ui::DialogState& state, ui::DialogInput& input, QWidget* parent)
@@ -41,18 +53,16 @@ DialogWindow::DialogWindow(ui::DialogState& state, ui::DialogInput& input, QWidg
     setFont(DialogFont(t));
     m_units = BaseUnitsOf(font());
     setSizeGripEnabled(false);
-    const QSize client = MapDialogSize(t.cx, t.cy, m_units);
-    if (t.IsResizable()) {
-        resize(client); // the controls stay where they are when the user resizes it
-    } else {
-        setFixedSize(client);
-    }
+    auto client = std::make_unique<QWidget>(this);
+    m_client = client.release(); // owned by the window, or by its scroll area
+    m_client->setFixedSize(MapDialogSize(t.cx, t.cy, m_units));
+    FitToScreen(m_client->size());
 
     for (const ui::ControlTemplate& control : t.controls) {
         // The font is set on each widget, also where a style sheet would not inherit it.
         std::unique_ptr<QWidget> widget = MakeControlWidget(control, m_units, font());
         MakeAccessible(*widget, t, static_cast<int>(m_widgets.size()));
-        widget->setParent(this);
+        widget->setParent(m_client);
         widget->installEventFilter(this);
         m_widgets.push_back(std::move(widget));
     }
@@ -78,6 +88,39 @@ DialogWindow::~DialogWindow() {
         widget->blockSignals(true);
     }
     m_widgets.clear();
+}
+
+void DialogWindow::FitToScreen(QSize client) {
+    // The screen the window opens on: its owner's, else where Qt puts a new window.
+    const QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+    const QSize room =
+        screen != nullptr ? screen->availableGeometry().size() - kWindowFrameRoom : client;
+    QSize size = client;
+    if (client.width() > room.width() || client.height() > room.height()) {
+        // Larger than its screen: the fixed layout scrolls inside a window that fits, so
+        // that every control (OK and Cancel at the bottom) can still be reached. A scroll
+        // bar takes room from the other direction, which may then need its own.
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        bool across = client.width() > room.width();
+        const bool down = client.height() + (across ? bar : 0) > room.height();
+        across = across || client.width() + (down ? bar : 0) > room.width();
+        size = QSize(std::min(client.width() + (down ? bar : 0), room.width()),
+                     std::min(client.height() + (across ? bar : 0), room.height()));
+        auto scroll = std::make_unique<QScrollArea>(this);
+        m_scroll = scroll.release(); // owned by the window
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setFocusPolicy(Qt::NoFocus);
+        m_scroll->setWidgetResizable(false);
+        m_scroll->setWidget(m_client);
+        QVBoxLayout* layout = std::make_unique<QVBoxLayout>(this).release(); // the window's
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_scroll);
+    }
+    if (m_state.Template().IsResizable()) {
+        resize(size); // the controls stay where they are when the user resizes it
+    } else {
+        setFixedSize(size);
+    }
 }
 
 QWidget* DialogWindow::ControlWidget(int index) const {
@@ -148,9 +191,23 @@ void DialogWindow::ControlChanged(int index) {
 }
 
 void DialogWindow::FocusChanged(int index) {
+    // Qt's styles draw the focus frame only in a window whose focus the keyboard moved
+    // (Fusion draws none otherwise, whatever the control); the dialog moves the focus
+    // itself, by keyboard or mouse, and its focus is always shown, as Windows draws its
+    // dotted frame. The reason stays "other": a field given the focus for Tab would select
+    // all of its text, which is the dialog's to decide.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     QWidget* widget = ControlWidget(index);
     if (widget != nullptr) {
         widget->setFocus(Qt::OtherFocusReason);
+        if (m_scroll != nullptr) {
+            // The focus is never out of sight: the whole control, with a little of what
+            // stands around it (a field's caret alone would not do).
+            const QRect area(widget->mapTo(m_client, QPoint(0, 0)), widget->size());
+            m_scroll->ensureVisible(area.center().x(), area.center().y(),
+                                    area.width() / 2 + kScrollMargin,
+                                    area.height() / 2 + kScrollMargin);
+        }
     } else {
         setFocus(Qt::OtherFocusReason);
     }

@@ -16,6 +16,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QScrollArea;
 class QWheelEvent;
 
 namespace view {
@@ -35,6 +36,10 @@ public:
     QWidget* ControlWidget(int index) const;
     // The widget of the first control with this id; null when there is none.
     QWidget* ControlWidgetById(int id) const;
+    // The area the controls stand on, as large as the template says; the window shows all
+    // of it, or, when the window would not fit its screen, a scrolled part of it.
+    QWidget& ClientArea() const { return *m_client; }
+    bool IsScrolled() const { return m_scroll != nullptr; }
 
     // --- ui::DialogObserver ---
     void ControlChanged(int index) override;
@@ -63,6 +68,9 @@ private:
     void Resync(int index);
     void ShowDefaultButton();
     void ConnectSignals(int index);
+    // Sizes the window to its template, or to its screen with a scroll area when the
+    // template is larger than the screen has room for.
+    void FitToScreen(QSize client);
 
     // Input, in dialog_window_input.cpp.
     bool OnKeyPress(int index, QKeyEvent& event);
@@ -90,6 +98,9 @@ private:
     BaseUnits m_units;
     // Every control widget is owned here; Qt's parent only places and shows it.
     std::vector<std::unique_ptr<QWidget>> m_widgets;
+    // Owned by their Qt parents: the window, or the scroll area for the client area.
+    QWidget* m_client = nullptr;
+    QScrollArea* m_scroll = nullptr; // null when the window shows the whole client area
     bool m_ending = false;
     int m_trackbarKeyDown = -1; // the trackbar a scroll key went to, until its release
     int m_wheelIndex = -1;      // the control the wheel turned over last

@@ -64,12 +64,13 @@ bool InNumeral(double u, double v) {
     return bar || strokes;
 }
 
-std::uint32_t ColourAt(double u, double v) {
+// The artwork on this ground.
+template <std::uint32_t Ground> std::uint32_t ColourOn(double u, double v) {
     if (InNumeral(u, v)) {
         return kNumeral;
     }
     if (!Inside(kArrowhead, u, v)) {
-        return kGround;
+        return Ground;
     }
     if (InStar(u, v)) {
         return kStar;
@@ -80,7 +81,11 @@ std::uint32_t ColourAt(double u, double v) {
 } // namespace
 
 icon_tools::Picture DrawIcon(int size, int samplesPerAxis) {
-    return icon_tools::Draw(ColourAt, size, samplesPerAxis);
+    return icon_tools::Draw(ColourOn<kGround>, size, samplesPerAxis);
+}
+
+icon_tools::Picture DrawDesktopIcon(int size, int samplesPerAxis) {
+    return icon_tools::Draw(ColourOn<icon_tools::kTransparent>, size, samplesPerAxis);
 }
 
 std::vector<std::uint32_t> Palette16() {

@@ -13,6 +13,10 @@ namespace icon_art {
 // artwork's own colours (for the 16-colour images); more samples smooth the edges.
 icon_tools::Picture DrawIcon(int size, int samplesPerAxis);
 
+// The picture for the desktop's icons: the artwork without its ground, which is
+// transparent, so that the icon stands on whatever the desktop shows behind it.
+icon_tools::Picture DrawDesktopIcon(int size, int samplesPerAxis);
+
 // The palettes of the 16-colour and the 256-colour images.
 std::vector<std::uint32_t> Palette16();
 std::vector<std::uint32_t> Palette256();

@@ -19,7 +19,35 @@ long Distance(std::uint32_t a, std::uint32_t b) {
     return sum;
 }
 
+// The average of colours some of which are not opaque: each counts by its opacity.
+std::uint32_t AverageWithAlpha(const std::vector<std::uint32_t>& colours) {
+    unsigned long a = 0;
+    unsigned long r = 0;
+    unsigned long g = 0;
+    unsigned long b = 0;
+    for (std::uint32_t c : colours) {
+        const unsigned long alpha = c >> 24;
+        a += alpha;
+        r += alpha * ((c >> 16) & 0xFFu);
+        g += alpha * ((c >> 8) & 0xFFu);
+        b += alpha * (c & 0xFFu);
+    }
+    if (a == 0) {
+        return kTransparent;
+    }
+    const unsigned long n = colours.size();
+    const std::uint32_t opacity = static_cast<std::uint32_t>((a + n / 2) / n) << 24;
+    return opacity | (static_cast<std::uint32_t>((r + a / 2) / a) << 16) |
+           (static_cast<std::uint32_t>((g + a / 2) / a) << 8) |
+           static_cast<std::uint32_t>((b + a / 2) / a);
+}
+
 std::uint32_t Average(const std::vector<std::uint32_t>& colours) {
+    for (std::uint32_t c : colours) {
+        if ((c >> 24) != 0xFFu) {
+            return AverageWithAlpha(colours);
+        }
+    }
     unsigned long r = 0;
     unsigned long g = 0;
     unsigned long b = 0;

@@ -1,5 +1,6 @@
-// Pictures as the icon generator makes them: square, opaque, pixels 0xAARRGGBB row by row
-// from the top; and the same picture reduced to a palette.
+// Pictures as the icon generator makes them: square, pixels 0xAARRGGBB row by row from the
+// top (opaque in the program's icon, transparent around the artwork on the desktop); and
+// the same picture reduced to a palette.
 #pragma once
 
 #include <cstdint>
@@ -24,11 +25,15 @@ inline constexpr std::uint32_t Rgb(int r, int g, int b) {
            (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
 }
 
+// Where an artwork shows nothing.
+inline constexpr std::uint32_t kTransparent = 0x00000000u;
+
 // The colour of an artwork at (u, v) of a unit square, (0, 0) at the top left.
 using ColourAt = std::uint32_t (*)(double u, double v);
 
 // The artwork at size x size pixels, each pixel the average of samplesPerAxis squared
-// samples. With one sample per pixel every pixel is one of the artwork's own colours.
+// samples (weighted by their opacity, so that an edge against transparency keeps its
+// colour). With one sample per pixel every pixel is one of the artwork's own colours.
 Picture Draw(ColourAt colourAt, int size, int samplesPerAxis);
 
 // A 256-colour palette: these colours, then a 6x6x6 colour cube and a ramp of greys.

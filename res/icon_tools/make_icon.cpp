@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
         const std::string name =
             std::string(stem).append("-").append(std::to_string(size)).append(".png");
         ok = ok && WriteFile(folder / name,
-                             icon_tools::PngFile(icon_art::DrawIcon(size, kSmoothSamples)));
+                             icon_tools::PngFile(icon_art::DrawDesktopIcon(size, kSmoothSamples)));
     }
     return ok ? 0 : 1;
 }

@@ -74,7 +74,7 @@ std::string PngFile(const Picture& picture) {
     PutBe(header, n, 4);
     PutBe(header, n, 4);
     header.push_back(8); // bits per channel
-    header.push_back(2); // RGB
+    header.push_back(6); // RGB with alpha
     header.push_back(0); // deflate
     header.push_back(0); // adaptive filtering
     header.push_back(0); // not interlaced
@@ -83,7 +83,8 @@ std::string PngFile(const Picture& picture) {
     for (std::uint32_t y = 0; y < n; ++y) {
         raw.push_back(0); // no filter on this row
         for (std::uint32_t x = 0; x < n; ++x) {
-            PutBe(raw, picture.pixels[static_cast<std::size_t>(y * n + x)] & 0x00FFFFFFu, 3);
+            const std::uint32_t pixel = picture.pixels[static_cast<std::size_t>(y * n + x)];
+            PutBe(raw, (pixel << 8) | (pixel >> 24), 4); // red, green, blue, alpha
         }
     }
 

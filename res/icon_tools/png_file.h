@@ -1,5 +1,5 @@
-// PNG files of opaque pictures (8-bit RGB), written without compression so that the
-// generator needs no library.
+// PNG files of pictures with their transparency (8-bit RGB and alpha), written without
+// compression so that the generator needs no library.
 #pragma once
 
 #include "res/icon_tools/image.h"

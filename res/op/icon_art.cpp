@@ -34,10 +34,11 @@ constexpr Circle kBack{0.40, 0.40, 0.31};
 constexpr Circle kBite{0.32, 0.32, 0.30};
 constexpr double kEdgeWidth = 0.035;
 
-std::uint32_t ColourAt(double u, double v) {
+// The artwork on this ground.
+template <std::uint32_t Ground> std::uint32_t ColourOn(double u, double v) {
     const double d = std::fabs(u - 0.5) + std::fabs(v - 0.5);
     if (d > kOuter) {
-        return kGround;
+        return Ground;
     }
     if (d > kInner) {
         return kBorder;
@@ -53,7 +54,11 @@ std::uint32_t ColourAt(double u, double v) {
 } // namespace
 
 icon_tools::Picture DrawIcon(int size, int samplesPerAxis) {
-    return icon_tools::Draw(ColourAt, size, samplesPerAxis);
+    return icon_tools::Draw(ColourOn<kGround>, size, samplesPerAxis);
+}
+
+icon_tools::Picture DrawDesktopIcon(int size, int samplesPerAxis) {
+    return icon_tools::Draw(ColourOn<icon_tools::kTransparent>, size, samplesPerAxis);
 }
 
 std::vector<std::uint32_t> Palette16() {

@@ -1,5 +1,6 @@
 # Installs the build into a fresh folder and checks that a Linux desktop finds each program,
-# its icon and its description where it looks for them.
+# its icon and its description where it looks for them, and the package's copyright file
+# and changelog.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DPROGRAMS=... -DICON_SIZES=... -P check_install.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/program_files.cmake)
 file(REMOVE_RECURSE ${PREFIX})
@@ -13,6 +14,7 @@ foreach(program ${PROGRAMS})
     qm_program_files(${program} "${ICON_SIZES}" files)
     list(APPEND expected ${files})
 endforeach()
+list(APPEND expected ${QM_PACKAGE_DOC_FILES})
 foreach(file ${expected})
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")

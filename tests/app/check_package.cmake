@@ -1,8 +1,10 @@
 # Makes the Debian package of the build and checks it: it holds exactly the programs' files
-# below /usr, depends on the libraries the programs link (Qt's among them), and recommends
-# Qt's Wayland plug-in.
+# and the package's documents below /usr, depends on the libraries the programs link (Qt's
+# among them), recommends Qt's Wayland plug-in, carries the project's version in its
+# changelog, and lintian finds no error and no warning in it. A build with Debian's flags
+# (HARDENED, QM_DEBIAN_FLAGS) must also leave lintian nothing to say of its hardening.
 #   cmake -DCPACK=... -DBUILD_DIR=... -DOUT=... -DPROGRAMS=... -DICON_SIZES=...
-#         -P check_package.cmake
+#         -DVERSION=... -DHARDENED=ON|OFF -P check_package.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/program_files.cmake)
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${CPACK} -G DEB -B ${OUT} WORKING_DIRECTORY ${BUILD_DIR}
@@ -47,6 +49,9 @@ foreach(program ${PROGRAMS})
         list(APPEND expected usr/${file})
     endforeach()
 endforeach()
+foreach(file ${QM_PACKAGE_DOC_FILES})
+    list(APPEND expected usr/${file})
+endforeach()
 list(SORT packaged)
 list(SORT expected)
 if(NOT packaged STREQUAL expected)
@@ -56,8 +61,12 @@ endif()
 deb_field(Package name)
 deb_field(Depends depends)
 deb_field(Recommends recommends)
+deb_field(Section section)
 if(NOT name STREQUAL "quellmark")
     message(FATAL_ERROR "package name: ${name}")
+endif()
+if(NOT section STREQUAL "utils")
+    message(FATAL_ERROR "section: ${section}")
 endif()
 foreach(library libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6)
     if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
@@ -67,5 +76,34 @@ endforeach()
 if(NOT recommends MATCHES "(^|, )qt6-wayland($|,| )")
     message(FATAL_ERROR "Recommends lacks qt6-wayland: ${recommends}")
 endif()
+
+# The changelog's latest entry is this version.
+set(unpacked ${OUT}/unpacked)
+execute_process(COMMAND dpkg-deb --extract ${packages} ${unpacked} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND gzip --decompress --stdout
+                        ${unpacked}/usr/share/doc/quellmark/changelog.gz
+                OUTPUT_VARIABLE changelog COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCH "^[^\n]*" latest "${changelog}")
+if(NOT latest MATCHES "^quellmark \\(${VERSION}\\) ")
+    message(FATAL_ERROR "the changelog's latest entry is not ${VERSION}: ${latest}")
+endif()
+
+# lintian: no error, no warning. Until the programs have manual pages, their lack is the
+# one warning let through.
+find_program(LINTIAN lintian REQUIRED)
+execute_process(COMMAND ${LINTIAN} --display-info --fail-on error,warning
+                        --suppress-tags no-manual-page ${packages}
+                RESULT_VARIABLE result OUTPUT_VARIABLE lintian ERROR_VARIABLE lintian_errors)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "lintian: ${result}\n${lintian}${lintian_errors}")
+endif()
+if(lintian MATCHES "binary-has-unneeded-section|unstripped-binary")
+    message(FATAL_ERROR "not stripped as Debian strips: ${lintian}")
+endif()
+if(HARDENED AND lintian MATCHES "hardening-")
+    message(FATAL_ERROR "built without Debian's hardening flags: ${lintian}")
+endif()
+
 file(REMOVE_RECURSE ${OUT})
-message(STATUS "package: ${expected}\nDepends: ${depends}\nRecommends: ${recommends}")
+message(STATUS "package: ${expected}\nDepends: ${depends}\nRecommends: ${recommends}\n"
+               "lintian: ${lintian}")

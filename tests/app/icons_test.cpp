@@ -50,14 +50,18 @@ TEST_F(IconsTest, QtReadsTheIconFileAsTheImagesTheProgramLinks) {
     }
 }
 
-TEST_F(IconsTest, QtReadsTheDesktopPngsAsOpaqueImagesOfTheArtwork) {
+TEST_F(IconsTest, QtReadsTheDesktopPngsAsTheArtworkWithoutItsGround) {
     for (int size : kDesktopSizes) {
         const QImage image(kIconDir + QStringLiteral("/quellmark-op-%1.png").arg(size));
         ASSERT_FALSE(image.isNull()) << size;
         EXPECT_EQ(image.size(), QSize(size, size));
-        EXPECT_FALSE(image.hasAlphaChannel());
-        EXPECT_EQ(image.pixel(0, 0), res::op::kMainIconImages[3].pixels[0])
-            << "the dark blue ground";
+        EXPECT_TRUE(image.hasAlphaChannel());
+        // The program's own icon has the dark blue ground in its corner; the desktop's
+        // shows what lies behind it there, and the artwork in the middle.
+        EXPECT_EQ(res::op::kMainIconImages[3].pixels[0], 0xFF000080u);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
+        EXPECT_EQ(qAlpha(image.pixel(size - 1, size - 1)), 0) << size;
+        EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255) << size;
     }
 }
 

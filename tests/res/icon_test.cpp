@@ -195,7 +195,7 @@ TEST_P(IconTest, TheProgramLinksTheSameImagesAsTheIconFile) {
     }
 }
 
-TEST_P(IconTest, TheDesktopPngsAreOpaqueSquaresOfTheirSize) {
+TEST_P(IconTest, TheDesktopPngsAreSquaresOfTheirSizeWithTransparency) {
     for (int size : kDesktopSizes) {
         const std::string png = ReadBytes(icon().File("-" + std::to_string(size) + ".png"));
         ASSERT_GT(png.size(), 33u) << size;
@@ -203,7 +203,7 @@ TEST_P(IconTest, TheDesktopPngsAreOpaqueSquaresOfTheirSize) {
         EXPECT_EQ(png.substr(12, 4), "IHDR");
         EXPECT_EQ(Be(png, 16), static_cast<std::uint32_t>(size));
         EXPECT_EQ(Be(png, 20), static_cast<std::uint32_t>(size));
-        EXPECT_EQ(png[25], 2) << "RGB without alpha";
+        EXPECT_EQ(png[25], 6) << "RGB with alpha";
         EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
     }
 }

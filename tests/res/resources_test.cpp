@@ -103,7 +103,7 @@ TEST_P(ResourcesTest, TheCaptionsNameTheProgram) {
     EXPECT_TRUE(aboutLineShown) << facts.aboutLine;
 }
 
-TEST_P(ResourcesTest, TheAboutBoxDesktopFileAndMetainfoAgreeWithTheVersionBlock) {
+TEST_P(ResourcesTest, TheAboutBoxDesktopFileAndMetainfoAgreeWithTheVersionBlockAndThePackage) {
     const res::VersionBlock& v = program().version;
     // The about box's legal notice line is the version block's.
     bool legalLineShown = false;
@@ -127,9 +127,12 @@ TEST_P(ResourcesTest, TheAboutBoxDesktopFileAndMetainfoAgreeWithTheVersionBlock)
     EXPECT_EQ(XmlText(metainfo, "name"), program().mainDialog.caption);
     EXPECT_EQ(DesktopValue(desktop, "Icon"), id);
     EXPECT_EQ(XmlText(metainfo, "id"), id);
-    EXPECT_NE(
-        metainfo.find("<release version=\"" + std::string(program().facts.fileVersion) + "\""),
-        std::string::npos);
+    // The window Qt opens for the program has the program's name as its class, and the
+    // desktop file's name as its Wayland app id (the program gives Qt its desktop id).
+    EXPECT_EQ(DesktopValue(desktop, "StartupWMClass"), name);
+    EXPECT_EQ(XmlText(metainfo, "project_license"), "MIT");
+    // One version wherever a machine reads it: the package's.
+    EXPECT_NE(metainfo.find("<release version=\"4.0.0\""), std::string::npos);
 }
 
 // The numbers of a version block, as "2.5.5.2".
