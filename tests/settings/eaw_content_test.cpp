@@ -38,8 +38,8 @@ const char* const kOpOnlyTexts[] = {
     "About Hull Odds",
     "OnEraRadio",
     "OnX1Radio",
-    "X1OddsBoost",
-    "FighterLoadouts",
+    "Increase chance for AI X1",
+    "improve fighter loadouts",
     "Use Game's",
     "Orion Cartel",
     "Camboro",
@@ -50,6 +50,13 @@ const char* const kOpOnlyTexts[] = {
     "3res2op",
     "7dialogs2op",
     "7edition2op",
+};
+
+// The names of the OP-only settings accessors. They are in the program only as the names of
+// functions a debug build keeps; an optimised build inlines them and leaves no name at all.
+const char* const kOpOnlyAccessorNames[] = {
+    "X1OddsBoost",
+    "FighterLoadouts",
 };
 
 std::string Lower(std::string text) {
@@ -84,6 +91,9 @@ TEST(EawContent, NoTextOfTheOpEditionIsInTheEawProgramsLibraries) {
         for (const char* text : kOpOnlyTexts) {
             EXPECT_EQ(bytes.find(Lower(text)), std::string::npos) << text << " in " << name;
         }
+        for (const char* text : kOpOnlyAccessorNames) {
+            EXPECT_EQ(bytes.find(Lower(text)), std::string::npos) << text << " in " << name;
+        }
         all += bytes;
     }
     // The search does see the EAW edition's own texts.
@@ -104,6 +114,11 @@ TEST(EawContent, TheSameSearchFindsEveryTextInTheOpProgramsLibraries) {
     for (const char* text : kOpOnlyTexts) {
         EXPECT_NE(all.find(Lower(text)), std::string::npos) << text;
     }
+#ifndef NDEBUG
+    for (const char* text : kOpOnlyAccessorNames) {
+        EXPECT_NE(all.find(Lower(text)), std::string::npos) << text;
+    }
+#endif
 }
 
 } // namespace
