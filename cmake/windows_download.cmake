@@ -41,6 +41,18 @@ list(APPEND QM_DOWNLOAD_FILES ${readme})
 set(licence ${CMAKE_BINARY_DIR}/download/LICENSE.txt)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${licence} @ONLY NEWLINE_STYLE CRLF)
 list(APPEND QM_DOWNLOAD_FILES ${licence})
+# The programs are linked statically with mingw-w64's runtime, winpthreads among it, whose
+# licences ask for their notices in a binary distribution: the cross compiler's package
+# lists them all.
+find_file(QM_MINGW_RUNTIME_COPYRIGHT copyright PATHS /usr/share/doc/mingw-w64-i686-dev
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT QM_MINGW_RUNTIME_COPYRIGHT)
+    message(FATAL_ERROR "no copyright file of mingw-w64-i686-dev: the download needs the "
+                        "runtime's notices (scripts/setup --windows installs it)")
+endif()
+set(runtime_notices ${CMAKE_BINARY_DIR}/download/RUNTIME-NOTICES.txt)
+configure_file(${QM_MINGW_RUNTIME_COPYRIGHT} ${runtime_notices} COPYONLY)
+list(APPEND QM_DOWNLOAD_FILES ${runtime_notices})
 
 # The files are copied into a folder of their own and zipped from there, under their names.
 set(stage ${CMAKE_BINARY_DIR}/download/stage)
