@@ -249,10 +249,9 @@ private:
         if (const CachedAnswer* cached = m_cache.Find(systemReg, StampOf(st))) {
             return cached->gameFolder;
         }
-        std::string file;
         FileInfo info;
         seam::RegistryFileRead();
-        if (DWORD error = ReadWholeFile(systemReg, file, info, kMaxRegistryFileBytes);
+        if (DWORD error = ReadWholeFile(systemReg, m_bytes, info, kMaxRegistryFileBytes);
             error != ERROR_SUCCESS || !info.exists) {
             m_passedOver.push_back(systemReg + ": " + ReadFailure(error));
             return std::nullopt;
@@ -260,7 +259,7 @@ private:
         std::string foundPath;
         std::vector<RegValue> values;
         std::optional<std::string> folder =
-            GameFolderIn(file, m_search.registryKey, m_search.registryValue, foundPath, values);
+            GameFolderIn(m_bytes, m_search.registryKey, m_search.registryValue, foundPath, values);
         const FileStamp stamp = info.stamp;
         m_cache.Keep(systemReg, {stamp, folder});
         if (folder) {
@@ -339,6 +338,7 @@ private:
     PrefixCache m_cache;
     std::set<FolderId> m_files;
     std::string m_relative; // one buffer for the path below an open folder
+    std::string m_bytes;    // one buffer for every registry file read
     std::vector<std::string> m_passedOver;
     std::set<FolderId> m_libraries;
     std::vector<FoundPrefix> m_found;

@@ -305,26 +305,6 @@ std::string Wow64Path(std::string_view path) {
     return std::string(first) + "\\Wow6432Node" + (rest.empty() ? "" : "\\") + std::string(rest);
 }
 
-// Copies `length` bytes with ASCII capitals made small, eight bytes at a time: in each byte
-// below 0x80, adding 0x3F sets the top bit from 'A' on and adding 0x25 from past 'Z'.
-void FoldInto(const char* from, char* to, std::size_t length) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHigh = 0x8080808080808080;
-    std::size_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        std::uint64_t x = 0;
-        std::memcpy(&x, from + i, 8);
-        const std::uint64_t low = x & ~kHigh;
-        const std::uint64_t fromA = low + (0x80 - 'A') * kOnes;
-        const std::uint64_t pastZ = low + (0x80 - 'Z' - 1) * kOnes;
-        x |= (fromA & ~pastZ & ~x & kHigh) >> 2;
-        std::memcpy(to + i, &x, 8);
-    }
-    for (; i < length; ++i) {
-        to[i] = FoldAscii(from[i]);
-    }
-}
-
 // Where in `name` a search anchors: at its byte least common in a registry file, by a rough
 // ranking (digits, hexadecimal letters and punctuation first, then by English use), so that
 // few places in the file get a closer look.
@@ -334,7 +314,7 @@ std::size_t AnchorOf(std::string_view name) {
     std::size_t anchor = 0;
     std::size_t rarest = 0;
     for (std::size_t i = 0; i < name.size(); ++i) {
-        std::size_t rank = kCommonFirst.find(name[i]);
+        std::size_t rank = kCommonFirst.find(FoldAscii(name[i]));
         rank = rank == std::string_view::npos ? kCommonFirst.size() : rank;
         if (rank > rarest) {
             rarest = rank;
@@ -344,39 +324,40 @@ std::size_t AnchorOf(std::string_view name) {
     return anchor;
 }
 
-// Whether `text` holds `name`, ASCII letters compared without regard to case: the text is
-// folded a block at a time into one buffer, each block overlapping the next by the name's
-// length less one, and searched at each place its anchor byte stands.
+// Whether `text` holds `name`, ASCII letters compared without regard to case. Only the
+// places where the name's anchor byte stands, in either case, get a closer look; the library's
+// byte search finds them, one run for each case, without copying or folding the text.
 bool ContainsIgnoringCase(std::string_view text, std::string_view name) {
-    constexpr std::size_t kBlock = std::size_t{64} << 10;
     const std::size_t n = name.size();
     if (n == 0 || text.size() < n) {
         return n == 0;
     }
-    std::string folded(n, '\0');
-    FoldInto(name.data(), folded.data(), n);
-    const std::size_t anchor = AnchorOf(folded);
-    std::string block(kBlock + n - 1, '\0');
-    for (std::size_t at = 0; at + n <= text.size(); at += kBlock) {
-        const std::size_t length = std::min(text.size() - at, kBlock + n - 1);
-        FoldInto(text.data() + at, block.data(), length);
-        // The name starts `anchor` bytes before each place, and must end inside the block.
-        const char* from = block.data() + anchor;
-        const char* end = block.data() + length - (n - 1 - anchor);
-        while (from < end) {
-            const void* found =
-                std::memchr(from, folded[anchor], static_cast<std::size_t>(end - from));
-            if (found == nullptr) {
-                break;
-            }
-            const char* place = static_cast<const char*>(found);
-            if (std::memcmp(place - anchor, folded.data(), n) == 0) {
-                return true;
-            }
-            from = place + 1;
+    const std::size_t anchor = AnchorOf(name);
+    const char small = FoldAscii(name[anchor]);
+    const char capital =
+        small >= 'a' && small <= 'z' ? static_cast<char>(small - 'a' + 'A') : small;
+    // The anchor of a whole name stands from `anchor` bytes in to as far before the end.
+    const char* const end = text.data() + text.size() - (n - 1 - anchor);
+    auto next = [end](const char* from, char byte) {
+        const void* found = std::memchr(from, byte, static_cast<std::size_t>(end - from));
+        return found == nullptr ? end : static_cast<const char*>(found);
+    };
+    const char* atSmall = next(text.data() + anchor, small);
+    const char* atCapital = capital == small ? end : next(text.data() + anchor, capital);
+    for (;;) {
+        const char* place = std::min(atSmall, atCapital);
+        if (place == end) {
+            return false;
+        }
+        if (EqualIgnoringCase(std::string_view(place - anchor, n), name)) {
+            return true;
+        }
+        if (place == atSmall) {
+            atSmall = next(place + 1, small);
+        } else {
+            atCapital = next(place + 1, capital);
         }
     }
-    return false;
 }
 
 struct KeyScan {

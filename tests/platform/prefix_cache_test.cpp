@@ -472,12 +472,16 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         ScanCase{"InAnotherCase", "[software\\\\taldren\\\\STARFLEET COMMAND ORION PIRATES] 1\n",
                  true},
-        // The search looks at the file 64 KiB at a time: a name across a boundary, and one
-        // that ends the file.
-        ScanCase{"AcrossABlock",
+        // Only the places of one byte of the name get a closer look: a name far in, one after
+        // a near miss it overlaps, near misses alone, and a name that ends the file.
+        ScanCase{"FarIn",
                  std::string(65536 - 62, 'x') +
                      "[Software\\\\Taldren\\\\sTaRfLeEt Command Orion Pirates]",
                  true},
+        ScanCase{"AfterANearMiss", "Starfleet Command Orion Starfleet Command Orion PiratesX",
+                 true},
+        ScanCase{"NearMissesOnly",
+                 "Starfleet Command Orion Pirate_ tarfleet Command Orion Pirates Starfleet", false},
         ScanCase{"AtTheEnd", std::string(70000, 'p') + "Starfleet Command Orion Pirates", true},
         ScanCase{"AllButTheLastByte", std::string(70000, 'p') + "Starfleet Command Orion Pirate",
                  false},
