@@ -31,10 +31,12 @@ DWORD RegularFileError(mode_t st_mode) {
     return S_ISDIR(st_mode) ? ERROR_ACCESS_DENIED : ERROR_NOT_SUPPORTED;
 }
 
-DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
-                    std::size_t maxBytes) {
+namespace {
+
+// What ReadWholeFile does, leaving `bytes` as they are on failure. The bytes already there
+// are room to read into: a buffer read into again is not cleared first.
+DWORD ReadInto(const std::string& path, std::string& bytes, FileInfo& info, std::size_t maxBytes) {
     info = FileInfo{};
-    bytes.clear();
     // Looked at before it is opened: opening a device can have effects of its own.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -67,11 +69,14 @@ DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
     // The size is a hint only: a file may grow or shrink while it is read. One byte more
     // than the size lets the read that finds the end need no growth.
     std::string::size_type used = 0;
-    bytes.resize(st.st_size > 0 ? static_cast<std::string::size_type>(st.st_size) + 1 : 4096);
+    const std::string::size_type room =
+        st.st_size > 0 ? static_cast<std::string::size_type>(st.st_size) + 1 : 4096;
+    if (bytes.size() < room) {
+        bytes.resize(room);
+    }
     for (;;) {
         if (used == bytes.size()) {
             if (used > maxBytes) {
-                bytes.clear();
                 return ERROR_NOT_ENOUGH_MEMORY;
             }
             bytes.resize(bytes.size() * 2 < maxBytes + 1 ? bytes.size() * 2 : maxBytes + 1);
@@ -81,9 +86,7 @@ DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
             if (errno == EINTR) {
                 continue;
             }
-            int err = errno;
-            bytes.clear();
-            return Win32ErrorFromErrno(err, false);
+            return Win32ErrorFromErrno(errno, false);
         }
         if (n == 0) {
             break;
@@ -91,11 +94,21 @@ DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
         used += static_cast<std::string::size_type>(n);
     }
     if (used > maxBytes) {
-        bytes.clear();
         return ERROR_NOT_ENOUGH_MEMORY;
     }
     bytes.resize(used);
     return ERROR_SUCCESS;
+}
+
+} // namespace
+
+DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
+                    std::size_t maxBytes) {
+    const DWORD error = ReadInto(path, bytes, info, maxBytes);
+    if (error != ERROR_SUCCESS || !info.exists) {
+        bytes.clear();
+    }
+    return error;
 }
 
 } // namespace platform

@@ -33,7 +33,8 @@ DWORD RegularFileError(mode_t st_mode);
 // Reads all of `path` (following symbolic links), at most `maxBytes` of it. A missing file
 // is not a failure here: `info.exists` is false and the result 0. Anything but a regular
 // file is refused without being opened for long enough to block; a larger file is
-// ERROR_NOT_ENOUGH_MEMORY. Returns 0 or the Win32 error number.
+// ERROR_NOT_ENOUGH_MEMORY. Returns 0 or the Win32 error number; `bytes` holds the file's
+// bytes, or none. A string read into again is not cleared first: its room is reused.
 DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
                     std::size_t maxBytes = kMaxSettingsFileBytes);
 

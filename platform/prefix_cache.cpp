@@ -73,23 +73,24 @@ bool TakeText(Fields& fields, std::string& text) {
     if (!fields.next(field) || field.empty() || field.front() != ':') {
         return false;
     }
+    field.remove_prefix(1);
     text.clear();
-    for (std::size_t i = 1; i < field.size(); ++i) {
-        if (field[i] != '%') {
-            text += field[i];
-            continue;
-        }
-        if (i + 2 >= field.size()) {
+    // Runs of plain bytes are taken whole; most fields have no escape at all.
+    for (std::size_t percent = field.find('%'); percent != std::string_view::npos;
+         percent = field.find('%')) {
+        text.append(field.substr(0, percent));
+        if (percent + 2 >= field.size()) {
             return false;
         }
-        int high = HexValue(field[i + 1]);
-        int low = HexValue(field[i + 2]);
+        int high = HexValue(field[percent + 1]);
+        int low = HexValue(field[percent + 2]);
         if (high < 0 || low < 0) {
             return false;
         }
         text += static_cast<char>(high * 16 + low);
-        i += 2;
+        field.remove_prefix(percent + 3);
     }
+    text.append(field);
     return true;
 }
 
@@ -223,33 +224,40 @@ PrefixCache::PrefixCache(std::string file, std::string key, std::string value)
 }
 
 const CachedAnswer* PrefixCache::Find(const std::string& systemReg, const FileStamp& stamp) {
-    m_reached.insert(systemReg);
     const auto& answers = m_sections[m_mine].answers;
     auto it = answers.find(systemReg);
-    return it != answers.end() && it->second.stamp == stamp ? &it->second : nullptr;
+    if (it == answers.end()) {
+        return nullptr;
+    }
+    m_reached.insert(&it->first);
+    return it->second.stamp == stamp ? &it->second : nullptr;
 }
 
 void PrefixCache::Keep(const std::string& systemReg, const CachedAnswer& answer) {
-    m_reached.insert(systemReg);
     auto& answers = m_sections[m_mine].answers;
     auto it = answers.find(systemReg);
     if (!IsSettled(answer.stamp)) {
         if (it != answers.end()) {
+            m_reached.erase(&it->first);
             answers.erase(it);
             m_changed = true;
         }
         return;
     }
-    if (it == answers.end() || !(it->second == answer)) {
-        answers[systemReg] = answer;
+    if (it == answers.end()) {
+        it = answers.emplace(systemReg, answer).first;
+        m_changed = true;
+    } else if (!(it->second == answer)) {
+        it->second = answer;
         m_changed = true;
     }
+    m_reached.insert(&it->first);
 }
 
 void PrefixCache::DropUnreached() {
     auto& answers = m_sections[m_mine].answers;
     for (auto it = answers.begin(); it != answers.end();) {
-        if (m_reached.count(it->first) == 0) {
+        if (m_reached.count(&it->first) == 0) {
             it = answers.erase(it);
             m_changed = true;
         } else {

@@ -59,8 +59,8 @@ public:
 private:
     std::string m_file;
     std::vector<CacheSection> m_sections;
-    std::size_t m_mine = 0; // the section of this search's entry
-    std::unordered_set<std::string> m_reached;
+    std::size_t m_mine = 0;                           // the section of this search's entry
+    std::unordered_set<const std::string*> m_reached; // the answers' paths the search reached
     bool m_changed = false;
 };
 

@@ -158,20 +158,35 @@ public:
         : m_search(search),
           m_cache(PrefixCacheFile(search), search.registryKey, search.registryValue) {}
 
+    // How the chooser names a prefix: the place, then what the place says of it (", app
+    // 220"). Made only for a prefix that holds the game.
+    struct Origin {
+        std::string_view place;
+        std::string_view separator = {};
+        std::string_view name = {};
+
+        std::string text() const {
+            std::string t(place);
+            t.append(separator).append(name);
+            return t;
+        }
+    };
+
     // `named`: the player named this prefix, and hears why it holds no game. A prefix
     // counts once by its system.reg, however reached: that is the one look the search
     // takes at a prefix whose file it has seen before.
     // `within`, when open, is the folder `path` lies in, `name` the path below it: the look
     // at the prefix then walks only that far.
-    void Candidate(const std::string& path, const std::string& origin, bool named = false,
+    void Candidate(const std::string& path, const Origin& origin, bool named = false,
                    const UniqueFd& within = UniqueFd(), std::string_view name = {}) {
         // A NUL would make the path another, shorter one.
         if (path.find('\0') != std::string::npos) {
             return;
         }
-        std::optional<std::string> folder = GameFolder(path + "/system.reg", within, name);
+        m_systemReg.assign(path).append("/system.reg");
+        std::optional<std::string> folder = GameFolder(m_systemReg, within, name);
         if (folder) {
-            m_found.push_back({path, origin, std::move(*folder)});
+            m_found.push_back({path, origin.text(), std::move(*folder)});
         } else if (named) {
             struct stat st {};
             bool isFolder = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -189,13 +204,12 @@ public:
         std::string folder = base + "/" + place.path;
         switch (place.layout) {
         case Layout::Prefix:
-            Candidate(folder, place.origin);
+            Candidate(folder, {place.origin});
             break;
         case Layout::PrefixesIn: {
             const UniqueFd within = OpenFolder(folder);
             for (const std::string& name : FolderNames(folder)) {
-                Candidate(folder + "/" + name, std::string(place.origin) + ", " + name, false,
-                          within, name);
+                Candidate(folder + "/" + name, {place.origin, ", ", name}, false, within, name);
             }
             break;
         }
@@ -300,10 +314,13 @@ private:
             }
             const std::string compatdata = library + "/steamapps/compatdata";
             const UniqueFd within = OpenFolder(compatdata);
+            std::string prefix;
+            std::string below;
             for (const std::string& app : FolderNames(compatdata)) {
                 if (AllDigits(app)) {
-                    Candidate(compatdata + "/" + app + "/pfx", std::string(origin) + ", app " + app,
-                              false, within, app + "/pfx");
+                    below.assign(app).append("/pfx");
+                    prefix.assign(compatdata).append("/").append(below);
+                    Candidate(prefix, {origin, ", app ", app}, false, within, below);
                 }
             }
         }
@@ -319,7 +336,8 @@ private:
                 prefix = m_search.home + prefix.substr(1);
             }
             if (prefix.starts_with('/')) {
-                Candidate(prefix, std::string(origin) + ", " + LutrisGameName(name));
+                const std::string game = LutrisGameName(name);
+                Candidate(prefix, {origin, ", ", game});
             }
         }
     }
@@ -337,8 +355,9 @@ private:
     const PrefixSearch& m_search;
     PrefixCache m_cache;
     std::set<FolderId> m_files;
-    std::string m_relative; // one buffer for the path below an open folder
-    std::string m_bytes;    // one buffer for every registry file read
+    std::string m_systemReg; // one buffer for the path of each prefix's system.reg
+    std::string m_relative;  // one buffer for the path below an open folder
+    std::string m_bytes;     // one buffer for every registry file read
     std::vector<std::string> m_passedOver;
     std::set<FolderId> m_libraries;
     std::vector<FoundPrefix> m_found;
@@ -387,7 +406,7 @@ std::optional<std::string> RegisteredGameFolder(const std::string& systemReg,
 PrefixSearchResult SearchGamePrefixes(const PrefixSearch& search) {
     Search s(search);
     if (search.winePrefix && !search.winePrefix->empty()) {
-        s.Candidate(*search.winePrefix, kWinePrefixOrigin, true);
+        s.Candidate(*search.winePrefix, {kWinePrefixOrigin}, true);
         return std::move(s).Result();
     }
     for (const Place& place : kPlaces) {
