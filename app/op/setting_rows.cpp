@@ -1,0 +1,81 @@
+// QuellmarkOP's settings on the command line: both editions' rows, then the era, the late
+// years and the four mod-support options.
+#include "app/cli/edition_rows.h"
+#include "dialogs/op/option_defaults.h"
+
+namespace cli {
+namespace {
+
+using dialogs::op::kEraUseGames;
+using dialogs::op::kLateYearsGenerate;
+
+// The radio buttons' captions, by the value each stands for.
+const std::vector<std::string> kEras = {"Early", "Middle", "Late", "Advanced", "Use Game's"};
+const std::vector<std::string> kLateYears = {"None", "Generate", "Late Era", "Advanced Era"};
+
+constexpr OptionFlag kFlags[] = {
+    {"X1 Odds Boost", &CMissionSettings::GetX1OddsBoost, &CMissionSettings::SetX1OddsBoost},
+    {"Fighter Loadouts", &CMissionSettings::GetFighterLoadouts,
+     &CMissionSettings::SetFighterLoadouts},
+    {"Enhanced Shiplist", &CMissionSettings::GetEnhancedShiplist,
+     &CMissionSettings::SetEnhancedShiplist},
+    {"Force Era Created", &CMissionSettings::GetForceEraCreated,
+     &CMissionSettings::SetForceEraCreated},
+};
+
+std::vector<std::string> EraNames() {
+    return kEras;
+}
+// Eras 0 to 3 have their buttons; every other value shows as "Use Game's".
+Shown ShowEra(const CMissionSettings& settings) {
+    const std::int32_t era = settings.GetEra();
+    return ShownName(kEras, era >= 0 && era <= 3 ? era : kEraUseGames);
+}
+bool SetEra(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    return SetByName(kEras, "era", text, reason, [&](int i) { settings.SetEra(i); });
+}
+
+std::vector<std::string> LateYearsNames() {
+    return kLateYears;
+}
+// 0, 2 and 3 have their buttons; every other value shows as "Generate".
+Shown ShowLateYears(const CMissionSettings& settings) {
+    const std::int32_t years = settings.GetX1EraSettings();
+    return ShownName(kLateYears,
+                     years == 0 || years == 2 || years == 3 ? years : kLateYearsGenerate);
+}
+bool SetLateYears(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    return SetByName(kLateYears, "late years treatment", text, reason,
+                     [&](int i) { settings.SetX1EraSettings(i); });
+}
+
+constexpr auto kRows = WithSharedRows(std::array<SettingRow, 3>{{
+    {"era", "the era of the enemy fleet: Early, Middle, Late, Advanced or Use Game's", &EraNames,
+     &ShowEra, &SetEra},
+    {"X1EraSettings", "ships of the late years: None, Generate, Late Era or Advanced Era",
+     &LateYearsNames, &ShowLateYears, &SetLateYears},
+    FlagRow<kFlags>::Row("the mod-support options that are on: X1 Odds Boost, Fighter Loadouts, "
+                         "Enhanced Shiplist, Force Era Created"),
+}});
+
+} // namespace
+
+std::span<const SettingRow> SettingRows() {
+    return kRows;
+}
+
+void ResetEditionOptions(CMissionSettings& settings) {
+    using namespace dialogs::op;
+    settings.SetX1OddsBoost(kResetX1OddsBoost);
+    settings.SetFighterLoadouts(kResetFighterLoadouts);
+    settings.SetEra(kResetEra);
+    settings.SetX1EraSettings(kResetLateYears);
+    settings.SetEnhancedShiplist(kResetEnhancedShiplist);
+    settings.SetForceEraCreated(kResetForceEraCreated);
+}
+
+bool HullTableInUse(const CMissionSettings& settings) {
+    return !settings.GetEnhancedShiplist();
+}
+
+} // namespace cli
