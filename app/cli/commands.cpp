@@ -93,6 +93,7 @@ void CheckControls(const CMissionSettings& before, const CMissionSettings& after
         refusals.push_back("the monster's odds change only in the Mixed mode with the Monster "
                            "among its races (type=Mixed, srace)");
     }
+    CheckEditionRules(before, after, refusals);
     if (!HasRaceInUse(after)) {
         refusals.push_back(std::string(dialogs::kNoRaceText) + " (" +
                            (after.GetType() != 0 ? "srace" : "rrace") + ")");
@@ -100,6 +101,15 @@ void CheckControls(const CMissionSettings& before, const CMissionSettings& after
 }
 
 } // namespace
+
+bool EnhancedKeysDiffer(const CMissionSettings& before, const CMissionSettings& after) {
+    for (const SettingRow& row : SettingRows()) {
+        if (row.enhanced && row.show(before).items != row.show(after).items) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string ShowText(const CMissionSettings& settings) {
     std::string text;

@@ -24,4 +24,7 @@ void ResetDefaults(CMissionSettings& settings);
 bool ApplyRequest(const Request& request, CMissionSettings& settings,
                   std::vector<std::string>& refusals);
 
+// Whether a setting the enhanced shiplist dialog keeps differs between the two.
+bool EnhancedKeysDiffer(const CMissionSettings& before, const CMissionSettings& after);
+
 } // namespace cli

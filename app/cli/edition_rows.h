@@ -88,18 +88,24 @@ inline constexpr std::array<SettingRow, 9> kSharedRows = {
     kMultiplierRow, kAiLevelRow, kRaceModeRow, kSingleRacesRow, kMixedRacesRow,
     kHullsRow,      kOddsARow,   kOddsBRow,    kOddsCRow,
 };
-template <std::size_t N>
-constexpr std::array<SettingRow, kSharedRows.size() + N>
-WithSharedRows(const std::array<SettingRow, N>& own) {
-    std::array<SettingRow, kSharedRows.size() + N> all{};
+template <std::size_t N, std::size_t M>
+constexpr std::array<SettingRow, N + M> Concat(const std::array<SettingRow, N>& first,
+                                               const std::array<SettingRow, M>& second) {
+    std::array<SettingRow, N + M> all{};
     std::size_t at = 0;
-    for (const SettingRow& row : kSharedRows) {
+    for (const SettingRow& row : first) {
         all[at++] = row;
     }
-    for (const SettingRow& row : own) {
+    for (const SettingRow& row : second) {
         all[at++] = row;
     }
     return all;
+}
+
+template <std::size_t N>
+constexpr std::array<SettingRow, kSharedRows.size() + N>
+WithSharedRows(const std::array<SettingRow, N>& own) {
+    return Concat(kSharedRows, own);
 }
 
 } // namespace cli

@@ -28,7 +28,9 @@ constexpr const char* kDescription[] = {
     "named by their keys there (the names match without regard to case).",
     "Values are given as the window shows them: the multiplier as its number, from 0.5 to 3 in "
     "steps of 0.01; odds in percent, from 0 to 100; races, hull classes, eras and options by "
-    "name, lists separated by commas (names match without regard to case and spaces). A value "
+    "name, lists separated by commas (names match without regard to case, spaces and dots, and by "
+    "a beginning only one name has). A "
+    "value "
     "the window could not store is refused with the reason, and nothing is saved: a race mode "
     "with no race, the odds of a hull class that is not in use, the monster's odds unless the "
     "monster is chosen in the Mixed mode.",
@@ -42,6 +44,24 @@ constexpr ExitStatus kExitStatuses[] = {
     {1, "a value was refused, or the game or its files could not be read or written"},
     {2, "the command line was wrong (an unknown option or setting, a missing argument)"},
 };
+
+// `text` in lines of at most 79 columns, each begun with `indent`.
+std::string Wrapped(std::string_view text, std::string_view indent) {
+    constexpr std::size_t kWidth = 79;
+    std::string out;
+    std::string line(indent);
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > kWidth) {
+            out += line + "\n";
+            line = indent;
+        }
+        line += (line.size() > indent.size() ? " " : "") + std::string(word);
+    }
+    return out + line + "\n";
+}
 
 } // namespace
 
@@ -61,7 +81,7 @@ std::string HelpText(std::string_view program) {
     std::string text = "Usage: " + std::string(program) + " [OPTION]...\n";
     text += std::string(kSummary) + ".\n";
     for (const char* paragraph : DescriptionParagraphs()) {
-        text += "\n" + std::string(paragraph) + "\n";
+        text += "\n" + Wrapped(paragraph, "");
     }
     text += "\nOptions:\n";
     for (const Option& option : Options()) {
@@ -69,11 +89,11 @@ std::string HelpText(std::string_view program) {
         if (option.argument != nullptr) {
             left += " " + std::string(option.argument);
         }
-        text += left + "\n      " + option.help + "\n";
+        text += left + "\n" + Wrapped(option.help, "      ");
     }
     text += "\nSettings (NAME):\n";
     for (const SettingRow& row : SettingRows()) {
-        text += "  " + std::string(row.key) + "\n      " + row.about + "\n";
+        text += "  " + std::string(row.key) + "\n" + Wrapped(row.about, "      ");
     }
     text += "\nExit status:\n";
     for (const ExitStatus& status : ExitStatuses()) {

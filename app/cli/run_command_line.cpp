@@ -2,6 +2,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/options.h"
+#include "app/cli/setting_rows.h"
 #include "app/wine_prefix_choice.h"
 #include "dialogs/messages.h"
 #include "platform/win32.h"
@@ -59,6 +60,11 @@ std::string ListText(const app::GamePrefixes& prefixes) {
     return text;
 }
 
+// The keys of both dialogs, as each reads them when it opens.
+bool LoadAll() {
+    return theSettings.Load() && LoadEnhancedKeys(theSettings);
+}
+
 int RunSettings(std::string_view program, const Request& request, Printed& printed) {
     const std::string name(program);
     switch (
@@ -71,7 +77,7 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
     case app::PrefixStart::NotFound: // the read error says where the program looked
         break;
     }
-    if (!theSettings.Load()) {
+    if (!LoadAll()) {
         printed.err += name + ": " + Failure(dialogs::ErrorReadingMessage(GetLastError())) + "\n";
         return 1;
     }
@@ -85,14 +91,16 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
             printed.err += name + ": nothing was saved\n";
             return 1;
         }
+        // The main dialog's OK, then the enhanced shiplist dialog's when its keys changed.
+        const bool enhanced = EnhancedKeysDiffer(theSettings, edited);
         theSettings = edited;
-        if (!theSettings.Save()) {
+        if (!theSettings.Save() || (enhanced && !SaveEnhancedKeys(theSettings))) {
             printed.err +=
                 name + ": " + Failure(dialogs::ErrorSavingMessage(GetLastError())) + "\n";
             return 1;
         }
         // What is shown is what the files now hold.
-        if (request.show && !theSettings.Load()) {
+        if (request.show && !LoadAll()) {
             printed.err +=
                 name + ": " + Failure(dialogs::ErrorReadingMessage(GetLastError())) + "\n";
             return 1;

@@ -29,6 +29,8 @@ struct SettingRow {
     // Stores `text` in `settings`; false, with the reason and `settings` unchanged, when the
     // dialog could not have stored it.
     bool (*set)(CMissionSettings& settings, std::string_view text, std::string& reason);
+    // Kept by the enhanced shiplist dialog: loaded and saved with the enhanced keys.
+    bool enhanced = false;
 };
 
 // The program's settings, in the order --show prints them.
@@ -39,6 +41,16 @@ const SettingRow* FindSetting(std::string_view key);
 
 // What Reset Defaults stores for the edition's own options and era.
 void ResetEditionOptions(CMissionSettings& settings);
+
+// The enhanced shiplist keys of an edition that has them, loaded and saved as that dialog
+// does; an edition without them has nothing to do.
+bool LoadEnhancedKeys(CMissionSettings& settings);
+bool SaveEnhancedKeys(CMissionSettings& settings);
+
+// What the edition's own controls say of the changes from `before` to `after`: a line for
+// each value changed where the window would not let it change.
+void CheckEditionRules(const CMissionSettings& before, const CMissionSettings& after,
+                       std::vector<std::string>& refusals);
 
 // Whether the hull table is in use, so that its classes and odds can be changed (the OP
 // dialog gives it up to the enhanced shiplist settings).

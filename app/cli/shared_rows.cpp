@@ -73,23 +73,13 @@ Shown ShowOdds(const CMissionSettings& settings, int first, int count) {
 
 bool SetOdds(CMissionSettings& settings, int first, int count, std::string_view text,
              std::string& reason) {
-    const std::vector<std::string_view> items = ListItems(text);
-    if (items.size() != static_cast<std::size_t>(count)) {
-        reason = "it holds " + std::to_string(count) + " odds, separated by commas";
-        return false;
-    }
-    std::vector<int> odds;
-    for (std::string_view item : items) {
-        const std::optional<int> value = Percent(item, reason);
-        if (!value) {
-            return false;
+    const auto odds = PercentList(text, static_cast<std::size_t>(count), reason);
+    if (odds) {
+        for (int i = 0; i < count; ++i) {
+            settings.SetHullOdds(first + i, (*odds)[static_cast<std::size_t>(i)]);
         }
-        odds.push_back(*value);
     }
-    for (int i = 0; i < count; ++i) {
-        settings.SetHullOdds(first + i, odds[static_cast<std::size_t>(i)]);
-    }
-    return true;
+    return odds.has_value();
 }
 
 } // namespace

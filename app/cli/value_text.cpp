@@ -22,7 +22,7 @@ std::string_view Trimmed(std::string_view text) {
 std::string Folded(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (c != ' ') {
+        if (c != ' ' && c != '.') {
             out += FoldAscii(c);
         }
     }
@@ -72,10 +72,20 @@ std::string OneOf(std::span<const std::string> names) {
 std::optional<std::size_t> NameIndex(std::span<const std::string> names, std::string_view typed,
                                      std::string_view what, std::string& reason) {
     const std::string folded = Folded(typed);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!folded.empty() && Folded(names[i]) == folded) {
+    std::optional<std::size_t> beginning;
+    int beginnings = 0;
+    for (std::size_t i = 0; i < names.size() && !folded.empty(); ++i) {
+        const std::string name = Folded(names[i]);
+        if (name == folded) {
             return i;
         }
+        if (name.starts_with(folded)) {
+            beginning = i;
+            ++beginnings;
+        }
+    }
+    if (beginnings == 1) {
+        return beginning;
     }
     reason = "\"" + std::string(typed) + "\" is no " + std::string(what) +
              " of this game: " + OneOf(names);
@@ -100,6 +110,24 @@ std::optional<int> Percent(std::string_view typed, std::string& reason) {
         return std::nullopt;
     }
     return value;
+}
+
+std::optional<std::vector<int>> PercentList(std::string_view typed, std::size_t count,
+                                            std::string& reason) {
+    const std::vector<std::string_view> items = ListItems(typed);
+    if (items.size() != count) {
+        reason = "it holds " + std::to_string(count) + " odds, separated by commas";
+        return std::nullopt;
+    }
+    std::vector<int> odds;
+    for (std::string_view item : items) {
+        const std::optional<int> value = Percent(item, reason);
+        if (!value) {
+            return std::nullopt;
+        }
+        odds.push_back(*value);
+    }
+    return odds;
 }
 
 } // namespace cli

@@ -14,8 +14,9 @@ namespace cli {
 // of nothing but spaces.
 std::vector<std::string_view> ListItems(std::string_view text);
 
-// The index of the name `typed` stands for, compared without regard to ASCII case and
-// spaces; nothing when it names none of them. `what` names the kind of value for the reason.
+// The index of the name `typed` stands for, compared without regard to ASCII case, spaces
+// and dots, whole or as the beginning of exactly one name ("rare" for "Rare Ships and..."); nothing
+// when it names none of them. `what` names the kind of value for the reason.
 std::optional<std::size_t> NameIndex(std::span<const std::string> names, std::string_view typed,
                                      std::string_view what, std::string& reason);
 
@@ -28,5 +29,9 @@ std::string OneOf(std::span<const std::string> names);
 
 // Odds as the odds fields take them: digits only, at most 100 (the field's cap).
 std::optional<int> Percent(std::string_view typed, std::string& reason);
+
+// `count` odds separated by commas, each as Percent takes it.
+std::optional<std::vector<int>> PercentList(std::string_view typed, std::size_t count,
+                                            std::string& reason);
 
 } // namespace cli

@@ -46,6 +46,18 @@ void ResetEditionOptions(CMissionSettings& settings) {
     settings.SetForceEraCreated(kResetForceEraCreated);
 }
 
+// The edition has no enhanced shiplist keys.
+bool LoadEnhancedKeys(CMissionSettings& /*settings*/) {
+    return true;
+}
+
+bool SaveEnhancedKeys(CMissionSettings& /*settings*/) {
+    return true;
+}
+
+void CheckEditionRules(const CMissionSettings& /*before*/, const CMissionSettings& /*after*/,
+                       std::vector<std::string>& /*refusals*/) {}
+
 bool HullTableInUse(const CMissionSettings& /*settings*/) {
     return true;
 }

@@ -1,6 +1,9 @@
 // QuellmarkOP's settings on the command line: both editions' rows, then the era, the late
 // years and the four mod-support options.
 #include "app/cli/edition_rows.h"
+#include "app/op/enhanced_rows.h"
+#include "dialogs/main_dlg_defaults.h"
+#include "dialogs/op/enhanced_shiplist_rows.h"
 #include "dialogs/op/option_defaults.h"
 
 namespace cli {
@@ -49,14 +52,15 @@ bool SetLateYears(CMissionSettings& settings, std::string_view text, std::string
                      [&](int i) { settings.SetX1EraSettings(i); });
 }
 
-constexpr auto kRows = WithSharedRows(std::array<SettingRow, 3>{{
+constexpr std::array<SettingRow, 3> kOwnRows = {{
     {"era", "the era of the enemy fleet: Early, Middle, Late, Advanced or Use Game's", &EraNames,
      &ShowEra, &SetEra},
     {"X1EraSettings", "ships of the late years: None, Generate, Late Era or Advanced Era",
      &LateYearsNames, &ShowLateYears, &SetLateYears},
     FlagRow<kFlags>::Row("the mod-support options that are on: X1 Odds Boost, Fighter Loadouts, "
                          "Enhanced Shiplist, Force Era Created"),
-}});
+}};
+constexpr auto kRows = WithSharedRows(Concat(kOwnRows, op::kEnhancedRows));
 
 } // namespace
 
@@ -72,6 +76,34 @@ void ResetEditionOptions(CMissionSettings& settings) {
     settings.SetX1EraSettings(kResetLateYears);
     settings.SetEnhancedShiplist(kResetEnhancedShiplist);
     settings.SetForceEraCreated(kResetForceEraCreated);
+}
+
+bool LoadEnhancedKeys(CMissionSettings& settings) {
+    return settings.LoadEnhanced();
+}
+
+bool SaveEnhancedKeys(CMissionSettings& settings) {
+    return settings.SaveEnhanced();
+}
+
+// The enhanced shiplist dialog opens only with its option on, and each class's odds field
+// takes input while the class is ticked.
+void CheckEditionRules(const CMissionSettings& before, const CMissionSettings& after,
+                       std::vector<std::string>& refusals) {
+    for (const SettingRow& row : op::kEnhancedRows) {
+        if (!after.GetEnhancedShiplist() && row.show(before).items != row.show(after).items) {
+            refusals.push_back(std::string(row.key) +
+                               ": the enhanced shiplist settings change only while the Enhanced "
+                               "Shiplist option is on (ModSupport)");
+        }
+    }
+    for (const dialogs::op::EnhancedHullRow& hull : dialogs::op::kEnhancedHullRows) {
+        if (before.GetEnhHullOdds(hull.oddsIndex) != after.GetEnhHullOdds(hull.oddsIndex) &&
+            !dialogs::HullOddsAvailable(after.IsEnhHullSet(hull.bit), true)) {
+            refusals.push_back(std::string("the odds of ") + hull.label +
+                               " cannot change while it is not in EnhHull");
+        }
+    }
 }
 
 bool HullTableInUse(const CMissionSettings& settings) {

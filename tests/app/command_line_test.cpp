@@ -24,6 +24,21 @@ namespace {
 
 const std::string kSfcIni = "; the game's own\r\n[UI]\r\nUIType=1\r\n[Sound]\r\nVolume=7\r\n";
 
+// What --show prints of the enhanced shiplist keys when scripts.ini has none of them.
+const std::string kEnhancedShown =
+    "EnhHull=Battleship,Heavy Dreadnought,Dreadnought,Monitor,Heavy BattleCruiser,New Heavy "
+    "Cruiser,Heavy Cruiser,Medium Cruiser,Heavy War Destroyer,War Cruiser,Light Cruiser,War "
+    "Destroyer,Destroyer,Frigate,New Tug,Tug,Light Tug,Heavy Auxiliary,Large Auxiliary,Small "
+    "Auxiliary\n"
+    "EnhhullpercentA=2,2,2,5\n"
+    "EnhhullpercentB=7,7,70,60\n"
+    "EnhhullpercentC=60,50,50,30\n"
+    "EnhhullpercentD=45,40,40,25\n"
+    "EnhhullpercentE=5,15,10,5\n"
+    "EnhRoles=Line Ship,Misc Warship,Leader/Command,Drone Bombardment,Escort,Carrier,PF "
+    "Tender,Fast Cruiser,Mauler,Police,Commando,Qship,Local Defense\n"
+    "EnhProductionAvailability=Conjectural Ships and...\n";
+
 // What --show prints for those files.
 const std::string kShown =
     "multiplier=1.25\n"
@@ -38,7 +53,8 @@ const std::string kShown =
     "hullpercentC=30,10,10\n"
     "era=Late\n"
     "X1EraSettings=Generate\n"
-    "ModSupport=X1 Odds Boost,Fighter Loadouts,Force Era Created\n";
+    "ModSupport=X1 Odds Boost,Fighter Loadouts,Force Era Created\n" +
+    kEnhancedShown;
 
 struct Answer {
     int code = -1; // -1: the window would open
@@ -156,6 +172,7 @@ TEST_F(CommandLineTest, EverySettingIsStoredThroughSetAndShownBack) {
          {}},
         {"era=advanced", "era=Advanced", {{"era=2", "era=3"}}, {}},
         {"era=Use Game's", "era=Use Game's", {{"era=2", "era=4"}}, {}},
+        {"era=adv", "era=Advanced", {{"era=2", "era=3"}}, {}},
         {"X1EraSettings=late era",
          "X1EraSettings=Late Era",
          {{"X1EraSettings=1", "X1EraSettings=2"}},
@@ -223,6 +240,7 @@ TEST_F(CommandLineTest, AValueTheDialogCouldNotStoreIsRefusedWithItsReasonAndNot
         {{"--set", "type=Both"}, "is no race mode"},
         {{"--set", "rrace=Federation,Vulcan"}, "\"Vulcan\" is no race of this game"},
         {{"--set", "hull=Cutter"}, "is no hull class"},
+        {{"--set", "rrace=H"}, "\"H\" is no race of this game"}, // Hydran, House of Korgath
         {{"--set", "era=Modern"}, "is no era"},
         {{"--set", "X1EraSettings=Sometimes"}, "is no late years treatment"},
         {{"--set", "ModSupport=Turbo"}, "is no option"},
@@ -251,6 +269,63 @@ TEST_F(CommandLineTest, AValueTheDialogCouldNotStoreIsRefusedWithItsReasonAndNot
         EXPECT_NE(refused.err.find(c.reason), std::string::npos) << refused.err;
         EXPECT_NE(refused.err.find("QuellmarkOP: nothing was saved\n"), std::string::npos);
         EXPECT_EQ(refused.out, "");
+        expectUntouched();
+    }
+}
+
+// The enhanced shiplist dialog's keys, saved as its OK saves them: all eight, beside the main
+// keys, which keep their text.
+TEST_F(CommandLineTest, TheEnhancedShiplistSettingsAreStoredAsThatDialogsOkStoresThem) {
+    const Answer set = run({"--set", "ModSupport=Enhanced Shiplist", "--set",
+                            "EnhHull=Battleship, small auxiliary", "--set", "EnhRoles=Scout",
+                            "--set", "EnhhullpercentE=5,15,10,99", "--set",
+                            "EnhProductionAvailability=rare ships", "--show"});
+    ASSERT_EQ(set.code, 0) << set.err;
+    for (const char* line :
+         {"\nEnhHull=Battleship,Small Auxiliary\n", "\nEnhRoles=Scout\n",
+          "\nEnhhullpercentE=5,15,10,99\n", "\nEnhProductionAvailability=Rare Ships and...\n"}) {
+        EXPECT_NE(set.out.find(line), std::string::npos) << line << set.out;
+    }
+    const std::string saved = ReadBytes(scriptsIni());
+    for (const char* line :
+         {"\r\nEnhHull=536871424\r\n", "\r\nEnhRoles=8192\r\n",
+          "\r\nEnhhullpercentE=1661603589\r\n", "\r\nEnhProductionAvailability=2\r\n",
+          "\r\nEnhhullpercentA=84017666\r\n"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+    }
+    std::string others = saved;
+    for (std::size_t at = others.find("\nEnh"); at != std::string::npos;
+         at = others.find("\nEnh", at)) {
+        others.erase(at + 1, others.find('\n', at + 1) - at);
+    }
+    EXPECT_EQ(others, WithLines(kScriptsIni, {{"ModSupport=-9", "ModSupport=-23"}}))
+        << "the eight enhanced keys are all that was added";
+}
+
+TEST_F(CommandLineTest, TheEnhancedShiplistSettingsKeepThatDialogsRules) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"--set", "EnhRoles=Scout"},
+         "EnhRoles: the enhanced shiplist settings change only while the Enhanced Shiplist "
+         "option is on (ModSupport)"},
+        {{"--set", "ModSupport=Enhanced Shiplist", "--set", "EnhRoles=Pirate"},
+         "\"Pirate\" is no ship role"},
+        {{"--set", "ModSupport=Enhanced Shiplist", "--set", "EnhHull=Battleship", "--set",
+          "EnhhullpercentA=1,2,2,5"},
+         "the odds of Small Auxiliary cannot change while it is not in EnhHull"},
+        {{"--set", "ModSupport=Enhanced Shiplist", "--set", "EnhhullpercentB=7,7,70,101"},
+         "odds are at most 100 percent"},
+        {{"--set", "ModSupport=Enhanced Shiplist", "--set", "EnhProductionAvailability=All"},
+         "is no production availability"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.arguments.back()));
+        const Answer refused = run(c.arguments);
+        EXPECT_EQ(refused.code, 1);
+        EXPECT_NE(refused.err.find(c.reason), std::string::npos) << refused.err;
         expectUntouched();
     }
 }
@@ -328,7 +403,8 @@ TEST_F(CommandLineTest, ResetStoresWhatResetDefaultsAndOkStore) {
                          "hullpercentC=30,10,10\n"
                          "era=Use Game's\n"
                          "X1EraSettings=Generate\n"
-                         "ModSupport=X1 Odds Boost,Fighter Loadouts\n");
+                         "ModSupport=X1 Odds Boost,Fighter Loadouts\n" +
+                             kEnhancedShown);
     EXPECT_EQ(ReadBytes(scriptsIni()),
               WithLines(kScriptsIni, {{"multiplier=1.25", "multiplier=1.70"},
                                       {"era=2", "era=4"},
