@@ -1,5 +1,7 @@
-// The races by the names the main dialogs' checkboxes give them (the monster without its
-// odds), for what names races in words rather than checkboxes: the command line.
+// The races both editions have, by the names the main dialogs' checkboxes give them (the
+// monster without its odds), for what names races in words rather than checkboxes: the
+// command line. An edition's own races are named in its own facts (editions/op.h), so that
+// no program holds the names of races its edition lacks.
 #pragma once
 
 #include "editions/edition.h"
@@ -8,7 +10,14 @@
 
 namespace edition {
 
-constexpr std::string_view RaceName(Race race) {
+// A race of an edition's own and its name.
+struct RaceName {
+    Race race;
+    const char* name;
+};
+
+// The name of a race both editions have; empty for any other.
+constexpr std::string_view SharedRaceName(Race race) {
     switch (race) {
     case Race::Federation:
         return "Federation";
@@ -26,28 +35,13 @@ constexpr std::string_view RaceName(Race race) {
         return "ISC";
     case Race::Mirak:
         return "Mirak";
-    case Race::OrionCartel:
-        return "Orion Cartel";
-    case Race::HouseOfKorgath:
-        return "House of Korgath";
-    case Race::PrimeIndustries:
-        return "Prime Industries";
-    case Race::TigerHeartCartel:
-        return "Tiger Heart Cartel";
-    case Race::BeastRaiders:
-        return "Beast Raiders";
-    case Race::Syndicate:
-        return "Syndicate";
-    case Race::WyldeFireCombine:
-        return "WyldeFire Combine";
-    case Race::Camboro:
-        return "Camboro";
     case Race::UnalignedPirates:
         return "Unaligned Pirates";
     case Race::Monster:
         return "Monster";
+    default:
+        return "";
     }
-    return "";
 }
 
 } // namespace edition

@@ -62,7 +62,7 @@ std::string ListText(const app::GamePrefixes& prefixes) {
 
 // The keys of both dialogs, as each reads them when it opens.
 bool LoadAll() {
-    return theSettings.Load() && LoadEnhancedKeys(theSettings);
+    return theSettings.Load() && LoadExtraKeys(theSettings);
 }
 
 int RunSettings(std::string_view program, const Request& request, Printed& printed) {
@@ -94,7 +94,7 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
         // The main dialog's OK, then the enhanced shiplist dialog's when its keys changed.
         const bool enhanced = EnhancedKeysDiffer(theSettings, edited);
         theSettings = edited;
-        if (!theSettings.Save() || (enhanced && !SaveEnhancedKeys(theSettings))) {
+        if (!theSettings.Save() || (enhanced && !SaveExtraKeys(theSettings))) {
             printed.err +=
                 name + ": " + Failure(dialogs::ErrorSavingMessage(GetLastError())) + "\n";
             return 1;

@@ -42,10 +42,13 @@ const SettingRow* FindSetting(std::string_view key);
 // What Reset Defaults stores for the edition's own options and era.
 void ResetEditionOptions(CMissionSettings& settings);
 
-// The enhanced shiplist keys of an edition that has them, loaded and saved as that dialog
-// does; an edition without them has nothing to do.
-bool LoadEnhancedKeys(CMissionSettings& settings);
-bool SaveEnhancedKeys(CMissionSettings& settings);
+// A race of the edition by name.
+std::string_view RaceNameOf(edition::Race race);
+
+// The keys of the edition's second dialog (the enhanced shiplist's), that has them, loaded and
+// saved as that dialog does; an edition without them has nothing to do.
+bool LoadExtraKeys(CMissionSettings& settings);
+bool SaveExtraKeys(CMissionSettings& settings);
 
 // What the edition's own controls say of the changes from `before` to `after`: a line for
 // each value changed where the window would not let it change.

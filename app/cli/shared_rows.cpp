@@ -4,7 +4,6 @@
 #include "app/cli/value_text.h"
 #include "dialogs/slider_mapping.h"
 #include "editions/hull_classes.h"
-#include "editions/race_names.h"
 #include "ui/data_exchange.h"
 
 #include <charconv>
@@ -36,7 +35,7 @@ Shown ShowRaces(const CMissionSettings& settings, int type) {
     Shown shown{Shown::Kind::Names, {}};
     for (const edition::RaceBit& race : edition::theEdition.races) {
         if (copy.IsRaceSet(race.bit)) {
-            shown.items.emplace_back(edition::RaceName(race.race));
+            shown.items.emplace_back(RaceNameOf(race.race));
         }
     }
     return shown;
@@ -148,7 +147,7 @@ bool SetRaceMode(CMissionSettings& settings, std::string_view text, std::string&
 std::vector<std::string> RaceNames() {
     std::vector<std::string> names;
     for (const edition::RaceBit& race : edition::theEdition.races) {
-        names.emplace_back(edition::RaceName(race.race));
+        names.emplace_back(RaceNameOf(race.race));
     }
     return names;
 }

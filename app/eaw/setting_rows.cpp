@@ -2,6 +2,7 @@
 // the one mod-support option it has a checkbox for.
 #include "app/cli/edition_rows.h"
 #include "dialogs/eaw/option_defaults.h"
+#include "editions/race_names.h"
 
 namespace cli {
 namespace {
@@ -46,12 +47,17 @@ void ResetEditionOptions(CMissionSettings& settings) {
     settings.SetForceEraCreated(kResetForceEraCreated);
 }
 
-// The edition has no enhanced shiplist keys.
-bool LoadEnhancedKeys(CMissionSettings& /*settings*/) {
+// The edition's races are those both editions have.
+std::string_view RaceNameOf(edition::Race race) {
+    return edition::SharedRaceName(race);
+}
+
+// The edition has no second dialog.
+bool LoadExtraKeys(CMissionSettings& /*settings*/) {
     return true;
 }
 
-bool SaveEnhancedKeys(CMissionSettings& /*settings*/) {
+bool SaveExtraKeys(CMissionSettings& /*settings*/) {
     return true;
 }
 

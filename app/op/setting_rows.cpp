@@ -5,6 +5,7 @@
 #include "dialogs/main_dlg_defaults.h"
 #include "dialogs/op/enhanced_shiplist_rows.h"
 #include "dialogs/op/option_defaults.h"
+#include "editions/op.h"
 
 namespace cli {
 namespace {
@@ -78,11 +79,20 @@ void ResetEditionOptions(CMissionSettings& settings) {
     settings.SetForceEraCreated(kResetForceEraCreated);
 }
 
-bool LoadEnhancedKeys(CMissionSettings& settings) {
+std::string_view RaceNameOf(edition::Race race) {
+    for (const edition::RaceName& own : edition::op::kOwnRaceNames) {
+        if (own.race == race) {
+            return own.name;
+        }
+    }
+    return edition::SharedRaceName(race);
+}
+
+bool LoadExtraKeys(CMissionSettings& settings) {
     return settings.LoadEnhanced();
 }
 
-bool SaveEnhancedKeys(CMissionSettings& settings) {
+bool SaveExtraKeys(CMissionSettings& settings) {
     return settings.SaveEnhanced();
 }
 
