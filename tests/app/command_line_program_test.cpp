@@ -1,6 +1,7 @@
 // Each program started with arguments, as a launcher's script or a terminal starts it: no
 // display needed, what it prints on which stream, --json read back by a JSON reader, the
 // prefix given with --prefix over WINEPREFIX, and the prefixes --list-prefixes finds.
+#include "app/demo_prefix.h"
 #include "run_program.h"
 #include "tests/support/program_facts.h"
 #include "tests/support/temp_dir.h"
@@ -150,6 +151,28 @@ TEST_F(ProgramCommandLineTest, ListPrefixesMarksTheRememberedOneWhichTheCommands
     EXPECT_EQ(run({"--set", "era=Early"}).exitCode, 0);
     EXPECT_NE(ReadBytes(scriptsIni(games)).find("\r\nera=0\r\n"), std::string::npos);
     EXPECT_EQ(ReadBytes(scriptsIni(wine)), wineBefore);
+}
+
+// The demo prefix the run command lays out: a set changes that value's text and no other
+// byte of either file.
+TEST_F(ProgramCommandLineTest, ASetInTheDemoPrefixChangesOnlyThatValue) {
+    const std::filesystem::path prefix = dir.path() / "demo";
+    std::string error;
+    ASSERT_TRUE(app::LayOutDemoPrefix(prefix, edition::theEdition, app::DemoValues(), false, error))
+        << error;
+    const std::filesystem::path game = prefix / "drive_c/Games" / kFacts.gameName;
+    const std::string scripts = ReadBytes(game / "Assets/Scripts/scripts.ini");
+    const std::string sfc = ReadBytes(game / "sfc.ini");
+    const std::size_t at = scripts.find("\r\nmultiplier=1.25\r\n");
+    ASSERT_NE(at, std::string::npos) << scripts;
+
+    const ProgramRun set = run({"--set", "multiplier=1.5", "--show"}, prefix.string());
+    EXPECT_EQ(set.exitCode, 0) << set.standardError;
+    EXPECT_EQ(set.standardOutput.rfind("multiplier=1.5\n", 0), 0u) << set.standardOutput;
+    std::string expected = scripts;
+    expected.replace(at, std::string("\r\nmultiplier=1.25").size(), "\r\nmultiplier=1.50");
+    EXPECT_EQ(ReadBytes(game / "Assets/Scripts/scripts.ini"), expected);
+    EXPECT_EQ(ReadBytes(game / "sfc.ini"), sfc);
 }
 
 TEST_F(ProgramCommandLineTest, ListPrefixesWithoutAnyIsAFailureSayingWhereItLooked) {
