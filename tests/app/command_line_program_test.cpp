@@ -175,6 +175,43 @@ TEST_F(ProgramCommandLineTest, ASetInTheDemoPrefixChangesOnlyThatValue) {
     EXPECT_EQ(ReadBytes(game / "sfc.ini"), sfc);
 }
 
+// What each edition's window has: OP five eras, the late years and four options; EAW three
+// eras and one option, and no late years at all.
+TEST_F(ProgramCommandLineTest, EachProgramTakesTheErasAndOptionsOfItsOwnWindow) {
+    const std::filesystem::path prefix = dir.path() / "prefix";
+    LayOutPrefix(prefix);
+    const bool op = std::string(kFacts.internalName) == "Quellmark";
+    struct Case {
+        std::string set;
+        int opCode;
+        int eawCode;
+    };
+    const Case cases[] = {
+        {"era=Early", 0, 0},
+        {"era=Late", 0, 0},
+        {"era=Advanced", 0, 1},
+        {"era=Use Game's", 0, 1},
+        {"X1EraSettings=None", 0, 2},
+        {"ModSupport=Force Era Created", 0, 0},
+        {"ModSupport=Fighter Loadouts", 0, 1},
+        {"EnhRoles=Scout", 1, 2}, // OP: only with the Enhanced Shiplist option on
+    };
+    for (const Case& c : cases) {
+        const std::string before = ReadBytes(scriptsIni(prefix));
+        const ProgramRun set = run({"--set", c.set}, prefix.string());
+        EXPECT_EQ(set.exitCode, op ? c.opCode : c.eawCode) << c.set << "\n" << set.standardError;
+        if (set.exitCode != 0) {
+            EXPECT_EQ(ReadBytes(scriptsIni(prefix)), before) << c.set;
+        }
+    }
+    const ProgramRun shown = run(
+        {"--set", "era=Early", "--set", "ModSupport=Force Era Created", "--show"}, prefix.string());
+    EXPECT_NE(shown.standardOutput.find("\nera=Early\n"), std::string::npos);
+    EXPECT_NE(shown.standardOutput.find("\nModSupport=Force Era Created\n"), std::string::npos)
+        << shown.standardOutput;
+    EXPECT_NE(ReadBytes(scriptsIni(prefix)).find("\r\nera=0\r\n"), std::string::npos);
+}
+
 TEST_F(ProgramCommandLineTest, ListPrefixesWithoutAnyIsAFailureSayingWhereItLooked) {
     std::filesystem::create_directories(home());
     const ProgramRun listed = run({"--list-prefixes"});
