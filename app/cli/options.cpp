@@ -65,6 +65,18 @@ std::string Wrapped(std::string_view text, std::string_view indent) {
 
 } // namespace
 
+std::string AboutSetting(const SettingRow& row) {
+    std::string about = row.about;
+    if (row.names != nullptr) {
+        const std::vector<std::string> names = row.names();
+        about += "; names: ";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            about += (i > 0 ? ", " : "") + names[i];
+        }
+    }
+    return about;
+}
+
 std::span<const Option> Options() {
     return kOptions;
 }
@@ -79,7 +91,9 @@ std::span<const ExitStatus> ExitStatuses() {
 
 std::string HelpText(std::string_view program) {
     std::string text = "Usage: " + std::string(program) + " [OPTION]...\n";
-    text += std::string(kSummary) + ".\n";
+    std::string summary = kSummary;
+    summary.front() = static_cast<char>(summary.front() - 'a' + 'A');
+    text += summary + ".\n";
     for (const char* paragraph : DescriptionParagraphs()) {
         text += "\n" + Wrapped(paragraph, "");
     }
@@ -93,7 +107,7 @@ std::string HelpText(std::string_view program) {
     }
     text += "\nSettings (NAME):\n";
     for (const SettingRow& row : SettingRows()) {
-        text += "  " + std::string(row.key) + "\n" + Wrapped(row.about, "      ");
+        text += "  " + std::string(row.key) + "\n" + Wrapped(AboutSetting(row), "      ");
     }
     text += "\nExit status:\n";
     for (const ExitStatus& status : ExitStatuses()) {

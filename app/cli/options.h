@@ -34,6 +34,12 @@ struct ExitStatus {
 };
 std::span<const ExitStatus> ExitStatuses();
 
+struct SettingRow;
+
+// What a setting holds, with the names its value may hold: the help's and the manual page's
+// line about it.
+std::string AboutSetting(const SettingRow& row);
+
 // The whole --help text of `program`, with its settings.
 std::string HelpText(std::string_view program);
 

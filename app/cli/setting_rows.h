@@ -86,10 +86,10 @@ bool SetOddsC(CMissionSettings& settings, std::string_view text, std::string& re
 inline constexpr SettingRow kMultiplierRow = {
     "multiplier", "the difficulty multiplier, 0.5 to 3 in steps of 0.01", nullptr, &ShowMultiplier,
     &SetMultiplier};
-inline constexpr SettingRow kAiLevelRow = {"UIType", "the AI level: Captain, Commodore or Admiral",
-                                           &AiLevelNames, &ShowAiLevel, &SetAiLevel};
-inline constexpr SettingRow kRaceModeRow = {"type", "the race mode: Single or Mixed",
-                                            &RaceModeNames, &ShowRaceMode, &SetRaceMode};
+inline constexpr SettingRow kAiLevelRow = {"UIType", "the AI level", &AiLevelNames, &ShowAiLevel,
+                                           &SetAiLevel};
+inline constexpr SettingRow kRaceModeRow = {"type", "the race mode", &RaceModeNames, &ShowRaceMode,
+                                            &SetRaceMode};
 inline constexpr SettingRow kSingleRacesRow = {"rrace", "the races of the Single mode", &RaceNames,
                                                &ShowSingleRaces, &SetSingleRaces};
 inline constexpr SettingRow kMixedRacesRow = {"srace", "the races of the Mixed mode", &RaceNames,

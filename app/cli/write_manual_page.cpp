@@ -61,7 +61,7 @@ std::string Page(std::string_view program, std::string_view version) {
     }
     page += ".SH SETTINGS\n";
     for (const cli::SettingRow& row : cli::SettingRows()) {
-        page += ".TP\n.B " + Roff(row.key) + "\n" + Roff(row.about) + "\n";
+        page += ".TP\n.B " + Roff(row.key) + "\n" + Roff(cli::AboutSetting(row)) + "\n";
     }
     page += ".SH EXIT STATUS\n";
     for (const cli::ExitStatus& status : cli::ExitStatuses()) {

@@ -30,8 +30,8 @@ bool SetEra(CMissionSettings& settings, std::string_view text, std::string& reas
 }
 
 constexpr auto kRows = WithSharedRows(std::array<SettingRow, 2>{{
-    {"era", "the era of the enemy fleet: Early, Middle or Late", &EraNames, &ShowEra, &SetEra},
-    FlagRow<kFlags>::Row("the mod-support options that are on: Force Era Created"),
+    {"era", "the era of the enemy fleet", &EraNames, &ShowEra, &SetEra},
+    FlagRow<kFlags>::Row("the mod-support options that are on"),
 }});
 
 } // namespace

@@ -44,10 +44,8 @@ inline constexpr std::array<SettingRow, 8> kEnhancedRows = {{
     {"EnhhullpercentE", "the odds of Monitor, Dreadnought, Heavy Dreadnought and Battleship",
      nullptr, &ShowEnhancedOdds<16>, &SetEnhancedOdds<16>, true},
     {"EnhRoles", "the ship roles in use", &RoleNames, &ShowRoles, &SetRoles, true},
-    {"EnhProductionAvailability",
-     "the ships produced: Conjectural Ships and..., Unique Ships and..., Rare Ships and..., "
-     "Common Ships and... or Most produced ships",
-     &AvailabilityNames, &ShowAvailability, &SetAvailability, true},
+    {"EnhProductionAvailability", "the ships produced", &AvailabilityNames, &ShowAvailability,
+     &SetAvailability, true},
 }};
 
 } // namespace cli::op

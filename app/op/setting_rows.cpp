@@ -54,12 +54,10 @@ bool SetLateYears(CMissionSettings& settings, std::string_view text, std::string
 }
 
 constexpr std::array<SettingRow, 3> kOwnRows = {{
-    {"era", "the era of the enemy fleet: Early, Middle, Late, Advanced or Use Game's", &EraNames,
-     &ShowEra, &SetEra},
-    {"X1EraSettings", "ships of the late years: None, Generate, Late Era or Advanced Era",
-     &LateYearsNames, &ShowLateYears, &SetLateYears},
-    FlagRow<kFlags>::Row("the mod-support options that are on: X1 Odds Boost, Fighter Loadouts, "
-                         "Enhanced Shiplist, Force Era Created"),
+    {"era", "the era of the enemy fleet", &EraNames, &ShowEra, &SetEra},
+    {"X1EraSettings", "what becomes of the ships of the late years", &LateYearsNames,
+     &ShowLateYears, &SetLateYears},
+    FlagRow<kFlags>::Row("the mod-support options that are on"),
 }};
 constexpr auto kRows = WithSharedRows(Concat(kOwnRows, op::kEnhancedRows));
 
