@@ -1,6 +1,7 @@
 // The start of each program on the Qt view, given the program's own resources.
 #include "app/program_main.h"
 
+#include "app/cli/run_command_line.h"
 #include "app/display_probe.h"
 #include "app/module_path.h"
 #include "ui/modal_host.h"
@@ -10,12 +11,24 @@
 #include "view/qt_modal_host.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace app {
 
-int ProgramMain(const char* argv0, const ui::ResourceTable& resources, const char* desktopId) {
-    const std::string modulePath = app::ModulePath(argv0);
+int ProgramMain(int argc, char** argv, const ui::ResourceTable& resources, const char* desktopId) {
+    const std::string modulePath = app::ModulePath(argv[0]);
+    // The command line needs no display: it is answered before the display is asked for.
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    cli::Printed printed;
+    if (const std::optional<int> exitCode =
+            cli::RunCommandLine(ui::TitleFromModulePath(modulePath), arguments, printed)) {
+        std::fputs(printed.out.c_str(), stdout);
+        std::fputs(printed.err.c_str(), stderr);
+        return std::fflush(stdout) == 0 ? *exitCode : 1;
+    }
     // Asked before the toolkit starts, which ends the process when no display answers.
     if (const std::string problem = app::DisplayProblem(app::ProcessEnvironment());
         !problem.empty()) {

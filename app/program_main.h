@@ -6,8 +6,9 @@
 
 namespace app {
 
-// `argv0` is the program's own argv[0]; `desktopId` its name on a Linux desktop. Returns
-// the program's exit code.
-int ProgramMain(const char* argv0, const ui::ResourceTable& resources, const char* desktopId);
+// `argc` and `argv` are the program's own; `desktopId` its name on a Linux desktop. On Linux
+// arguments make it a command-line program (no window, no display); the Windows programs
+// take none. Returns the program's exit code.
+int ProgramMain(int argc, char** argv, const ui::ResourceTable& resources, const char* desktopId);
 
 } // namespace app

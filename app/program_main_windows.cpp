@@ -11,8 +11,9 @@ namespace app {
 
 // There is no display to probe and no desktop entry: Windows always has a desktop, and the
 // program's name there is its executable's.
-int ProgramMain(const char* argv0, const ui::ResourceTable& resources, const char* /*desktopId*/) {
-    const std::string modulePath = app::ModulePath(argv0);
+int ProgramMain(int /*argc*/, char** argv, const ui::ResourceTable& resources,
+                const char* /*desktopId*/) {
+    const std::string modulePath = app::ModulePath(argv[0]);
     ui::SetResources(resources);
     // The view sets up the common controls (the slider's window class) as it starts.
     win32_view::Win32ModalHost host;

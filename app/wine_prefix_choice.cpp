@@ -7,6 +7,7 @@
 #include "platform/remembered_prefix.h"
 #include "platform/wine_paths.h"
 
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -35,6 +36,35 @@ PrefixStart SettleWinePrefix(const platform::PrefixSearch& search, const std::st
     platform::UseWinePrefix(chosen.path);
     platform::RememberPrefix(file, gameName, chosen.path);
     return PrefixStart::Settled;
+}
+
+GamePrefixes FindGamePrefixes(const platform::PrefixSearch& search, const std::string& gameName) {
+    platform::PrefixSearchResult result = platform::SearchGamePrefixes(search);
+    GamePrefixes prefixes;
+    prefixes.found = std::move(result.found);
+    if (prefixes.found.empty()) {
+        prefixes.whereSought = WhereTheGameIsSought(result.passedOver);
+        return prefixes;
+    }
+    const std::string remembered =
+        platform::RememberedPrefix(platform::RememberedPrefixFile(search), gameName);
+    platform::OfferFirst(prefixes.found, remembered);
+    if (prefixes.found.front().path == remembered) {
+        prefixes.remembered = remembered;
+    }
+    return prefixes;
+}
+
+PrefixStart SettleWinePrefixWithoutAsking(const platform::PrefixSearch& search,
+                                          const std::string& gameName) {
+    const GamePrefixes prefixes = FindGamePrefixes(search, gameName);
+    dialogs::SetGameSearchNote(prefixes.whereSought);
+    if (prefixes.found.size() == 1 || !prefixes.remembered.empty()) {
+        platform::UseWinePrefix(prefixes.found.front().path);
+        return PrefixStart::Settled;
+    }
+    platform::UseWinePrefix("");
+    return prefixes.found.empty() ? PrefixStart::NotFound : PrefixStart::Cancelled;
 }
 
 platform::PrefixSearch ThisProgramsSearch() {

@@ -1,13 +1,15 @@
 # The files that installing a program puts below the installation prefix, relative to it:
-# the program, its desktop entry, its AppStream metainfo and its icons, as app/'s install
-# rules place them. The install check and the package check go by this list.
+# the program, its desktop entry, its AppStream metainfo, its icons, its manual page and its
+# bash completion, as app/'s install rules place them. The install check and the package check go by this list.
 #   qm_program_files(QuellmarkOP "16;32;48" files)
 function(qm_program_files program icon_sizes out)
     set(id org.quellmark.${program})
     set(files
         bin/${program}
         share/applications/${id}.desktop
-        share/metainfo/${id}.metainfo.xml)
+        share/metainfo/${id}.metainfo.xml
+        share/man/man1/${program}.1.gz
+        share/bash-completion/completions/${program})
     foreach(size ${icon_sizes})
         list(APPEND files share/icons/hicolor/${size}x${size}/apps/${id}.png)
     endforeach()

@@ -3,7 +3,11 @@
 #include "dialogs/main_dlg_base.h"
 
 #include "dialogs/main_dlg_rows.h"
+#include "editions/hull_classes.h"
 #include "res/main_dialog_ids.h"
+
+#include <algorithm>
+#include <string_view>
 
 namespace dialogs {
 namespace {
@@ -50,18 +54,32 @@ const CheckBinding kChecksAfterTable[] = {
     {IDC_ROMULAN, &B::m_romulan},
 };
 
-const HullRow kHullTable[] = {
-    {IDC_BATTLESHIP, &B::m_battleship, IDC_BATTLESHIP_ODDS, 12, 9},
-    {IDC_CARRIER, &B::m_carrier, IDC_CARRIER_ODDS, 10, 7},
-    {IDC_DESTROYER, &B::m_destroyer, IDC_DESTROYER_ODDS, 4, 1},
-    {IDC_DREADNOUGHT, &B::m_dreadnought, IDC_DREADNOUGHT_ODDS, 11, 8},
-    {IDC_FRIGATE, &B::m_frigate, IDC_FRIGATE_ODDS, 3, 0},
-    {IDC_HEAVY_BATTLECRUISER, &B::m_heavyBattlecruiser, IDC_HEAVY_BATTLECRUISER_ODDS, 9, 6},
-    {IDC_HEAVY_CRUISER, &B::m_heavyCruiser, IDC_HEAVY_CRUISER_ODDS, 7, 4},
-    {IDC_LIGHT_CRUISER, &B::m_lightCruiser, IDC_LIGHT_CRUISER_ODDS, 6, 3},
-    {IDC_NEW_HEAVY_CRUISER, &B::m_newHeavyCruiser, IDC_NEW_HEAVY_CRUISER_ODDS, 8, 5},
-    {IDC_WAR_DESTROYER, &B::m_warDestroyer, IDC_WAR_DESTROYER_ODDS, 5, 2},
+// Each checkbox with its class, whose bit and odds index the edition's table gives.
+constexpr HullRow Row(int checkbox, int B::*check, int oddsField, const char* name) {
+    for (const edition::HullClass& hull : edition::kHullClasses) {
+        if (std::string_view(hull.name) == name) {
+            return {checkbox, check, oddsField, hull.bit, hull.oddsIndex};
+        }
+    }
+    return {checkbox, check, oddsField, -1, -1};
+}
+
+constexpr HullRow kHullTable[] = {
+    Row(IDC_BATTLESHIP, &B::m_battleship, IDC_BATTLESHIP_ODDS, "Battleship"),
+    Row(IDC_CARRIER, &B::m_carrier, IDC_CARRIER_ODDS, "Carrier"),
+    Row(IDC_DESTROYER, &B::m_destroyer, IDC_DESTROYER_ODDS, "Destroyer"),
+    Row(IDC_DREADNOUGHT, &B::m_dreadnought, IDC_DREADNOUGHT_ODDS, "Dreadnought"),
+    Row(IDC_FRIGATE, &B::m_frigate, IDC_FRIGATE_ODDS, "Frigate"),
+    Row(IDC_HEAVY_BATTLECRUISER, &B::m_heavyBattlecruiser, IDC_HEAVY_BATTLECRUISER_ODDS,
+        "Heavy Battlecruiser"),
+    Row(IDC_HEAVY_CRUISER, &B::m_heavyCruiser, IDC_HEAVY_CRUISER_ODDS, "Heavy Cruiser"),
+    Row(IDC_LIGHT_CRUISER, &B::m_lightCruiser, IDC_LIGHT_CRUISER_ODDS, "Light Cruiser"),
+    Row(IDC_NEW_HEAVY_CRUISER, &B::m_newHeavyCruiser, IDC_NEW_HEAVY_CRUISER_ODDS,
+        "New Heavy Cruiser"),
+    Row(IDC_WAR_DESTROYER, &B::m_warDestroyer, IDC_WAR_DESTROYER_ODDS, "War Destroyer"),
 };
+static_assert(std::ranges::none_of(kHullTable, [](const HullRow& row) { return row.bit < 0; }),
+              "every hull checkbox names a class of the edition's table");
 
 // Commands with handlers of their own; every other command goes to the framework.
 const ui::CommandEntry<CMainDlgBase> kCommands[] = {

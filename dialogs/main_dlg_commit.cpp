@@ -1,5 +1,6 @@
 // The main dialog's OK and Reset Defaults (Cancel is the framework's own: nothing saved).
 #include "dialogs/main_dlg_base.h"
+#include "dialogs/main_dlg_defaults.h"
 #include "dialogs/main_dlg_rows.h"
 #include "dialogs/messages.h"
 #include "dialogs/number_text.h"
@@ -15,9 +16,7 @@ using edition::kMonsterOddsIndex;
 
 namespace {
 
-constexpr float kResetMultiplier = 1.7f;
 constexpr int kResetSliderPosition = PositionOf(kResetMultiplier); // 70
-constexpr int kResetAiIntelligence = 2;                            // "Admiral"
 constexpr int kMonsterDefaultOdds = edition::kDefaultHullOdds[kMonsterOddsIndex];
 
 } // namespace
@@ -82,7 +81,7 @@ void CMainDlgBase::OnResetDefaults() {
     m_aiIntelligence = kResetAiIntelligence;
     m_difficultySlider.SetPos(kResetSliderPosition);
     m_raceMode = kSingle;
-    theSettings.SetType(0);
+    theSettings.SetType(kResetType);
 
     for (const HullRow& hull : kHullRows) {
         this->*hull.check = 1;

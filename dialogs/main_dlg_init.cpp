@@ -1,5 +1,6 @@
 // The main dialog's initial display: load the settings and show them.
 #include "dialogs/main_dlg_base.h"
+#include "dialogs/main_dlg_defaults.h"
 #include "dialogs/main_dlg_rows.h"
 #include "dialogs/messages.h"
 #include "dialogs/number_text.h"
@@ -8,7 +9,6 @@
 #include "res/main_dialog_ids.h"
 #include "settings/mission_settings.h"
 
-#include <cmath>
 #include <string>
 
 using namespace dialogs;
@@ -64,18 +64,11 @@ BOOL CMainDlgBase::OnInitDialog() {
 }
 
 void CMainDlgBase::ShowMultiplier(float multiplier) {
-    // A stored multiplier that is no finite number has no text the mission script could
-    // read back: show and keep the nearest end of the slider, or the usual 1.1.
-    if (std::isnan(multiplier)) {
-        multiplier = kMultiplierWhenNotANumber;
-    } else if (std::isinf(multiplier)) {
-        multiplier = multiplier > 0 ? kMultiplierMax : kMultiplierMin;
-    }
-    m_difficulty = multiplier;
+    m_difficulty = ShownMultiplier(multiplier);
     m_difficultySlider.SetPos(PositionOf(m_difficulty));
     m_difficultySlider.SetRange(kSliderMin, kSliderMax, TRUE);
 }
 
 void CMainDlgBase::EnableMonsterOdds() {
-    m_monsterOdds.EnableWindow(m_monster == 1 && m_raceMode == kMixed);
+    m_monsterOdds.EnableWindow(MonsterOddsAvailable(m_monster == 1, m_raceMode == kMixed));
 }

@@ -1,6 +1,7 @@
 // The rules both main dialogs keep while they are open: race modes, the slider, and the
 // enabling of the hull and monster odds.
 #include "dialogs/main_dlg_base.h"
+#include "dialogs/main_dlg_defaults.h"
 #include "dialogs/main_dlg_rows.h"
 #include "dialogs/slider_mapping.h"
 #include "settings/mission_settings.h"
@@ -71,7 +72,7 @@ void CMainDlgBase::OnHullCheck(int checkbox) {
         if (hull.checkbox == checkbox) {
             const bool ticked =
                 static_cast<CButton*>(GetDlgItem(checkbox))->GetCheck() == BST_CHECKED;
-            GetDlgItem(hull.oddsField)->EnableWindow(ticked);
+            GetDlgItem(hull.oddsField)->EnableWindow(HullOddsAvailable(ticked, true));
         }
     }
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace dialogs {
 
@@ -35,6 +37,33 @@ inline constexpr float kPageStep = StepOf(kSliderPageSize); // 0.1
 constexpr int PositionOf(float multiplier) {
     const double position = static_cast<double>(multiplier) * 100.0 - 100.0;
     return static_cast<int>(std::clamp(position, double{kSliderMin} - 1, double{kSliderMax} + 1));
+}
+
+// The multiplier the field shows and keeps for a stored one: a stored multiplier that is no
+// finite number has no text the mission script could read back, so the nearest end of the
+// slider stands for an infinity, and the usual 1.1 for a NaN.
+inline float ShownMultiplier(float stored) {
+    if (std::isnan(stored)) {
+        return kMultiplierWhenNotANumber;
+    }
+    if (std::isinf(stored)) {
+        return stored > 0 ? kMultiplierMax : kMultiplierMin;
+    }
+    return stored;
+}
+
+// The slider position whose multiplier is `multiplier`, when the slider has one: within the
+// range, on a step of 0.01.
+inline std::optional<int> ExactPositionOf(double multiplier) {
+    const double position = multiplier * 100.0 - 100.0;
+    if (!(position >= kSliderMin - 0.5 && position <= kSliderMax + 0.5)) {
+        return std::nullopt;
+    }
+    const double nearest = std::round(position);
+    if (std::fabs(position - nearest) > 1e-6 || nearest < kSliderMin || nearest > kSliderMax) {
+        return std::nullopt;
+    }
+    return static_cast<int>(nearest);
 }
 
 } // namespace dialogs

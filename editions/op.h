@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editions/edition.h"
+#include "editions/race_names.h"
 
 namespace edition::op {
 
@@ -38,6 +39,14 @@ inline constexpr RaceBit kRaces[] = {
     {Race::Camboro, 15, false},
     {Race::UnalignedPirates, 16, false},
     {Race::Monster, 17, false},
+};
+
+// The names of the races only this edition has, as its checkboxes give them.
+inline constexpr RaceName kOwnRaceNames[] = {
+    {Race::OrionCartel, "Orion Cartel"},           {Race::HouseOfKorgath, "House of Korgath"},
+    {Race::PrimeIndustries, "Prime Industries"},   {Race::TigerHeartCartel, "Tiger Heart Cartel"},
+    {Race::BeastRaiders, "Beast Raiders"},         {Race::Syndicate, "Syndicate"},
+    {Race::WyldeFireCombine, "WyldeFire Combine"}, {Race::Camboro, "Camboro"},
 };
 
 } // namespace edition::op

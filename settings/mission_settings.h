@@ -20,6 +20,8 @@ public:
     // Only ever tested for zero ("Single") or non-zero ("Mixed").
     std::uint8_t GetType() const { return static_cast<std::uint8_t>(m_type); }
     void SetType(std::int32_t type) { m_type = type; }
+    // The type as stored, all 32 bits, for putting it back after a look at the other mode.
+    std::int32_t GetTypeWord() const { return m_type; }
 
     // The race accessors act on the race set of the current mode.
     bool IsRaceSet(int bit) const { return HasBit(RaceSet(), bit); }

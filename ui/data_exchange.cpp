@@ -77,12 +77,15 @@ void DDX_Text(CDataExchange* pDX, int id, float& value) {
         }
         value = static_cast<float>(*number);
     } else {
-        char buffer[64];
-        const auto [end, ec] =
-            std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                          std::chars_format::general, 6);
-        field->SetWindowText(std::string(buffer, ec == std::errc() ? end : buffer));
+        field->SetWindowText(FloatFieldText(value));
     }
+}
+
+std::string FloatFieldText(float value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                         std::chars_format::general, 6);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
 }
 
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value) {

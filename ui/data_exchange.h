@@ -33,6 +33,8 @@ void DDX_Check(CDataExchange* pDX, int id, int& value);
 // A float: shown with 6 significant digits; read as a number rounded to single precision.
 // Text that is not a number fails the pass with "Please enter a number.".
 void DDX_Text(CDataExchange* pDX, int id, float& value);
+// The text DDX_Text shows for a float: 6 significant digits ("1.25", "1", "0.5").
+std::string FloatFieldText(float value);
 // A drop-down list by text: shows by selecting the first item that begins with the text,
 // without regard to case; reads the list's current text.
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value);

@@ -2,6 +2,6 @@
 #include "app/program_main.h"
 #include "res/eaw/resources.h"
 
-int main(int /*argc*/, char** argv) {
-    return app::ProgramMain(argv[0], res::eaw::kResources, res::eaw::kDesktopId);
+int main(int argc, char** argv) {
+    return app::ProgramMain(argc, argv, res::eaw::kResources, res::eaw::kDesktopId);
 }

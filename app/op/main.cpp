@@ -2,6 +2,6 @@
 #include "app/program_main.h"
 #include "res/op/resources.h"
 
-int main(int /*argc*/, char** argv) {
-    return app::ProgramMain(argv[0], res::op::kResources, res::op::kDesktopId);
+int main(int argc, char** argv) {
+    return app::ProgramMain(argc, argv, res::op::kResources, res::op::kDesktopId);
 }

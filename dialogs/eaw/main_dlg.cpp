@@ -1,5 +1,6 @@
 #include "dialogs/eaw/main_dlg.h"
 
+#include "dialogs/eaw/option_defaults.h"
 #include "dialogs/main_dlg_rows.h"
 #include "editions/eaw.h"
 #include "res/eaw/resource.h"
@@ -25,10 +26,9 @@ constexpr auto kRaceRows =
     dialogs::JoinRaces(dialogs::WithSharedRaces(std::array<dialogs::RaceCheckbox<CMainDlg>, 0>{}),
                        edition::eaw::kRaces);
 
-// Early is era 0 and Middle 1; Late, the era of every other value, is 2.
-constexpr int kEraLate = 2;
-
 } // namespace
+
+using namespace dialogs::eaw;
 
 CMainDlg::CMainDlg(CWnd* parent)
     : CMainDlgBase(res::eaw::kMainDialog, res::eaw::kAboutDialog, res::eaw::LoadString, parent) {}
@@ -69,7 +69,7 @@ void CMainDlg::StoreEra() {
 }
 
 void CMainDlg::ResetOptions() {
-    CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_LATE, IDC_ERA_LATE);
-    m_enhancedShiplist = 0;
-    m_forceEraCreated = 0;
+    CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_LATE, IDC_ERA_EARLY + kResetEra);
+    m_enhancedShiplist = kResetEnhancedShiplist ? 1 : 0;
+    m_forceEraCreated = kResetForceEraCreated ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // The OP main dialog's options and eras: how the initial display shows them, how OK
 // stores them and what Reset Defaults puts in their place.
 #include "dialogs/op/main_dlg.h"
+#include "dialogs/op/option_defaults.h"
 #include "res/op/resource.h"
 #include "settings/mission_settings.h"
 
@@ -12,10 +13,9 @@ int CheckedOffset(const CDialog& dialog, int first, int last, int none) {
     return checked == 0 ? none : checked - first;
 }
 
-constexpr int kEraUseGames = 4;
-constexpr int kLateYearsGenerate = 1;
-
 } // namespace
+
+using namespace dialogs::op;
 
 void CMainDlg::ShowOptions() {
     m_forceEraCreated = theSettings.GetForceEraCreated() ? 1 : 0;
@@ -48,12 +48,12 @@ void CMainDlg::StoreEra() {
 }
 
 void CMainDlg::ResetOptions() {
-    m_x1OddsBoost = 1;
-    m_fighterLoadouts = 1;
-    CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES, IDC_ERA_USE_GAMES);
-    CheckRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA, IDC_X1_GENERATE);
-    m_enhancedShiplist = 0;
-    m_forceEraCreated = 0;
+    m_x1OddsBoost = kResetX1OddsBoost ? 1 : 0;
+    m_fighterLoadouts = kResetFighterLoadouts ? 1 : 0;
+    CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES, IDC_ERA_EARLY + kResetEra);
+    CheckRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA, IDC_X1_NONE + kResetLateYears);
+    m_enhancedShiplist = kResetEnhancedShiplist ? 1 : 0;
+    m_forceEraCreated = kResetForceEraCreated ? 1 : 0;
 }
 
 // The shared defaults, then the hull table follows the enhanced shiplist option, now off.

@@ -1,5 +1,6 @@
 // The OP main dialog's own rules: the enabling of the hull table by the enhanced shiplist
 // option, the radio buttons, the hull odds explanation and the enhanced shiplist dialog.
+#include "dialogs/main_dlg_defaults.h"
 #include "dialogs/main_dlg_rows.h"
 #include "dialogs/op/enhanced_shiplist_dlg.h"
 #include "dialogs/op/main_dlg.h"
@@ -32,7 +33,8 @@ void CMainDlg::OnEnhancedShiplistCheck() {
     for (const HullRow& hull : kHullRows) {
         auto* checkbox = static_cast<CButton*>(GetDlgItem(hull.checkbox));
         checkbox->EnableWindow(!enhanced);
-        GetDlgItem(hull.oddsField)->EnableWindow(!enhanced && checkbox->GetCheck() == BST_CHECKED);
+        GetDlgItem(hull.oddsField)
+            ->EnableWindow(HullOddsAvailable(checkbox->GetCheck() == BST_CHECKED, !enhanced));
     }
 }
 

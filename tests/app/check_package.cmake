@@ -88,11 +88,9 @@ if(NOT latest MATCHES "^quellmark \\(${VERSION}\\) ")
     message(FATAL_ERROR "the changelog's latest entry is not ${VERSION}: ${latest}")
 endif()
 
-# lintian: no error, no warning. Until the programs have manual pages, their lack is the
-# one warning let through.
+# lintian: no error, no warning.
 find_program(LINTIAN lintian REQUIRED)
-execute_process(COMMAND ${LINTIAN} --display-info --fail-on error,warning
-                        --suppress-tags no-manual-page ${packages}
+execute_process(COMMAND ${LINTIAN} --display-info --fail-on error,warning ${packages}
                 RESULT_VARIABLE result OUTPUT_VARIABLE lintian ERROR_VARIABLE lintian_errors)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "lintian: ${result}\n${lintian}${lintian_errors}")

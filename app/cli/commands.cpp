@@ -1,0 +1,171 @@
+#include "app/cli/commands.h"
+
+#include "app/cli/setting_rows.h"
+#include "dialogs/main_dlg_defaults.h"
+#include "dialogs/messages.h"
+#include "editions/hull_classes.h"
+#include "editions/hull_odds.h"
+
+#include <cstdio>
+
+namespace cli {
+namespace {
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += (i > 0 ? "," : "") + items[i];
+    }
+    return text;
+}
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string JsonValue(const Shown& shown) {
+    const bool numbers = shown.kind == Shown::Kind::Number || shown.kind == Shown::Kind::Numbers;
+    std::string items;
+    for (std::size_t i = 0; i < shown.items.size(); ++i) {
+        items += (i > 0 ? ", " : "") + (numbers ? shown.items[i] : JsonString(shown.items[i]));
+    }
+    const bool list = shown.kind == Shown::Kind::Numbers || shown.kind == Shown::Kind::Names;
+    return list ? "[" + items + "]" : items;
+}
+
+// The monster's race bit in this edition.
+int MonsterBit() {
+    for (const edition::RaceBit& race : edition::theEdition.races) {
+        if (race.race == edition::Race::Monster) {
+            return race.bit;
+        }
+    }
+    return -1;
+}
+
+bool HasRaceInUse(const CMissionSettings& settings) {
+    for (const edition::RaceBit& race : edition::theEdition.races) {
+        if (settings.IsRaceSet(race.bit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the controls' rules say of the changes from `before` to `after`: a value can only
+// change in a control that takes input in the window the changes leave.
+void CheckControls(const CMissionSettings& before, const CMissionSettings& after,
+                   std::vector<std::string>& refusals) {
+    const bool tableInUse = HullTableInUse(after);
+    for (const edition::HullClass& hull : edition::kHullClasses) {
+        if (!tableInUse && before.IsHullSet(hull.bit) != after.IsHullSet(hull.bit)) {
+            refusals.push_back(
+                "hull: the hull classes cannot change while the Enhanced Shiplist option is on");
+            break;
+        }
+    }
+    for (const edition::HullClass& hull : edition::kHullClasses) {
+        if (before.GetHullOdds(hull.oddsIndex) != after.GetHullOdds(hull.oddsIndex) &&
+            !dialogs::HullOddsAvailable(after.IsHullSet(hull.bit), tableInUse)) {
+            refusals.push_back(std::string("the odds of ") + hull.name +
+                               (tableInUse ? " cannot change while it is not in hull"
+                                           : " cannot change while the Enhanced Shiplist "
+                                             "option is on"));
+        }
+    }
+    const int monster = edition::kMonsterOddsIndex;
+    if (before.GetHullOdds(monster) != after.GetHullOdds(monster) &&
+        !dialogs::MonsterOddsAvailable(after.IsRaceSet(MonsterBit()), after.GetType() != 0)) {
+        refusals.push_back("the monster's odds change only in the Mixed mode with the Monster "
+                           "among its races (type=Mixed, srace)");
+    }
+    CheckEditionRules(before, after, refusals);
+    if (!HasRaceInUse(after)) {
+        refusals.push_back(std::string(dialogs::kNoRaceText) + " (" +
+                           (after.GetType() != 0 ? "srace" : "rrace") + ")");
+    }
+}
+
+} // namespace
+
+bool EnhancedKeysDiffer(const CMissionSettings& before, const CMissionSettings& after) {
+    for (const SettingRow& row : SettingRows()) {
+        if (row.enhanced && row.show(before).items != row.show(after).items) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ShowText(const CMissionSettings& settings) {
+    std::string text;
+    for (const SettingRow& row : SettingRows()) {
+        text += std::string(row.key) + "=" + Joined(row.show(settings).items) + "\n";
+    }
+    return text;
+}
+
+std::string ShowJson(const CMissionSettings& settings) {
+    std::string text = "{";
+    const auto rows = SettingRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        text += std::string(i > 0 ? "," : "") + "\n  " + JsonString(rows[i].key) + ": " +
+                JsonValue(rows[i].show(settings));
+    }
+    return text + "\n}\n";
+}
+
+void ResetDefaults(CMissionSettings& settings) {
+    settings.SetMultiplier(dialogs::kResetMultiplier);
+    settings.SetUIType(dialogs::kResetAiIntelligence);
+    settings.SetType(dialogs::kResetType);
+    settings.ClearRaces();
+    for (const edition::RaceBit& race : edition::theEdition.races) {
+        if (race.chosenByDefault) {
+            settings.SetRace(race.bit);
+        }
+    }
+    settings.ClearHulls();
+    for (const edition::HullClass& hull : edition::kHullClasses) {
+        settings.SetHull(hull.bit);
+        settings.SetHullOdds(hull.oddsIndex, edition::kDefaultHullOdds[hull.oddsIndex]);
+    }
+    settings.SetHullOdds(edition::kMonsterOddsIndex,
+                         edition::kDefaultHullOdds[edition::kMonsterOddsIndex]);
+    ResetEditionOptions(settings);
+}
+
+bool ApplyRequest(const Request& request, CMissionSettings& settings,
+                  std::vector<std::string>& refusals) {
+    if (request.reset) {
+        ResetDefaults(settings);
+    }
+    const CMissionSettings before = settings;
+    for (const SettingChange& change : request.changes) {
+        const SettingRow* row = FindSetting(change.key);
+        std::string reason;
+        if (row != nullptr && !row->set(settings, change.value, reason)) {
+            refusals.push_back(std::string(row->key) + "=" + change.value + ": " + reason);
+        }
+    }
+    if (refusals.empty()) {
+        CheckControls(before, settings, refusals);
+    }
+    return refusals.empty();
+}
+
+} // namespace cli

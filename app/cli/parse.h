@@ -1,0 +1,38 @@
+// The command line read into what it asks for, as GNU programs read theirs: long options,
+// each also as an unambiguous beginning of its name, an argument after "=" or as the next
+// word. Nothing is done here.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+struct SettingChange {
+    std::string key; // as typed: a key of the settings table, in any case
+    std::string value;
+};
+
+struct Request {
+    bool help = false;
+    bool version = false;
+    bool listPrefixes = false;
+    bool show = false;
+    bool json = false;
+    bool reset = false;
+    std::optional<std::string> prefix;
+    std::vector<SettingChange> changes; // in the order given
+};
+
+struct Parsed {
+    std::optional<Request> request; // nothing when the command line is wrong
+    std::string error;              // then what is wrong, in a few words
+};
+
+// The arguments after the program's name.
+Parsed Parse(std::span<const std::string_view> arguments);
+
+} // namespace cli

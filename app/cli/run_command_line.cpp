@@ -1,0 +1,162 @@
+#include "app/cli/run_command_line.h"
+
+#include "app/cli/commands.h"
+#include "app/cli/options.h"
+#include "app/cli/setting_rows.h"
+#include "app/wine_prefix_choice.h"
+#include "dialogs/messages.h"
+#include "platform/win32.h"
+#include "res/project_version.h"
+#include "settings/mission_settings.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+namespace cli {
+namespace {
+
+// This machine's words for the Win32 error a failed load or save left: its C library's text
+// for the errno value the error stands for.
+std::string Reason(DWORD code) {
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return std::strerror(ENOENT);
+    case ERROR_ACCESS_DENIED:
+        return std::strerror(EACCES);
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return std::strerror(EMFILE);
+    case ERROR_NOT_ENOUGH_MEMORY:
+        return std::strerror(ENOMEM);
+    case ERROR_SHARING_VIOLATION:
+        return std::strerror(EBUSY);
+    case ERROR_DISK_FULL:
+        return std::strerror(ENOSPC);
+    case ERROR_FILENAME_EXCED_RANGE:
+        return std::strerror(ENAMETOOLONG);
+    default:
+        return "";
+    }
+}
+
+// The dialog's message, with this machine's reason after its first line.
+std::string Failure(std::string message) {
+    const std::string reason = Reason(GetLastError());
+    if (!reason.empty()) {
+        message.insert(std::min(message.find('\n'), message.size()), " (" + reason + ")");
+    }
+    return message;
+}
+
+std::string ListText(const app::GamePrefixes& prefixes) {
+    std::string text;
+    for (const platform::FoundPrefix& prefix : prefixes.found) {
+        text += prefix.path + (prefix.path == prefixes.remembered ? "\t(remembered)" : "") + "\n";
+    }
+    return text;
+}
+
+// The keys of both dialogs, as each reads them when it opens.
+bool LoadAll() {
+    return theSettings.Load() && LoadExtraKeys(theSettings);
+}
+
+int RunSettings(std::string_view program, const Request& request, Printed& printed) {
+    const std::string name(program);
+    switch (
+        app::SettleWinePrefixWithoutAsking(app::ThisProgramsSearch(), app::ThisProgramsGame())) {
+    case app::PrefixStart::Cancelled:
+        printed.err += name + ": several Wine prefixes hold the game and none was chosen: " +
+                       "choose one with --prefix (--list-prefixes lists them)\n";
+        return 1;
+    case app::PrefixStart::Settled:
+    case app::PrefixStart::NotFound: // the read error says where the program looked
+        break;
+    }
+    if (!LoadAll()) {
+        printed.err += name + ": " + Failure(dialogs::ErrorReadingMessage(GetLastError())) + "\n";
+        return 1;
+    }
+    if (request.reset || !request.changes.empty()) {
+        CMissionSettings edited = theSettings;
+        std::vector<std::string> refusals;
+        if (!ApplyRequest(request, edited, refusals)) {
+            for (const std::string& refusal : refusals) {
+                printed.err += name + ": " + refusal + "\n";
+            }
+            printed.err += name + ": nothing was saved\n";
+            return 1;
+        }
+        // The main dialog's OK, then the enhanced shiplist dialog's when its keys changed.
+        const bool enhanced = EnhancedKeysDiffer(theSettings, edited);
+        theSettings = edited;
+        if (!theSettings.Save() || (enhanced && !SaveExtraKeys(theSettings))) {
+            printed.err +=
+                name + ": " + Failure(dialogs::ErrorSavingMessage(GetLastError())) + "\n";
+            return 1;
+        }
+        // What is shown is what the files now hold.
+        if (request.show && !LoadAll()) {
+            printed.err +=
+                name + ": " + Failure(dialogs::ErrorReadingMessage(GetLastError())) + "\n";
+            return 1;
+        }
+    }
+    if (request.show) {
+        printed.out += request.json ? ShowJson(theSettings) : ShowText(theSettings);
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> RunCommandLine(std::string_view program,
+                                  std::span<const std::string_view> arguments, Printed& printed) {
+    if (arguments.empty()) {
+        return std::nullopt;
+    }
+    const std::string name(program);
+    const Parsed parsed = Parse(arguments);
+    if (!parsed.request) {
+        printed.err += name + ": " + parsed.error + " (see '" + name + " --help')\n";
+        return 2;
+    }
+    const Request& request = *parsed.request;
+    if (request.help) {
+        printed.out += HelpText(program);
+        return 0;
+    }
+    if (request.version) {
+        printed.out += name + " " + res::kVersionLong + "\n";
+        return 0;
+    }
+    if (request.prefix) {
+        // As WINEPREFIX, which it overrides; a relative folder is taken from here.
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::absolute(*request.prefix, error);
+        ::setenv("WINEPREFIX", (error ? *request.prefix : folder.string()).c_str(), 1);
+    }
+    if (request.listPrefixes) {
+        const app::GamePrefixes prefixes =
+            app::FindGamePrefixes(app::ThisProgramsSearch(), app::ThisProgramsGame());
+        if (prefixes.found.empty()) {
+            printed.err += name + ": no Wine prefix holds the game.\n\n" + prefixes.whereSought;
+            if (!printed.err.ends_with('\n')) {
+                printed.err += '\n';
+            }
+            return 1;
+        }
+        printed.out += ListText(prefixes);
+        return 0;
+    }
+    if (!request.show && !request.reset && request.changes.empty()) {
+        return std::nullopt;
+    }
+    return RunSettings(program, request, printed);
+}
+
+} // namespace cli

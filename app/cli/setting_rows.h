@@ -1,0 +1,109 @@
+// The settings the command line names: each by its key in scripts.ini or sfc.ini, with how
+// its value is shown (as the main dialog shows it) and how a typed value is checked and
+// stored in the settings record. Each program has its edition's rows; the rows both
+// editions share are here.
+#pragma once
+
+#include "settings/mission_settings.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+// A value as shown: a number, a name, or a list of either.
+struct Shown {
+    enum class Kind { Number, Name, Numbers, Names };
+    Kind kind;
+    std::vector<std::string> items;
+};
+
+struct SettingRow {
+    const char* key;
+    const char* about; // its values, in a sentence, for the help and the manual page
+    // The names its value may hold, for the completion (none for numbers).
+    std::vector<std::string> (*names)();
+    Shown (*show)(const CMissionSettings& settings);
+    // Stores `text` in `settings`; false, with the reason and `settings` unchanged, when the
+    // dialog could not have stored it.
+    bool (*set)(CMissionSettings& settings, std::string_view text, std::string& reason);
+    // Kept by the enhanced shiplist dialog: loaded and saved with the enhanced keys.
+    bool enhanced = false;
+};
+
+// The program's settings, in the order --show prints them.
+std::span<const SettingRow> SettingRows();
+
+// The row of a key, matched without regard to case; nullptr when there is none.
+const SettingRow* FindSetting(std::string_view key);
+
+// What Reset Defaults stores for the edition's own options and era.
+void ResetEditionOptions(CMissionSettings& settings);
+
+// A race of the edition by name.
+std::string_view RaceNameOf(edition::Race race);
+
+// The keys of the edition's second dialog (the enhanced shiplist's), that has them, loaded and
+// saved as that dialog does; an edition without them has nothing to do.
+bool LoadExtraKeys(CMissionSettings& settings);
+bool SaveExtraKeys(CMissionSettings& settings);
+
+// What the edition's own controls say of the changes from `before` to `after`: a line for
+// each value changed where the window would not let it change.
+void CheckEditionRules(const CMissionSettings& before, const CMissionSettings& after,
+                       std::vector<std::string>& refusals);
+
+// Whether the hull table is in use, so that its classes and odds can be changed (the OP
+// dialog gives it up to the enhanced shiplist settings).
+bool HullTableInUse(const CMissionSettings& settings);
+
+// The rows both editions share.
+Shown ShowMultiplier(const CMissionSettings& settings);
+bool SetMultiplier(CMissionSettings& settings, std::string_view text, std::string& reason);
+std::vector<std::string> AiLevelNames();
+Shown ShowAiLevel(const CMissionSettings& settings);
+bool SetAiLevel(CMissionSettings& settings, std::string_view text, std::string& reason);
+std::vector<std::string> RaceModeNames();
+Shown ShowRaceMode(const CMissionSettings& settings);
+bool SetRaceMode(CMissionSettings& settings, std::string_view text, std::string& reason);
+std::vector<std::string> RaceNames();
+Shown ShowSingleRaces(const CMissionSettings& settings);
+bool SetSingleRaces(CMissionSettings& settings, std::string_view text, std::string& reason);
+Shown ShowMixedRaces(const CMissionSettings& settings);
+bool SetMixedRaces(CMissionSettings& settings, std::string_view text, std::string& reason);
+std::vector<std::string> HullNames();
+Shown ShowHulls(const CMissionSettings& settings);
+bool SetHulls(CMissionSettings& settings, std::string_view text, std::string& reason);
+Shown ShowOddsA(const CMissionSettings& settings);
+bool SetOddsA(CMissionSettings& settings, std::string_view text, std::string& reason);
+Shown ShowOddsB(const CMissionSettings& settings);
+bool SetOddsB(CMissionSettings& settings, std::string_view text, std::string& reason);
+Shown ShowOddsC(const CMissionSettings& settings);
+bool SetOddsC(CMissionSettings& settings, std::string_view text, std::string& reason);
+
+inline constexpr SettingRow kMultiplierRow = {
+    "multiplier", "the difficulty multiplier, 0.5 to 3 in steps of 0.01", nullptr, &ShowMultiplier,
+    &SetMultiplier};
+inline constexpr SettingRow kAiLevelRow = {"UIType", "the AI level", &AiLevelNames, &ShowAiLevel,
+                                           &SetAiLevel};
+inline constexpr SettingRow kRaceModeRow = {"type", "the race mode", &RaceModeNames, &ShowRaceMode,
+                                            &SetRaceMode};
+inline constexpr SettingRow kSingleRacesRow = {"rrace", "the races of the Single mode", &RaceNames,
+                                               &ShowSingleRaces, &SetSingleRaces};
+inline constexpr SettingRow kMixedRacesRow = {"srace", "the races of the Mixed mode", &RaceNames,
+                                              &ShowMixedRaces, &SetMixedRaces};
+inline constexpr SettingRow kHullsRow = {"hull", "the hull classes in use", &HullNames, &ShowHulls,
+                                         &SetHulls};
+inline constexpr SettingRow kOddsARow = {
+    "hullpercentA", "the odds of Frigate, Destroyer, War Destroyer and Light Cruiser", nullptr,
+    &ShowOddsA, &SetOddsA};
+inline constexpr SettingRow kOddsBRow = {
+    "hullpercentB", "the odds of Heavy Cruiser, New Heavy Cruiser, Heavy Battlecruiser and Carrier",
+    nullptr, &ShowOddsB, &SetOddsB};
+inline constexpr SettingRow kOddsCRow = {"hullpercentC",
+                                         "the odds of Dreadnought, Battleship and the monster",
+                                         nullptr, &ShowOddsC, &SetOddsC};
+
+} // namespace cli

@@ -1,0 +1,236 @@
+// The settings both editions have: the multiplier, the AI level, the race mode and its two
+// race sets, the hull classes and their odds.
+#include "app/cli/setting_rows.h"
+#include "app/cli/value_text.h"
+#include "dialogs/slider_mapping.h"
+#include "editions/hull_classes.h"
+#include "ui/data_exchange.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+
+namespace cli {
+namespace {
+
+// The texts of the dialog's lists: the AI levels by index, the race modes by type.
+const std::vector<std::string> kAiLevels = {"Captain", "Commodore", "Admiral"};
+const std::vector<std::string> kRaceModes = {"Single", "Mixed"};
+
+Shown Name(std::string name) {
+    return {Shown::Kind::Name, {std::move(name)}};
+}
+
+// Runs `change` on the race set of `type`'s mode, then gives the record its type back.
+template <class Change> void OnRaceSet(CMissionSettings& settings, int type, Change change) {
+    const std::int32_t kept = settings.GetTypeWord();
+    settings.SetType(type);
+    change();
+    settings.SetType(kept);
+}
+
+Shown ShowRaces(const CMissionSettings& settings, int type) {
+    CMissionSettings copy = settings;
+    copy.SetType(type);
+    Shown shown{Shown::Kind::Names, {}};
+    for (const edition::RaceBit& race : edition::theEdition.races) {
+        if (copy.IsRaceSet(race.bit)) {
+            shown.items.emplace_back(RaceNameOf(race.race));
+        }
+    }
+    return shown;
+}
+
+// The dialog keeps only the races it has checkboxes for: the set becomes exactly these.
+bool SetRaces(CMissionSettings& settings, int type, std::string_view text, std::string& reason) {
+    const std::vector<std::string> names = RaceNames();
+    std::vector<int> bits;
+    for (std::string_view item : ListItems(text)) {
+        const std::optional<std::size_t> index = NameIndex(names, item, "race", reason);
+        if (!index) {
+            return false;
+        }
+        bits.push_back(edition::theEdition.races[*index].bit);
+    }
+    OnRaceSet(settings, type, [&] {
+        settings.ClearRaces();
+        for (int bit : bits) {
+            settings.SetRace(bit);
+        }
+    });
+    return true;
+}
+
+// The odds of `count` indexes from `first` on, as the odds fields show them.
+Shown ShowOdds(const CMissionSettings& settings, int first, int count) {
+    Shown shown{Shown::Kind::Numbers, {}};
+    for (int i = first; i < first + count; ++i) {
+        shown.items.push_back(std::to_string(settings.GetHullOdds(i)));
+    }
+    return shown;
+}
+
+bool SetOdds(CMissionSettings& settings, int first, int count, std::string_view text,
+             std::string& reason) {
+    const auto odds = PercentList(text, static_cast<std::size_t>(count), reason);
+    if (odds) {
+        for (int i = 0; i < count; ++i) {
+            settings.SetHullOdds(first + i, (*odds)[static_cast<std::size_t>(i)]);
+        }
+    }
+    return odds.has_value();
+}
+
+} // namespace
+
+Shown ShowMultiplier(const CMissionSettings& settings) {
+    return {Shown::Kind::Number,
+            {FloatFieldText(dialogs::ShownMultiplier(settings.GetMultiplier()))}};
+}
+
+// Only the slider sets the multiplier: a number it can reach, stored as the slider makes it.
+bool SetMultiplier(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    double number = 0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
+    const bool whole = ec == std::errc() && end == text.data() + text.size() && !text.empty() &&
+                       (text.front() == '-' || text.front() == '.' ||
+                        (text.front() >= '0' && text.front() <= '9'));
+    const std::optional<int> position =
+        whole ? dialogs::ExactPositionOf(number) : std::optional<int>();
+    if (!position) {
+        reason = "the multiplier is a number from " + FloatFieldText(dialogs::kMultiplierMin) +
+                 " to " + FloatFieldText(dialogs::kMultiplierMax) + " in steps of " +
+                 FloatFieldText(dialogs::kLineStep) + ", not \"" + std::string(text) + "\"";
+        return false;
+    }
+    settings.SetMultiplier(dialogs::MultiplierAt(*position));
+    return true;
+}
+
+std::vector<std::string> AiLevelNames() {
+    return kAiLevels;
+}
+
+// A stored level the list does not hold selects nothing: it shows as an empty name.
+Shown ShowAiLevel(const CMissionSettings& settings) {
+    const std::int32_t level = settings.GetUIType();
+    return Name(level >= 0 && static_cast<std::size_t>(level) < kAiLevels.size()
+                    ? kAiLevels[static_cast<std::size_t>(level)]
+                    : "");
+}
+
+bool SetAiLevel(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    const std::optional<std::size_t> index = NameIndex(kAiLevels, text, "AI level", reason);
+    if (index) {
+        settings.SetUIType(static_cast<std::int32_t>(*index));
+    }
+    return index.has_value();
+}
+
+std::vector<std::string> RaceModeNames() {
+    return kRaceModes;
+}
+
+Shown ShowRaceMode(const CMissionSettings& settings) {
+    return Name(kRaceModes[settings.GetType() != 0 ? 1 : 0]);
+}
+
+bool SetRaceMode(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    const std::optional<std::size_t> index = NameIndex(kRaceModes, text, "race mode", reason);
+    if (index) {
+        settings.SetType(static_cast<std::int32_t>(*index));
+    }
+    return index.has_value();
+}
+
+std::vector<std::string> RaceNames() {
+    std::vector<std::string> names;
+    for (const edition::RaceBit& race : edition::theEdition.races) {
+        names.emplace_back(RaceNameOf(race.race));
+    }
+    return names;
+}
+
+Shown ShowSingleRaces(const CMissionSettings& settings) {
+    return ShowRaces(settings, 0);
+}
+
+bool SetSingleRaces(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    return SetRaces(settings, 0, text, reason);
+}
+
+Shown ShowMixedRaces(const CMissionSettings& settings) {
+    return ShowRaces(settings, 1);
+}
+
+bool SetMixedRaces(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    return SetRaces(settings, 1, text, reason);
+}
+
+std::vector<std::string> HullNames() {
+    std::vector<std::string> names;
+    for (const edition::HullClass& hull : edition::kHullClasses) {
+        names.emplace_back(hull.name);
+    }
+    return names;
+}
+
+Shown ShowHulls(const CMissionSettings& settings) {
+    Shown shown{Shown::Kind::Names, {}};
+    for (const edition::HullClass& hull : edition::kHullClasses) {
+        if (settings.IsHullSet(hull.bit)) {
+            shown.items.emplace_back(hull.name);
+        }
+    }
+    return shown;
+}
+
+// As OK stores the checkboxes: exactly the classes named.
+bool SetHulls(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    const std::vector<std::string> names = HullNames();
+    std::vector<int> bits;
+    for (std::string_view item : ListItems(text)) {
+        const std::optional<std::size_t> index = NameIndex(names, item, "hull class", reason);
+        if (!index) {
+            return false;
+        }
+        bits.push_back(edition::kHullClasses[*index].bit);
+    }
+    settings.ClearHulls();
+    for (int bit : bits) {
+        settings.SetHull(bit);
+    }
+    return true;
+}
+
+Shown ShowOddsA(const CMissionSettings& settings) {
+    return ShowOdds(settings, 0, 4);
+}
+bool SetOddsA(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    return SetOdds(settings, 0, 4, text, reason);
+}
+Shown ShowOddsB(const CMissionSettings& settings) {
+    return ShowOdds(settings, 4, 4);
+}
+bool SetOddsB(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    return SetOdds(settings, 4, 4, text, reason);
+}
+// Index 11 belongs to nothing: the file always gets 0 for it.
+Shown ShowOddsC(const CMissionSettings& settings) {
+    return ShowOdds(settings, 8, 3);
+}
+bool SetOddsC(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    return SetOdds(settings, 8, 3, text, reason);
+}
+
+const SettingRow* FindSetting(std::string_view key) {
+    for (const SettingRow& row : SettingRows()) {
+        if (SameKey(row.key, key)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace cli

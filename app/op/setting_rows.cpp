@@ -1,0 +1,121 @@
+// QuellmarkOP's settings on the command line: both editions' rows, then the era, the late
+// years and the four mod-support options.
+#include "app/cli/edition_rows.h"
+#include "app/op/enhanced_rows.h"
+#include "dialogs/main_dlg_defaults.h"
+#include "dialogs/op/enhanced_shiplist_rows.h"
+#include "dialogs/op/option_defaults.h"
+#include "editions/op.h"
+
+namespace cli {
+namespace {
+
+using dialogs::op::kEraUseGames;
+using dialogs::op::kLateYearsGenerate;
+
+// The radio buttons' captions, by the value each stands for.
+const std::vector<std::string> kEras = {"Early", "Middle", "Late", "Advanced", "Use Game's"};
+const std::vector<std::string> kLateYears = {"None", "Generate", "Late Era", "Advanced Era"};
+
+constexpr OptionFlag kFlags[] = {
+    {"X1 Odds Boost", &CMissionSettings::GetX1OddsBoost, &CMissionSettings::SetX1OddsBoost},
+    {"Fighter Loadouts", &CMissionSettings::GetFighterLoadouts,
+     &CMissionSettings::SetFighterLoadouts},
+    {"Enhanced Shiplist", &CMissionSettings::GetEnhancedShiplist,
+     &CMissionSettings::SetEnhancedShiplist},
+    {"Force Era Created", &CMissionSettings::GetForceEraCreated,
+     &CMissionSettings::SetForceEraCreated},
+};
+
+std::vector<std::string> EraNames() {
+    return kEras;
+}
+// Eras 0 to 3 have their buttons; every other value shows as "Use Game's".
+Shown ShowEra(const CMissionSettings& settings) {
+    const std::int32_t era = settings.GetEra();
+    return ShownName(kEras, era >= 0 && era <= 3 ? era : kEraUseGames);
+}
+bool SetEra(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    return SetByName(kEras, "era", text, reason, [&](int i) { settings.SetEra(i); });
+}
+
+std::vector<std::string> LateYearsNames() {
+    return kLateYears;
+}
+// 0, 2 and 3 have their buttons; every other value shows as "Generate".
+Shown ShowLateYears(const CMissionSettings& settings) {
+    const std::int32_t years = settings.GetX1EraSettings();
+    return ShownName(kLateYears,
+                     years == 0 || years == 2 || years == 3 ? years : kLateYearsGenerate);
+}
+bool SetLateYears(CMissionSettings& settings, std::string_view text, std::string& reason) {
+    return SetByName(kLateYears, "late years treatment", text, reason,
+                     [&](int i) { settings.SetX1EraSettings(i); });
+}
+
+constexpr std::array<SettingRow, 3> kOwnRows = {{
+    {"era", "the era of the enemy fleet", &EraNames, &ShowEra, &SetEra},
+    {"X1EraSettings", "what becomes of the ships of the late years", &LateYearsNames,
+     &ShowLateYears, &SetLateYears},
+    FlagRow<kFlags>::Row("the mod-support options that are on"),
+}};
+constexpr auto kRows = WithSharedRows(Concat(kOwnRows, op::kEnhancedRows));
+
+} // namespace
+
+std::span<const SettingRow> SettingRows() {
+    return kRows;
+}
+
+void ResetEditionOptions(CMissionSettings& settings) {
+    using namespace dialogs::op;
+    settings.SetX1OddsBoost(kResetX1OddsBoost);
+    settings.SetFighterLoadouts(kResetFighterLoadouts);
+    settings.SetEra(kResetEra);
+    settings.SetX1EraSettings(kResetLateYears);
+    settings.SetEnhancedShiplist(kResetEnhancedShiplist);
+    settings.SetForceEraCreated(kResetForceEraCreated);
+}
+
+std::string_view RaceNameOf(edition::Race race) {
+    for (const edition::RaceName& own : edition::op::kOwnRaceNames) {
+        if (own.race == race) {
+            return own.name;
+        }
+    }
+    return edition::SharedRaceName(race);
+}
+
+bool LoadExtraKeys(CMissionSettings& settings) {
+    return settings.LoadEnhanced();
+}
+
+bool SaveExtraKeys(CMissionSettings& settings) {
+    return settings.SaveEnhanced();
+}
+
+// The enhanced shiplist dialog opens only with its option on, and each class's odds field
+// takes input while the class is ticked.
+void CheckEditionRules(const CMissionSettings& before, const CMissionSettings& after,
+                       std::vector<std::string>& refusals) {
+    for (const SettingRow& row : op::kEnhancedRows) {
+        if (!after.GetEnhancedShiplist() && row.show(before).items != row.show(after).items) {
+            refusals.push_back(std::string(row.key) +
+                               ": the enhanced shiplist settings change only while the Enhanced "
+                               "Shiplist option is on (ModSupport)");
+        }
+    }
+    for (const dialogs::op::EnhancedHullRow& hull : dialogs::op::kEnhancedHullRows) {
+        if (before.GetEnhHullOdds(hull.oddsIndex) != after.GetEnhHullOdds(hull.oddsIndex) &&
+            !dialogs::HullOddsAvailable(after.IsEnhHullSet(hull.bit), true)) {
+            refusals.push_back(std::string("the odds of ") + hull.label +
+                               " cannot change while it is not in EnhHull");
+        }
+    }
+}
+
+bool HullTableInUse(const CMissionSettings& settings) {
+    return !settings.GetEnhancedShiplist();
+}
+
+} // namespace cli

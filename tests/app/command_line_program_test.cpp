@@ -1,0 +1,224 @@
+// Each program started with arguments, as a launcher's script or a terminal starts it: no
+// display needed, what it prints on which stream, --json read back by a JSON reader, the
+// prefix given with --prefix over WINEPREFIX, and the prefixes --list-prefixes finds.
+#include "app/demo_prefix.h"
+#include "run_program.h"
+#include "tests/support/program_facts.h"
+#include "tests/support/temp_dir.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qmtest {
+namespace {
+
+constexpr const ProgramFacts& kFacts = QM_PROGRAM_FACTS;
+
+// A Wine prefix below `root` as Wine lays it out, the game registered in it at C:\Games\G,
+// with a scripts.ini of a few keys.
+void LayOutPrefix(const std::filesystem::path& root) {
+    std::filesystem::create_directories(root / "drive_c/Games/G/Assets/Scripts");
+    std::filesystem::create_directories(root / "dosdevices");
+    std::filesystem::create_directory_symlink("../drive_c", root / "dosdevices/c:");
+    std::string key;
+    for (const char* c = kFacts.registryKey; *c != '\0'; ++c) {
+        key += *c == '\\' ? std::string("\\\\") : std::string(1, *c);
+    }
+    WriteBytes(root / "system.reg", "WINE REGISTRY Version 2\n\n[" + key + "] 1734220800\n\"" +
+                                        kFacts.registryValue + "\"=\"C:\\\\Games\\\\G\"\n");
+    WriteBytes(root / "drive_c/Games/G/Assets/Scripts/scripts.ini",
+               "[Mul_Vantora]\r\nmultiplier=1.25\r\ntype=1\r\nsrace=3\r\nera=1\r\n");
+    WriteBytes(root / "drive_c/Games/G/sfc.ini", "[UI]\r\nUIType=0\r\n");
+}
+
+class ProgramCommandLineTest : public ::testing::Test {
+protected:
+    // No display: neither DISPLAY nor WAYLAND_DISPLAY is set.
+    ProgramRun run(const std::vector<std::string>& arguments,
+                   const std::string& winePrefix = "") const {
+        std::vector<std::string> environment = {"HOME=" + home().string(), "PATH=/usr/bin:/bin"};
+        if (!winePrefix.empty()) {
+            environment.push_back("WINEPREFIX=" + winePrefix);
+        }
+        return RunProgram(QM_PROGRAM, arguments, environment);
+    }
+    std::filesystem::path home() const { return dir.path() / "home"; }
+    std::filesystem::path scriptsIni(const std::filesystem::path& prefix) const {
+        return prefix / "drive_c/Games/G/Assets/Scripts/scripts.ini";
+    }
+
+    TempDir dir;
+};
+
+TEST_F(ProgramCommandLineTest, CommandsNeedNoDisplayAndPrintOnTheirStreams) {
+    const std::filesystem::path prefix = dir.path() / "prefix";
+    LayOutPrefix(prefix);
+    const ProgramRun shown = run({"--show"}, prefix.string());
+    EXPECT_EQ(shown.exitCode, 0) << shown.standardError;
+    EXPECT_EQ(shown.standardOutput.rfind("multiplier=1.25\nUIType=Captain\ntype=Mixed\n", 0), 0u)
+        << shown.standardOutput;
+    EXPECT_EQ(shown.standardError, "");
+
+    const ProgramRun wrong = run({"--shoe"}, prefix.string());
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.standardOutput, "");
+    EXPECT_NE(wrong.standardError.find("--shoe"), std::string::npos);
+
+    const ProgramRun help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.standardOutput.rfind("Usage: " + std::string(kFacts.internalName), 0), 0u);
+}
+
+// The JSON a script reads: every setting by its key, numbers as numbers, lists as arrays.
+TEST_F(ProgramCommandLineTest, JsonIsReadBackByAJsonReader) {
+    const std::filesystem::path prefix = dir.path() / "prefix";
+    LayOutPrefix(prefix);
+    const ProgramRun shown =
+        run({"--set", "hullpercentA=1,2,3,4", "--show", "--json"}, prefix.string());
+    ASSERT_EQ(shown.exitCode, 0) << shown.standardError;
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(shown.standardOutput), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << shown.standardOutput;
+    const QJsonObject settings = document.object();
+    EXPECT_EQ(settings.value("multiplier").toDouble(), 1.25);
+    EXPECT_EQ(settings.value("UIType").toString(), QStringLiteral("Captain"));
+    EXPECT_EQ(settings.value("type").toString(), QStringLiteral("Mixed"));
+    EXPECT_EQ(settings.value("srace").toArray(),
+              QJsonArray({QStringLiteral("Federation"), QStringLiteral("Klingon")}));
+    EXPECT_EQ(settings.value("hullpercentA").toArray(), QJsonArray({1, 2, 3, 4}));
+    EXPECT_EQ(settings.value("era").toString(), QStringLiteral("Middle"));
+    EXPECT_TRUE(settings.value("hull").isArray());
+    EXPECT_TRUE(settings.value("ModSupport").isArray());
+    const bool op = std::string(kFacts.internalName) == "Quellmark";
+    EXPECT_EQ(settings.size(), op ? 20 : 11) << "OP has the late years and the enhanced keys";
+}
+
+// --prefix is the prefix of the run, over WINEPREFIX; a relative one is taken from the
+// working folder of the caller, which the test's is not: it is given absolute here.
+TEST_F(ProgramCommandLineTest, PrefixOverridesWinePrefixForTheRun) {
+    const std::filesystem::path with = dir.path() / "with";
+    const std::filesystem::path without = dir.path() / "without";
+    LayOutPrefix(with);
+    std::filesystem::create_directories(without);
+    const std::string before = ReadBytes(scriptsIni(with));
+
+    const ProgramRun missing = run({"--show"}, without.string());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.standardError.rfind(
+                  std::string(kFacts.internalName == std::string("Quellmark") ? "QuellmarkOP"
+                                                                              : "QuellmarkEAW") +
+                      ": Error reading from scripts.ini; code ",
+                  0),
+              0u)
+        << missing.standardError;
+
+    const ProgramRun set =
+        run({"--prefix", with.string(), "--set", "multiplier=2"}, without.string());
+    EXPECT_EQ(set.exitCode, 0) << set.standardError;
+    EXPECT_NE(ReadBytes(scriptsIni(with)), before);
+    EXPECT_NE(ReadBytes(scriptsIni(with)).find("\r\nmultiplier=2.00\r\n"), std::string::npos);
+}
+
+// Two prefixes of the home hold the game; the one chosen in the window last time is marked,
+// and the commands use it without a question.
+TEST_F(ProgramCommandLineTest, ListPrefixesMarksTheRememberedOneWhichTheCommandsUse) {
+    const std::filesystem::path wine = home() / ".wine";
+    const std::filesystem::path games = home() / "Games/sfc";
+    LayOutPrefix(wine);
+    LayOutPrefix(games);
+
+    const ProgramRun undecided = run({"--show"});
+    EXPECT_EQ(undecided.exitCode, 1);
+    EXPECT_NE(undecided.standardError.find("choose one with --prefix"), std::string::npos)
+        << undecided.standardError;
+
+    WriteBytes(home() / ".config/quellmark/wine-prefixes.ini",
+               "[" + std::string(kFacts.gameName) + "]\nPrefix=" + games.string() + "\n");
+    const ProgramRun listed = run({"--list-prefixes"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.standardError;
+    EXPECT_EQ(listed.standardOutput, games.string() + "\t(remembered)\n" + wine.string() + "\n");
+
+    const std::string wineBefore = ReadBytes(scriptsIni(wine));
+    EXPECT_EQ(run({"--set", "era=Early"}).exitCode, 0);
+    EXPECT_NE(ReadBytes(scriptsIni(games)).find("\r\nera=0\r\n"), std::string::npos);
+    EXPECT_EQ(ReadBytes(scriptsIni(wine)), wineBefore);
+}
+
+// The demo prefix the run command lays out: a set changes that value's text and no other
+// byte of either file.
+TEST_F(ProgramCommandLineTest, ASetInTheDemoPrefixChangesOnlyThatValue) {
+    const std::filesystem::path prefix = dir.path() / "demo";
+    std::string error;
+    ASSERT_TRUE(app::LayOutDemoPrefix(prefix, edition::theEdition, app::DemoValues(), false, error))
+        << error;
+    const std::filesystem::path game = prefix / "drive_c/Games" / kFacts.gameName;
+    const std::string scripts = ReadBytes(game / "Assets/Scripts/scripts.ini");
+    const std::string sfc = ReadBytes(game / "sfc.ini");
+    const std::size_t at = scripts.find("\r\nmultiplier=1.25\r\n");
+    ASSERT_NE(at, std::string::npos) << scripts;
+
+    const ProgramRun set = run({"--set", "multiplier=1.5", "--show"}, prefix.string());
+    EXPECT_EQ(set.exitCode, 0) << set.standardError;
+    EXPECT_EQ(set.standardOutput.rfind("multiplier=1.5\n", 0), 0u) << set.standardOutput;
+    std::string expected = scripts;
+    expected.replace(at, std::string("\r\nmultiplier=1.25").size(), "\r\nmultiplier=1.50");
+    EXPECT_EQ(ReadBytes(game / "Assets/Scripts/scripts.ini"), expected);
+    EXPECT_EQ(ReadBytes(game / "sfc.ini"), sfc);
+}
+
+// What each edition's window has: OP five eras, the late years and four options; EAW three
+// eras and one option, and no late years at all.
+TEST_F(ProgramCommandLineTest, EachProgramTakesTheErasAndOptionsOfItsOwnWindow) {
+    const std::filesystem::path prefix = dir.path() / "prefix";
+    LayOutPrefix(prefix);
+    const bool op = std::string(kFacts.internalName) == "Quellmark";
+    struct Case {
+        std::string set;
+        int opCode;
+        int eawCode;
+    };
+    const Case cases[] = {
+        {"era=Early", 0, 0},
+        {"era=Late", 0, 0},
+        {"era=Advanced", 0, 1},
+        {"era=Use Game's", 0, 1},
+        {"X1EraSettings=None", 0, 2},
+        {"ModSupport=Force Era Created", 0, 0},
+        {"ModSupport=Fighter Loadouts", 0, 1},
+        {"EnhRoles=Scout", 1, 2}, // OP: only with the Enhanced Shiplist option on
+    };
+    for (const Case& c : cases) {
+        const std::string before = ReadBytes(scriptsIni(prefix));
+        const ProgramRun set = run({"--set", c.set}, prefix.string());
+        EXPECT_EQ(set.exitCode, op ? c.opCode : c.eawCode) << c.set << "\n" << set.standardError;
+        if (set.exitCode != 0) {
+            EXPECT_EQ(ReadBytes(scriptsIni(prefix)), before) << c.set;
+        }
+    }
+    const ProgramRun shown = run(
+        {"--set", "era=Early", "--set", "ModSupport=Force Era Created", "--show"}, prefix.string());
+    EXPECT_NE(shown.standardOutput.find("\nera=Early\n"), std::string::npos);
+    EXPECT_NE(shown.standardOutput.find("\nModSupport=Force Era Created\n"), std::string::npos)
+        << shown.standardOutput;
+    EXPECT_NE(ReadBytes(scriptsIni(prefix)).find("\r\nera=0\r\n"), std::string::npos);
+}
+
+TEST_F(ProgramCommandLineTest, ListPrefixesWithoutAnyIsAFailureSayingWhereItLooked) {
+    std::filesystem::create_directories(home());
+    const ProgramRun listed = run({"--list-prefixes"});
+    EXPECT_EQ(listed.exitCode, 1);
+    EXPECT_EQ(listed.standardOutput, "");
+    EXPECT_NE(listed.standardError.find("~/.wine"), std::string::npos) << listed.standardError;
+}
+
+} // namespace
+} // namespace qmtest
