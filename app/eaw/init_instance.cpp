@@ -3,5 +3,5 @@
 #include "dialogs/eaw/main_dlg.h"
 
 BOOL CSettingsApp::InitInstance() {
-    return RunMainDialog<CMainDlg>();
+    return RunMainDialog<dialogs::eaw::CMainDlg>();
 }

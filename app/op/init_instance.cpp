@@ -3,5 +3,5 @@
 #include "dialogs/op/main_dlg.h"
 
 BOOL CSettingsApp::InitInstance() {
-    return RunMainDialog<CMainDlg>();
+    return RunMainDialog<dialogs::op::CMainDlg>();
 }

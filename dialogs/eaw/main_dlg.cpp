@@ -8,6 +8,10 @@
 #include "res/eaw/templates.h"
 #include "settings/mission_settings.h"
 
+namespace dialogs::eaw {
+
+using namespace res::eaw;
+
 namespace {
 
 struct ButtonBinding {
@@ -27,8 +31,6 @@ constexpr auto kRaceRows =
                        edition::eaw::kRaces);
 
 } // namespace
-
-using namespace dialogs::eaw;
 
 CMainDlg::CMainDlg(CWnd* parent)
     : CMainDlgBase(res::eaw::kMainDialog, res::eaw::kAboutDialog, res::eaw::LoadString, parent) {}
@@ -73,3 +75,5 @@ void CMainDlg::ResetOptions() {
     m_enhancedShiplist = kResetEnhancedShiplist ? 1 : 0;
     m_forceEraCreated = kResetForceEraCreated ? 1 : 0;
 }
+
+} // namespace dialogs::eaw

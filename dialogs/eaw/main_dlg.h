@@ -5,6 +5,8 @@
 
 #include "dialogs/main_dlg_base.h"
 
+namespace dialogs::eaw {
+
 class CMainDlg : public CMainDlgBase {
 public:
     explicit CMainDlg(CWnd* parent = nullptr);
@@ -20,9 +22,11 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
-    std::vector<dialogs::RaceCheck> RaceChecks() override;
+    std::vector<RaceCheck> RaceChecks() override;
     void ShowOptions() override;
     void StoreOptions() override;
     void StoreEra() override;
     void ResetOptions() override;
 };
+
+} // namespace dialogs::eaw

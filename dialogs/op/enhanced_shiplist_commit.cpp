@@ -8,7 +8,7 @@
 
 #include <string>
 
-using namespace dialogs::op;
+namespace dialogs::op {
 
 void CEnhancedShiplistDlg::OnOK() {
     // The exchange cannot fail, so OK always closes the dialog, a failed save included.
@@ -59,3 +59,5 @@ void CEnhancedShiplistDlg::OnResetDefaults() {
     }
     ShowRows(odds);
 }
+
+} // namespace dialogs::op

@@ -8,7 +8,9 @@
 
 #include <string>
 
-using namespace dialogs::op;
+namespace dialogs::op {
+
+using namespace res::op;
 
 namespace {
 
@@ -103,3 +105,5 @@ void CEnhancedShiplistDlg::OnHullCheck(int checkbox) {
         }
     }
 }
+
+} // namespace dialogs::op

@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace dialogs::op {
+
 class CEnhancedShiplistDlg : public CDialog {
 public:
     explicit CEnhancedShiplistDlg(CWnd* parent = nullptr);
@@ -26,9 +28,9 @@ public:
     void OnResetDefaults();
 
     // One per row of the hull and role tables, in their order.
-    std::array<CEdit, dialogs::op::kEnhancedHullCount> m_hullOdds;
-    std::array<int, dialogs::op::kEnhancedHullCount> m_hullChecks = {}; // 0 clear, 1 ticked
-    std::array<int, dialogs::op::kRoleCount> m_roleChecks = {};
+    std::array<CEdit, kEnhancedHullCount> m_hullOdds;
+    std::array<int, kEnhancedHullCount> m_hullChecks = {}; // 0 clear, 1 ticked
+    std::array<int, kRoleCount> m_roleChecks = {};
     // The index selected in the availability list, -1 for none.
     int m_productionAvailability = -1;
 
@@ -40,5 +42,7 @@ private:
     // Shows each hull row's check value and these odds (by row), its field enabled while it
     // is ticked, and each role's check value; then exchanges every value towards the
     // controls.
-    void ShowRows(const std::array<int, dialogs::op::kEnhancedHullCount>& odds);
+    void ShowRows(const std::array<int, kEnhancedHullCount>& odds);
 };
+
+} // namespace dialogs::op

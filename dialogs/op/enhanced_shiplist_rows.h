@@ -11,6 +11,9 @@
 
 namespace dialogs::op {
 
+// The OP dialogs name their controls by the OP program's ids.
+using namespace res::op;
+
 // A hull class of the enhanced list: its label, its checkbox and odds field, its bit in
 // the enhanced hull set, and its index in the enhanced odds (whose default Reset Defaults
 // shows: edition::kDefaultEnhancedHullOdds).

@@ -5,7 +5,9 @@
 #include "res/op/string_table.h"
 #include "res/op/templates.h"
 
-using namespace dialogs::op;
+namespace dialogs::op {
+
+using namespace res::op;
 
 namespace {
 
@@ -52,3 +54,5 @@ BOOL CMainDlg::OnCommand(int id, int code) {
     }
     return CMainDlgBase::OnCommand(id, code);
 }
+
+} // namespace dialogs::op

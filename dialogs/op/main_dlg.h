@@ -5,6 +5,8 @@
 
 #include "dialogs/main_dlg_base.h"
 
+namespace dialogs::op {
+
 class CMainDlg : public CMainDlgBase {
 public:
     explicit CMainDlg(CWnd* parent = nullptr);
@@ -50,9 +52,11 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCommand(int id, int code) override;
 
-    std::vector<dialogs::RaceCheck> RaceChecks() override;
+    std::vector<RaceCheck> RaceChecks() override;
     void ShowOptions() override;
     void StoreOptions() override;
     void StoreEra() override;
     void ResetOptions() override;
 };
+
+} // namespace dialogs::op

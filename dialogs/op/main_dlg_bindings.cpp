@@ -4,6 +4,9 @@
 #include "res/op/resource.h"
 
 namespace dialogs::op {
+
+using namespace res::op;
+
 namespace {
 
 using edition::Race;
@@ -54,8 +57,8 @@ const std::span<const ButtonBinding> kEraButtons = kEraButtonTable;
 const std::span<const ButtonBinding> kX1Buttons = kX1ButtonTable;
 const std::span<const OwnCheckBinding> kOwnChecks = kOwnCheckTable;
 
-} // namespace dialogs::op
-
-std::vector<dialogs::RaceCheck> CMainDlg::RaceChecks() {
-    return dialogs::BindRaces(*this, dialogs::op::kRaceRows);
+std::vector<RaceCheck> CMainDlg::RaceChecks() {
+    return BindRaces(*this, kRaceRows);
 }
+
+} // namespace dialogs::op

@@ -5,6 +5,10 @@
 #include "res/op/resource.h"
 #include "settings/mission_settings.h"
 
+namespace dialogs::op {
+
+using namespace res::op;
+
 namespace {
 
 // The first checked radio button of first..last as 0, 1, 2, ...; `none` when none is.
@@ -14,8 +18,6 @@ int CheckedOffset(const CDialog& dialog, int first, int last, int none) {
 }
 
 } // namespace
-
-using namespace dialogs::op;
 
 void CMainDlg::ShowOptions() {
     m_forceEraCreated = theSettings.GetForceEraCreated() ? 1 : 0;
@@ -61,3 +63,5 @@ void CMainDlg::OnResetDefaults() {
     CMainDlgBase::OnResetDefaults();
     OnEnhancedShiplistCheck();
 }
+
+} // namespace dialogs::op

@@ -6,7 +6,9 @@
 #include "dialogs/op/main_dlg.h"
 #include "res/op/resource.h"
 
-using namespace dialogs;
+namespace dialogs::op {
+
+using namespace res::op;
 
 namespace {
 
@@ -58,3 +60,5 @@ void CMainDlg::OnEnhancedShiplistOptions() {
     CEnhancedShiplistDlg enhanced;
     enhanced.DoModal();
 }
+
+} // namespace dialogs::op

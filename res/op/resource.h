@@ -1,7 +1,11 @@
-// Resource ids of QuellmarkOP beyond those both main dialogs share.
+// Resource ids of QuellmarkOP beyond those both main dialogs share. They live in the
+// edition's namespace: the other program gives some of these names other numbers, and
+// whatever links both editions must see two names.
 #pragma once
 
 #include "res/main_dialog_ids.h"
+
+namespace res::op {
 
 // The Orion cartels
 inline constexpr int IDC_ORION_CARTEL = 1049;
@@ -99,3 +103,5 @@ inline constexpr int IDC_ROLE_CARGO = 1789;
 inline constexpr int IDC_ROLE_QSHIP = 1791;
 inline constexpr int IDC_ROLE_SCOUT = 1793;
 inline constexpr int IDC_ROLE_LOCAL_DEFENSE = 1794;
+
+} // namespace res::op

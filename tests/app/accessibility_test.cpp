@@ -16,6 +16,8 @@
 namespace qmtest {
 namespace {
 
+using namespace res::op;
+
 QAccessible::Role RoleOf(ui::ControlKind kind) {
     switch (kind) {
     case ui::ControlKind::PushButton:

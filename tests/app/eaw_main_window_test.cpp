@@ -25,6 +25,8 @@
 namespace qmtest {
 namespace {
 
+using namespace res::eaw;
+
 const QString kMainTitle = QString::fromUtf8(kEawFacts.mainTitle);
 
 // A scripts.ini the OP program has written, with a section of another mission.

@@ -30,6 +30,8 @@
 namespace qmtest {
 namespace {
 
+using namespace res::op;
+
 const QString kMainTitle = QStringLiteral("Quellmark for OP");
 const QString kAboutTitle = QStringLiteral("About Quellmark for OP");
 const QString kEnhancedTitle = QStringLiteral("Enhanced Shiplist Options");

@@ -9,6 +9,8 @@
 
 namespace qmtest {
 
+using dialogs::op::CEnhancedShiplistDlg;
+
 class EnhancedShiplistTest : public MainDlgTest {
 protected:
     // Runs the dialog; `act` is what the user does while it is open.

@@ -8,6 +8,8 @@
 
 namespace {
 
+using dialogs::op::CMainDlg;
+
 // The main dialog with only the framework's own initialisation, to look at its bindings
 // apart from what its initial display does with the settings.
 class BareMainDlg : public CMainDlg {

@@ -8,6 +8,8 @@
 
 namespace qmtest {
 
+using dialogs::op::CMainDlg;
+
 class MainDlgTest : public MainDialogFixture<CMainDlg> {
 protected:
     MainDlgTest()

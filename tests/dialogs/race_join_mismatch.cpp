@@ -11,9 +11,9 @@ namespace {
 using edition::Race;
 
 #if JOIN_CASE == 1
-constexpr auto kRows =
-    dialogs::JoinRaces(dialogs::WithSharedRaces(std::array<dialogs::RaceCheckbox<CMainDlg>, 0>{}),
-                       edition::op::kRaces);
+constexpr auto kRows = dialogs::JoinRaces(
+    dialogs::WithSharedRaces(std::array<dialogs::RaceCheckbox<dialogs::eaw::CMainDlg>, 0>{}),
+    edition::op::kRaces);
 #elif JOIN_CASE == 2
 constexpr edition::RaceBit kOtherRaces[] = {
     {Race::Federation, 0, true}, {Race::Klingon, 1, true}, {Race::Romulan, 2, true},
@@ -22,7 +22,8 @@ constexpr edition::RaceBit kOtherRaces[] = {
     {Race::Monster, 9, false},
 };
 constexpr auto kRows = dialogs::JoinRaces(
-    dialogs::WithSharedRaces(std::array<dialogs::RaceCheckbox<CMainDlg>, 0>{}), kOtherRaces);
+    dialogs::WithSharedRaces(std::array<dialogs::RaceCheckbox<dialogs::eaw::CMainDlg>, 0>{}),
+    kOtherRaces);
 #endif
 
 } // namespace

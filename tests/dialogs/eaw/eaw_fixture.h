@@ -8,6 +8,8 @@
 
 namespace qmtest {
 
+using dialogs::eaw::CMainDlg;
+
 class EawMainDlgTest : public MainDialogFixture<CMainDlg> {
 protected:
     EawMainDlgTest()
