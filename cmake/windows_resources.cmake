@@ -1,6 +1,6 @@
 # The Windows programs' compiled resources: icon 128, the string table, the version block and
-# the manifest, compiled by the resource compiler (windres) from a script that the edition's
-# host tool writes from the edition's own resource data (res/rc_tools).
+# the manifest, compiled by the resource compiler (windres) from a script that a host tool
+# writes from the edition's own resource data (res/rc_tools).
 
 enable_language(RC)
 
@@ -14,16 +14,16 @@ configure_file(${PROJECT_SOURCE_DIR}/res/windows/quellmark.manifest.in ${QM_WIND
 # the target is declared: the script is made in that folder, as one of the target's sources.
 function(qm_windows_resources target edition)
     string(TOUPPER ${edition} upper)
-    set(writer ${QM_HOST_TOOLS}/res/${edition}/make_${edition}_rc)
+    set(writer ${QM_HOST_TOOLS}/res/make_rc)
     if(NOT EXISTS ${writer})
         message(FATAL_ERROR "no host resource script writer at ${writer}: set QM_HOST_TOOLS "
-                            "to a host build that built make_${edition}_rc")
+                            "to a host build that built make_rc")
     endif()
     set(icon ${QM_${upper}_ICON_DIR}/quellmark-${edition}.ico)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.rc)
     add_custom_command(
         OUTPUT ${script}
-        COMMAND ${writer} ${icon} ${QM_WINDOWS_MANIFEST} ${script}
+        COMMAND ${writer} ${edition} ${icon} ${QM_WINDOWS_MANIFEST} ${script}
         DEPENDS ${writer} ${icon} ${QM_WINDOWS_MANIFEST}
         COMMENT "Writing the resource script of ${target}"
         VERBATIM)

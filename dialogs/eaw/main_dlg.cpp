@@ -4,8 +4,8 @@
 #include "dialogs/main_dlg_rows.h"
 #include "editions/eaw.h"
 #include "res/eaw/resource.h"
-#include "res/eaw/string_table.h"
 #include "res/eaw/templates.h"
+#include "res/string_table.h"
 #include "settings/mission_settings.h"
 
 namespace dialogs::eaw {
@@ -33,7 +33,7 @@ constexpr auto kRaceRows =
 } // namespace
 
 CMainDlg::CMainDlg(CWnd* parent)
-    : CMainDlgBase(res::eaw::kMainDialog, res::eaw::kAboutDialog, res::eaw::LoadString, parent) {}
+    : CMainDlgBase(res::eaw::kMainDialog, res::eaw::kAboutDialog, res::LoadString, parent) {}
 
 void CMainDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

@@ -2,8 +2,8 @@
 
 #include "dialogs/op/main_dlg_bindings.h"
 #include "res/op/resource.h"
-#include "res/op/string_table.h"
 #include "res/op/templates.h"
+#include "res/string_table.h"
 
 namespace dialogs::op {
 
@@ -28,7 +28,7 @@ const ui::RangeCommandEntry<CMainDlg> kRangeCommands[] = {
 } // namespace
 
 CMainDlg::CMainDlg(CWnd* parent)
-    : CMainDlgBase(res::op::kMainDialog, res::op::kAboutDialog, res::op::LoadString, parent) {}
+    : CMainDlgBase(res::op::kMainDialog, res::op::kAboutDialog, res::LoadString, parent) {}
 
 void CMainDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

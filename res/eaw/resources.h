@@ -2,11 +2,12 @@
 // the desktop.
 #pragma once
 
-#include "ui/resources.h"
+#include "res/eaw/icon_images.h"
+#include "res/program_resources.h"
 
 namespace res::eaw {
 
-extern const ui::ResourceTable kResources;
+inline constexpr const ui::ResourceTable& kResources = ProgramResources<kMainIconImages>::table;
 
 // The program's name on a Linux desktop: its .desktop file, icon and AppStream id.
 inline constexpr const char* kDesktopId = "org.quellmark.QuellmarkEAW";

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "res/eaw/icon_images.h"
-#include "res/eaw/string_table.h"
 #include "res/eaw/version.h"
 #include "res/op/icon_images.h"
-#include "res/op/string_table.h"
 #include "res/op/version.h"
+#include "res/string_table.h"
 #include "tests/support/program_facts.h"
 
 #include <span>
@@ -25,8 +24,8 @@ struct EditionResources {
 };
 
 inline const EditionResources kEditionResources[] = {
-    {"op", res::op::kVersion, res::op::LoadString, res::op::kMainIconImages, kOpFacts},
-    {"eaw", res::eaw::kVersion, res::eaw::LoadString, res::eaw::kMainIconImages, kEawFacts},
+    {"op", res::op::kVersion, res::LoadString, res::op::kMainIconImages, kOpFacts},
+    {"eaw", res::eaw::kVersion, res::LoadString, res::eaw::kMainIconImages, kEawFacts},
 };
 
 // The edition of this name; null when there is none.

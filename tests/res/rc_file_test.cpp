@@ -1,11 +1,10 @@
 // The resource script of a Windows program, as the writer makes it from the program's data:
 // what the resource compiler reads must be exactly the data, with nothing copied by hand.
-#include "res/eaw/string_table.h"
 #include "res/eaw/version.h"
 #include "res/main_dialog_ids.h"
-#include "res/op/string_table.h"
 #include "res/op/version.h"
 #include "res/rc_tools/rc_file.h"
+#include "res/string_table.h"
 
 #include "tests/support/program_facts.h"
 
@@ -97,8 +96,8 @@ std::string Commas(const std::array<unsigned, 4>& numbers) {
 }
 
 const Program kPrograms[] = {
-    {"QuellmarkOP", res::op::kVersion, res::op::LoadString, qmtest::kOpFacts},
-    {"QuellmarkEAW", res::eaw::kVersion, res::eaw::LoadString, qmtest::kEawFacts},
+    {"QuellmarkOP", res::op::kVersion, res::LoadString, qmtest::kOpFacts},
+    {"QuellmarkEAW", res::eaw::kVersion, res::LoadString, qmtest::kEawFacts},
 };
 
 TEST(RcFileTest, EachProgramsScriptHoldsItsIconStringVersionBlockAndManifest) {

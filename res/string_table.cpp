@@ -1,8 +1,8 @@
-#include "res/eaw/string_table.h"
+#include "res/string_table.h"
 
-#include "res/eaw/resource.h"
+#include "res/main_dialog_ids.h"
 
-namespace res::eaw {
+namespace res {
 
 std::string LoadString(int id) {
     switch (id) {
@@ -13,4 +13,4 @@ std::string LoadString(int id) {
     }
 }
 
-} // namespace res::eaw
+} // namespace res

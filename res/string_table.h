@@ -1,4 +1,4 @@
-// The string table of QuellmarkOP.
+// The string table of both programs: they hold the same strings under the same ids.
 #pragma once
 
 // On Windows the system's headers make LoadString a name for LoadStringA: every file that
@@ -7,9 +7,9 @@
 
 #include <string>
 
-namespace res::op {
+namespace res {
 
 // The string with this resource id; empty when the table has none.
 std::string LoadString(int id);
 
-} // namespace res::op
+} // namespace res
