@@ -4,17 +4,19 @@
 #include "dialogs/messages.h"
 #include "dialogs/prefix_chooser_dlg.h"
 #include "editions/edition.h"
-#include "platform/remembered_prefix.h"
 #include "platform/wine_paths.h"
+#include "wine_prefixes/process_search.h"
+#include "wine_prefixes/remembered_prefix.h"
 
 #include <utility>
 #include <vector>
 
 namespace app {
 
-PrefixStart SettleWinePrefix(const platform::PrefixSearch& search, const std::string& gameName) {
-    platform::PrefixSearchResult result = platform::SearchGamePrefixes(search);
-    std::vector<platform::FoundPrefix>& found = result.found;
+PrefixStart SettleWinePrefix(const wine_prefixes::PrefixSearch& search,
+                             const std::string& gameName) {
+    wine_prefixes::PrefixSearchResult result = wine_prefixes::SearchGamePrefixes(search);
+    std::vector<wine_prefixes::FoundPrefix>& found = result.found;
     if (found.empty()) {
         platform::UseWinePrefix("");
         dialogs::SetGameSearchNote(WhereTheGameIsSought(result.passedOver));
@@ -25,21 +27,22 @@ PrefixStart SettleWinePrefix(const platform::PrefixSearch& search, const std::st
         platform::UseWinePrefix(found.front().path);
         return PrefixStart::Settled;
     }
-    const std::string file = platform::RememberedPrefixFile(search);
-    platform::OfferFirst(found, platform::RememberedPrefix(file, gameName));
+    const std::string file = wine_prefixes::RememberedPrefixFile(search);
+    wine_prefixes::OfferFirst(found, wine_prefixes::RememberedPrefix(file, gameName));
     CPrefixChooserDlg chooser(found, gameName);
     if (chooser.DoModal() != IDOK || chooser.GetChoice() < 0) {
         platform::UseWinePrefix("");
         return PrefixStart::Cancelled;
     }
-    const platform::FoundPrefix& chosen = found[static_cast<std::size_t>(chooser.GetChoice())];
+    const wine_prefixes::FoundPrefix& chosen = found[static_cast<std::size_t>(chooser.GetChoice())];
     platform::UseWinePrefix(chosen.path);
-    platform::RememberPrefix(file, gameName, chosen.path);
+    wine_prefixes::RememberPrefix(file, gameName, chosen.path);
     return PrefixStart::Settled;
 }
 
-GamePrefixes FindGamePrefixes(const platform::PrefixSearch& search, const std::string& gameName) {
-    platform::PrefixSearchResult result = platform::SearchGamePrefixes(search);
+GamePrefixes FindGamePrefixes(const wine_prefixes::PrefixSearch& search,
+                              const std::string& gameName) {
+    wine_prefixes::PrefixSearchResult result = wine_prefixes::SearchGamePrefixes(search);
     GamePrefixes prefixes;
     prefixes.found = std::move(result.found);
     if (prefixes.found.empty()) {
@@ -47,15 +50,15 @@ GamePrefixes FindGamePrefixes(const platform::PrefixSearch& search, const std::s
         return prefixes;
     }
     const std::string remembered =
-        platform::RememberedPrefix(platform::RememberedPrefixFile(search), gameName);
-    platform::OfferFirst(prefixes.found, remembered);
+        wine_prefixes::RememberedPrefix(wine_prefixes::RememberedPrefixFile(search), gameName);
+    wine_prefixes::OfferFirst(prefixes.found, remembered);
     if (prefixes.found.front().path == remembered) {
         prefixes.remembered = remembered;
     }
     return prefixes;
 }
 
-PrefixStart SettleWinePrefixWithoutAsking(const platform::PrefixSearch& search,
+PrefixStart SettleWinePrefixWithoutAsking(const wine_prefixes::PrefixSearch& search,
                                           const std::string& gameName) {
     const GamePrefixes prefixes = FindGamePrefixes(search, gameName);
     dialogs::SetGameSearchNote(prefixes.whereSought);
@@ -67,9 +70,9 @@ PrefixStart SettleWinePrefixWithoutAsking(const platform::PrefixSearch& search,
     return prefixes.found.empty() ? PrefixStart::NotFound : PrefixStart::Cancelled;
 }
 
-platform::PrefixSearch ThisProgramsSearch() {
-    return platform::ThisProcessPrefixSearch(edition::theEdition.registryKey,
-                                             edition::theEdition.registryValue);
+wine_prefixes::PrefixSearch ThisProgramsSearch() {
+    return wine_prefixes::ThisProcessPrefixSearch(edition::theEdition.registryKey,
+                                                  edition::theEdition.registryValue);
 }
 
 std::string ThisProgramsGame() {

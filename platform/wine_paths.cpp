@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <memory>
-#include <optional>
 #include <pwd.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -16,18 +15,6 @@
 
 namespace platform {
 namespace {
-
-// A relative home is none: it would name folders below the working folder.
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
-        return home;
-    }
-    if (const passwd* pw = ::getpwuid(::getuid());
-        pw != nullptr && pw->pw_dir != nullptr && *pw->pw_dir == '/') {
-        return pw->pw_dir;
-    }
-    return {};
-}
 
 bool Exists(const std::string& path) {
     struct stat st {};
@@ -89,6 +76,17 @@ std::string& SettledPrefix() {
 
 } // namespace
 
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        return home;
+    }
+    if (const passwd* pw = ::getpwuid(::getuid());
+        pw != nullptr && pw->pw_dir != nullptr && *pw->pw_dir == '/') {
+        return pw->pw_dir;
+    }
+    return {};
+}
+
 void UseWinePrefix(std::string prefix) {
     SettledPrefix() = std::move(prefix);
 }
@@ -104,26 +102,6 @@ std::string WinePrefixPath() {
         return prefix;
     }
     return HomeFolder() + "/.wine";
-}
-
-PrefixSearch ThisProcessPrefixSearch(std::string registryKey, std::string registryValue) {
-    auto variable = [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        if (value == nullptr || *value == '\0') {
-            return std::nullopt;
-        }
-        return std::string(value);
-    };
-    PrefixSearch search;
-    search.home = HomeFolder();
-    search.winePrefix =
-        seam::PrefixOverride().empty() ? variable("WINEPREFIX") : seam::PrefixOverride();
-    search.dataHome = variable("XDG_DATA_HOME");
-    search.configHome = variable("XDG_CONFIG_HOME");
-    search.cacheHome = variable("XDG_CACHE_HOME");
-    search.registryKey = std::move(registryKey);
-    search.registryValue = std::move(registryValue);
-    return search;
 }
 
 DWORD MapWindowsPath(const char* path, std::string& mapped) {

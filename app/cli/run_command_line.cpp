@@ -54,7 +54,7 @@ std::string Failure(std::string message) {
 
 std::string ListText(const app::GamePrefixes& prefixes) {
     std::string text;
-    for (const platform::FoundPrefix& prefix : prefixes.found) {
+    for (const wine_prefixes::FoundPrefix& prefix : prefixes.found) {
         text += prefix.path + (prefix.path == prefixes.remembered ? "\t(remembered)" : "") + "\n";
     }
     return text;

@@ -102,7 +102,7 @@ TEST_F(WinePrefixChoiceTest, ACancelledChoiceUsesNoneAndRemembersNothing) {
 }
 
 TEST_F(WinePrefixChoiceTest, WinePrefixAloneDecidesWhenSet) {
-    platform::PrefixSearch search = home.search();
+    wine_prefixes::PrefixSearch search = home.search();
     search.winePrefix = home.at(".local/share/Steam/steamapps/compatdata/2000/pfx");
     EXPECT_EQ(app::SettleWinePrefix(search, kGame), app::PrefixStart::Settled);
     EXPECT_TRUE(host.Loops().empty()) << "no question";
@@ -122,7 +122,7 @@ TEST_F(WinePrefixChoiceTest, WithoutThePrefixTheReadErrorSaysWhereTheProgramLook
 TEST_F(WinePrefixChoiceTest, AWinePrefixWithoutTheGameIsNamedInTheReadError) {
     FakeHome other;
     other.addPrefixWithoutGame("empty");
-    platform::PrefixSearch search = other.search();
+    wine_prefixes::PrefixSearch search = other.search();
     search.winePrefix = other.at("empty");
     EXPECT_EQ(app::SettleWinePrefix(search, kGame), app::PrefixStart::NotFound);
     EXPECT_EQ(dialogs::ErrorReadingMessage(2), "Error reading from scripts.ini; code 2.\n\n" +

@@ -1,14 +1,14 @@
-#include "platform/prefix_discovery.h"
+#include "wine_prefixes/prefix_discovery.h"
 
 #include "platform/ascii_case.h"
 #include "platform/file_read.h"
 #include "platform/file_stamp.h"
-#include "platform/launcher_files.h"
-#include "platform/prefix_cache.h"
 #include "platform/registry_memo.h"
 #include "platform/seam_state.h"
 #include "platform/system_reg.h"
 #include "platform/unique_fd.h"
+#include "wine_prefixes/launcher_files.h"
+#include "wine_prefixes/prefix_cache.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,7 +21,20 @@
 #include <sys/stat.h>
 #include <utility>
 
-namespace platform {
+namespace wine_prefixes {
+
+using platform::EqualIgnoringCase;
+using platform::FileInfo;
+using platform::FileStamp;
+using platform::FindProgramKey;
+using platform::KeepFoundKey;
+using platform::kMaxRegistryFileBytes;
+using platform::ReadWholeFile;
+using platform::RegValue;
+using platform::StampOf;
+using platform::UniqueFd;
+namespace seam = platform::seam;
+
 namespace {
 
 // A launcher's configuration file is small; a larger one is not read.
@@ -420,4 +433,4 @@ std::vector<FoundPrefix> FindGamePrefixes(const PrefixSearch& search) {
     return SearchGamePrefixes(search).found;
 }
 
-} // namespace platform
+} // namespace wine_prefixes
