@@ -1,10 +1,8 @@
 #include "app/wine_prefix_choice.h"
 
 #include "app/where_the_game_is_sought.h"
-#include "dialogs/messages.h"
 #include "dialogs/prefix_chooser_dlg.h"
 #include "editions/edition.h"
-#include "platform/wine_paths.h"
 #include "wine_prefixes/process_search.h"
 #include "wine_prefixes/remembered_prefix.h"
 
@@ -13,31 +11,25 @@
 
 namespace app {
 
-PrefixStart SettleWinePrefix(const wine_prefixes::PrefixSearch& search,
-                             const std::string& gameName) {
+SettledPrefix SettleWinePrefix(const wine_prefixes::PrefixSearch& search,
+                               const std::string& gameName) {
     wine_prefixes::PrefixSearchResult result = wine_prefixes::SearchGamePrefixes(search);
     std::vector<wine_prefixes::FoundPrefix>& found = result.found;
     if (found.empty()) {
-        platform::UseWinePrefix("");
-        dialogs::SetGameSearchNote(WhereTheGameIsSought(result.passedOver));
-        return PrefixStart::NotFound;
+        return {PrefixStart::NotFound, {}, WhereTheGameIsSought(result.passedOver)};
     }
-    dialogs::SetGameSearchNote("");
     if (found.size() == 1) {
-        platform::UseWinePrefix(found.front().path);
-        return PrefixStart::Settled;
+        return {PrefixStart::Settled, found.front().path, {}};
     }
     const std::string file = wine_prefixes::RememberedPrefixFile(search);
     wine_prefixes::OfferFirst(found, wine_prefixes::RememberedPrefix(file, gameName));
     CPrefixChooserDlg chooser(found, gameName);
     if (chooser.DoModal() != IDOK || chooser.GetChoice() < 0) {
-        platform::UseWinePrefix("");
-        return PrefixStart::Cancelled;
+        return {PrefixStart::Cancelled, {}, {}};
     }
     const wine_prefixes::FoundPrefix& chosen = found[static_cast<std::size_t>(chooser.GetChoice())];
-    platform::UseWinePrefix(chosen.path);
     wine_prefixes::RememberPrefix(file, gameName, chosen.path);
-    return PrefixStart::Settled;
+    return {PrefixStart::Settled, chosen.path, {}};
 }
 
 GamePrefixes FindGamePrefixes(const wine_prefixes::PrefixSearch& search,
@@ -58,16 +50,16 @@ GamePrefixes FindGamePrefixes(const wine_prefixes::PrefixSearch& search,
     return prefixes;
 }
 
-PrefixStart SettleWinePrefixWithoutAsking(const wine_prefixes::PrefixSearch& search,
-                                          const std::string& gameName) {
-    const GamePrefixes prefixes = FindGamePrefixes(search, gameName);
-    dialogs::SetGameSearchNote(prefixes.whereSought);
+SettledPrefix SettleWinePrefixWithoutAsking(const wine_prefixes::PrefixSearch& search,
+                                            const std::string& gameName) {
+    GamePrefixes prefixes = FindGamePrefixes(search, gameName);
     if (prefixes.found.size() == 1 || !prefixes.remembered.empty()) {
-        platform::UseWinePrefix(prefixes.found.front().path);
-        return PrefixStart::Settled;
+        return {PrefixStart::Settled, prefixes.found.front().path, {}};
     }
-    platform::UseWinePrefix("");
-    return prefixes.found.empty() ? PrefixStart::NotFound : PrefixStart::Cancelled;
+    if (prefixes.found.empty()) {
+        return {PrefixStart::NotFound, {}, std::move(prefixes.whereSought)};
+    }
+    return {PrefixStart::Cancelled, {}, {}};
 }
 
 wine_prefixes::PrefixSearch ThisProgramsSearch() {

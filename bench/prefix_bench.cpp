@@ -30,7 +30,7 @@ bool SearchAndLookUp(const wine_prefixes::PrefixSearch& search) {
     if (found.size() != 1) {
         return false;
     }
-    platform::UseWinePrefix(found[0].path);
+    const platform::WinePrefixInUse inUse(found[0].path);
     for (int lookup = 0; lookup < 2; ++lookup) {
         HKEY key = nullptr;
         if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, qmbench::kGameKey, 0,
@@ -45,7 +45,6 @@ bool SearchAndLookUp(const wine_prefixes::PrefixSearch& search) {
             return false;
         }
     }
-    platform::UseWinePrefix("");
     return true;
 }
 

@@ -68,8 +68,8 @@ bool HasDriveLetter(std::string_view text) {
            ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
 }
 
-// The program has a single thread.
-std::string& SettledPrefix() {
+// The prefix the innermost WinePrefixInUse holds. The program has a single thread.
+std::string& PrefixInUse() {
     static std::string prefix;
     return prefix;
 }
@@ -87,16 +87,19 @@ std::string HomeFolder() {
     return {};
 }
 
-void UseWinePrefix(std::string prefix) {
-    SettledPrefix() = std::move(prefix);
+WinePrefixInUse::WinePrefixInUse(std::string prefix)
+    : m_before(std::exchange(PrefixInUse(), std::move(prefix))) {}
+
+WinePrefixInUse::~WinePrefixInUse() {
+    PrefixInUse() = std::move(m_before);
 }
 
 std::string WinePrefixPath() {
     if (!seam::PrefixOverride().empty()) {
         return seam::PrefixOverride();
     }
-    if (!SettledPrefix().empty()) {
-        return SettledPrefix();
+    if (!PrefixInUse().empty()) {
+        return PrefixInUse();
     }
     if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') {
         return prefix;

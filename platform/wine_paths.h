@@ -12,12 +12,23 @@ namespace platform {
 // folder).
 std::string HomeFolder();
 
-// The test's prefix, else the one the program settled on, else $WINEPREFIX, else ~/.wine.
+// The test's prefix, else the one in use, else $WINEPREFIX, else ~/.wine.
 std::string WinePrefixPath();
 
 // The prefix the program settled on at its start (the one that holds the game, or the one
-// the player chose among several); empty goes back to $WINEPREFIX or ~/.wine.
-void UseWinePrefix(std::string prefix);
+// the player chose among several), in use by the profile and registry functions for as long
+// as this object lives; empty leaves it to $WINEPREFIX or ~/.wine. The prefix in use before
+// comes back when it ends. Whoever settles the prefix holds one around the work done in it.
+class WinePrefixInUse {
+public:
+    explicit WinePrefixInUse(std::string prefix);
+    ~WinePrefixInUse();
+    WinePrefixInUse(const WinePrefixInUse&) = delete;
+    WinePrefixInUse& operator=(const WinePrefixInUse&) = delete;
+
+private:
+    std::string m_before;
+};
 
 // Maps the Windows path `path` to a file on this machine, as Wine would for a program whose
 // current folder is C:\. Backslashes and slashes both separate; no mapped name ever holds a

@@ -7,6 +7,8 @@
 #include "ui/dialog.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 class CEnhancedShiplistDlg : public CDialog {
 public:
@@ -25,6 +27,9 @@ public:
     // Shows the defaults; nothing is stored until OK.
     void OnResetDefaults();
 
+    // What the read error adds, as the main dialog's does. Given before the dialog opens.
+    void SetGameSearchNote(std::string note) { m_gameSearchNote = std::move(note); }
+
     // One per row of the hull and role tables, in their order.
     std::array<CEdit, dialogs::op::kEnhancedHullCount> m_hullOdds;
     std::array<int, dialogs::op::kEnhancedHullCount> m_hullChecks = {}; // 0 clear, 1 ticked
@@ -41,4 +46,6 @@ private:
     // is ticked, and each role's check value; then exchanges every value towards the
     // controls.
     void ShowRows(const std::array<int, dialogs::op::kEnhancedHullCount>& odds);
+
+    std::string m_gameSearchNote;
 };

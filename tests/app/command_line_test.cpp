@@ -3,7 +3,6 @@
 // dialog could not store refused with nothing written, and the exit codes.
 #include "app/cli/run_command_line.h"
 #include "platform/test_seam.h"
-#include "platform/wine_paths.h"
 #include "settings/mission_settings.h"
 #include "shipped_scripts_ini.h"
 #include "tests/support/program_facts.h"
@@ -73,10 +72,7 @@ protected:
         WriteBytes(scriptsIni(), kScriptsIni);
         WriteBytes(sfcIni(), kSfcIni);
     }
-    void TearDown() override {
-        theSettings = CMissionSettings{};
-        platform::UseWinePrefix("");
-    }
+    void TearDown() override { theSettings = CMissionSettings{}; }
 
     std::filesystem::path scriptsIni() const {
         return prefix.onDriveC("Games/OP/Assets/Scripts/scripts.ini");

@@ -34,11 +34,6 @@ protected:
         home.addPrefix(".local/share/Steam/steamapps/compatdata/2000/pfx");
         home.addPrefix(".local/share/bottles/bottles/Gaming");
     }
-    ~WinePrefixChoiceTest() override {
-        platform::UseWinePrefix("");
-        dialogs::SetGameSearchNote("");
-    }
-
     std::string rememberedFile() const { return home.at(".config/quellmark/wine-prefixes.ini"); }
 
     FakeHome home;
@@ -55,13 +50,15 @@ TEST_F(WinePrefixChoiceTest, TheOnlyPrefixWithTheGameIsUsedWithoutAQuestion) {
     single.addPrefixWithoutGame(".wine");
     single.addPrefix(
         ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/7/pfx");
-    EXPECT_EQ(app::SettleWinePrefix(single.search(), kGame), app::PrefixStart::Settled);
+    const app::SettledPrefix settled = app::SettleWinePrefix(single.search(), kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
     EXPECT_TRUE(host.Loops().empty());
-    EXPECT_EQ(platform::WinePrefixPath(),
+    EXPECT_EQ(settled.prefix,
               single.at(".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/"
                         "compatdata/7/pfx"));
+    EXPECT_EQ(platform::WinePrefixPath(), home.at(".wine")) << "in use only once the caller says";
     EXPECT_FALSE(std::filesystem::exists(single.at(".config/quellmark"))) << "nothing to remember";
-    EXPECT_EQ(dialogs::ErrorReadingMessage(2), "Error reading from scripts.ini; code 2.");
+    EXPECT_EQ(settled.searchNote, "");
 }
 
 TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOfferedFirst) {
@@ -72,12 +69,12 @@ TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOffe
         ui::InputTo(d).ChooseItem(IDC_PREFIX_LIST, 2);
         ui::InputTo(d).PressEnter();
     });
-    EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Settled);
+    app::SettledPrefix settled = app::SettleWinePrefix(home.search(), kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
     EXPECT_EQ(host.Loops(), std::vector<int>{IDD_PREFIX_CHOOSER});
-    EXPECT_EQ(platform::WinePrefixPath(), bottle);
+    EXPECT_EQ(settled.prefix, bottle);
     EXPECT_NE(ReadBytes(rememberedFile()).find("Prefix=" + bottle), std::string::npos);
 
-    platform::UseWinePrefix("");
     host.Then([&](CDialog& d) {
         EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->curSel, 0);
         EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->items[0],
@@ -87,8 +84,9 @@ TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOffe
             << "the others keep their order";
         ui::InputTo(d).PressEnter();
     });
-    EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Settled);
-    EXPECT_EQ(platform::WinePrefixPath(), bottle);
+    settled = app::SettleWinePrefix(home.search(), kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
+    EXPECT_EQ(settled.prefix, bottle);
 }
 
 TEST_F(WinePrefixChoiceTest, ACancelledChoiceUsesNoneAndRemembersNothing) {
@@ -96,25 +94,29 @@ TEST_F(WinePrefixChoiceTest, ACancelledChoiceUsesNoneAndRemembersNothing) {
         ui::InputTo(d).ChooseItem(IDC_PREFIX_LIST, 1);
         ui::InputTo(d).Click(IDCANCEL);
     });
-    EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Cancelled);
-    EXPECT_EQ(platform::WinePrefixPath(), home.at(".wine")) << "as before: ~/.wine";
+    const app::SettledPrefix settled = app::SettleWinePrefix(home.search(), kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::Cancelled);
+    EXPECT_EQ(settled.prefix, "");
     EXPECT_FALSE(std::filesystem::exists(rememberedFile()));
 }
 
 TEST_F(WinePrefixChoiceTest, WinePrefixAloneDecidesWhenSet) {
     wine_prefixes::PrefixSearch search = home.search();
     search.winePrefix = home.at(".local/share/Steam/steamapps/compatdata/2000/pfx");
-    EXPECT_EQ(app::SettleWinePrefix(search, kGame), app::PrefixStart::Settled);
+    const app::SettledPrefix settled = app::SettleWinePrefix(search, kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
     EXPECT_TRUE(host.Loops().empty()) << "no question";
-    EXPECT_EQ(platform::WinePrefixPath(), *search.winePrefix);
+    EXPECT_EQ(settled.prefix, *search.winePrefix);
 }
 
 TEST_F(WinePrefixChoiceTest, WithoutThePrefixTheReadErrorSaysWhereTheProgramLooked) {
     FakeHome empty;
     empty.addPrefixWithoutGame(".wine");
-    EXPECT_EQ(app::SettleWinePrefix(empty.search(), kGame), app::PrefixStart::NotFound);
+    const app::SettledPrefix settled = app::SettleWinePrefix(empty.search(), kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::NotFound);
+    EXPECT_EQ(settled.prefix, "");
     EXPECT_TRUE(host.Loops().empty());
-    EXPECT_EQ(dialogs::ErrorReadingMessage(2),
+    EXPECT_EQ(dialogs::ErrorReadingMessage(2, settled.searchNote),
               "Error reading from scripts.ini; code 2.\n\n" + app::WhereTheGameIsSought());
     EXPECT_EQ(dialogs::ErrorSavingMessage(2), "Error saving to scripts.ini; code 2.");
 }
@@ -124,11 +126,10 @@ TEST_F(WinePrefixChoiceTest, AWinePrefixWithoutTheGameIsNamedInTheReadError) {
     other.addPrefixWithoutGame("empty");
     wine_prefixes::PrefixSearch search = other.search();
     search.winePrefix = other.at("empty");
-    EXPECT_EQ(app::SettleWinePrefix(search, kGame), app::PrefixStart::NotFound);
-    EXPECT_EQ(dialogs::ErrorReadingMessage(2), "Error reading from scripts.ini; code 2.\n\n" +
-                                                   app::WhereTheGameIsSought() +
-                                                   "\n\nPassed over:\n- " + other.at("empty") +
-                                                   ": its registry does not hold the game");
+    const app::SettledPrefix settled = app::SettleWinePrefix(search, kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::NotFound);
+    EXPECT_EQ(settled.searchNote, app::WhereTheGameIsSought() + "\n\nPassed over:\n- " +
+                                      other.at("empty") + ": its registry does not hold the game");
 }
 
 // The README's section between its markers, as the build takes it in.

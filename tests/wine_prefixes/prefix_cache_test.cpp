@@ -366,10 +366,11 @@ TEST(PrefixSearchTest, RelativePathsAreRefusedAndNothingIsMadeOutsideTheUsersFol
 TEST(PrefixSearchTest, TheRememberedChoiceIsNeverWrittenIntoAPrefix) {
     FakeHome home;
     home.addPrefix("pfx");
-    platform::UseWinePrefix(home.at("pfx"));
     const std::string file = home.at("c:\\config\\wine-prefixes.ini");
-    EXPECT_EQ(wine_prefixes::RememberPrefix(file, "Starfleet Command Orion Pirates", "/p"), 0u);
-    platform::UseWinePrefix("");
+    {
+        const platform::WinePrefixInUse inUse(home.at("pfx"));
+        EXPECT_EQ(wine_prefixes::RememberPrefix(file, "Starfleet Command Orion Pirates", "/p"), 0u);
+    }
     EXPECT_TRUE(fs::is_regular_file(file));
     EXPECT_EQ(wine_prefixes::RememberedPrefix(file, "Starfleet Command Orion Pirates"), "/p");
     EXPECT_FALSE(fs::exists(home.at("pfx/drive_c/config")));
@@ -388,7 +389,7 @@ TEST(PrefixSearchTest, TheRegistryFunctionsReadAFileChangedSinceTheSearch) {
     WriteBytes(reg, text);
     MakeOld(reg); // the same size and times: only the time of change differs
 
-    platform::UseWinePrefix(home.at(".wine"));
+    const platform::WinePrefixInUse inUse(home.at(".wine"));
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE,
                             "Software\\Taldren\\Starfleet Command Orion Pirates", 0,
@@ -400,7 +401,6 @@ TEST(PrefixSearchTest, TheRegistryFunctionsReadAFileChangedSinceTheSearch) {
         RegQueryValueExA(key, "Directory", nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size),
         ERROR_SUCCESS);
     RegCloseKey(key);
-    platform::UseWinePrefix("");
     EXPECT_STREQ(data, "D:\\Games\\X");
 }
 
@@ -433,7 +433,7 @@ TEST(PrefixSearchTest, AStartReadsEachRegistryFileOnceAndAWarmOneOnlyTheGames) {
     const auto found = wine_prefixes::FindGamePrefixes(home.search());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(platform::test::RegistryFileReads() - atFirst, 3) << "each file once, both views";
-    platform::UseWinePrefix(found[0].path);
+    const platform::WinePrefixInUse inUse(found[0].path);
     EXPECT_EQ(LookUpGameFolder(), "C:\\Games\\OP");
     EXPECT_EQ(LookUpGameFolder(), "C:\\Games\\OP");
     EXPECT_EQ(platform::test::RegistryFileReads() - atFirst, 3) << "not again at the start";
@@ -446,7 +446,6 @@ TEST(PrefixSearchTest, AStartReadsEachRegistryFileOnceAndAWarmOneOnlyTheGames) {
     EXPECT_EQ(LookUpGameFolder(), "C:\\Games\\OP");
     EXPECT_EQ(LookUpGameFolder(), "C:\\Games\\OP");
     EXPECT_EQ(platform::test::RegistryFileReads() - atSecond, 1) << "the game's file, once";
-    platform::UseWinePrefix("");
 }
 
 struct ScanCase {
