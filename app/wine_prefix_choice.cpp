@@ -1,10 +1,10 @@
 #include "app/wine_prefix_choice.h"
 
-#include "app/where_the_game_is_sought.h"
 #include "dialogs/prefix_chooser_dlg.h"
 #include "editions/edition.h"
 #include "wine_prefixes/process_search.h"
 #include "wine_prefixes/remembered_prefix.h"
+#include "wine_prefixes/where_sought.h"
 
 #include <utility>
 #include <vector>
@@ -16,7 +16,7 @@ SettledPrefix SettleWinePrefix(const wine_prefixes::PrefixSearch& search,
     wine_prefixes::PrefixSearchResult result = wine_prefixes::SearchGamePrefixes(search);
     std::vector<wine_prefixes::FoundPrefix>& found = result.found;
     if (found.empty()) {
-        return {PrefixStart::NotFound, {}, WhereTheGameIsSought(result.passedOver)};
+        return {PrefixStart::NotFound, {}, wine_prefixes::WhereTheGameIsSought(result.passedOver)};
     }
     if (found.size() == 1) {
         return {PrefixStart::Settled, found.front().path, {}};
@@ -38,7 +38,7 @@ GamePrefixes FindGamePrefixes(const wine_prefixes::PrefixSearch& search,
     GamePrefixes prefixes;
     prefixes.found = std::move(result.found);
     if (prefixes.found.empty()) {
-        prefixes.whereSought = WhereTheGameIsSought(result.passedOver);
+        prefixes.whereSought = wine_prefixes::WhereTheGameIsSought(result.passedOver);
         return prefixes;
     }
     const std::string remembered =

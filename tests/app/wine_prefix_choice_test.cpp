@@ -2,7 +2,6 @@
 // several the player chooses and the choice is offered first next time, with none the main
 // dialog's read error says where the program looked.
 #include "app/settings_app.h"
-#include "app/where_the_game_is_sought.h"
 #include "app/wine_prefix_choice.h"
 #include "dialogs/messages.h"
 #include "platform/wine_paths.h"
@@ -12,6 +11,7 @@
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scripted_host.h"
 #include "ui/program_title.h"
+#include "wine_prefixes/where_sought.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +117,8 @@ TEST_F(WinePrefixChoiceTest, WithoutThePrefixTheReadErrorSaysWhereTheProgramLook
     EXPECT_EQ(settled.prefix, "");
     EXPECT_TRUE(host.Loops().empty());
     EXPECT_EQ(dialogs::ErrorReadingMessage(2, settled.searchNote),
-              "Error reading from scripts.ini; code 2.\n\n" + app::WhereTheGameIsSought());
+              "Error reading from scripts.ini; code 2.\n\n" +
+                  wine_prefixes::WhereTheGameIsSought());
     EXPECT_EQ(dialogs::ErrorSavingMessage(2), "Error saving to scripts.ini; code 2.");
 }
 
@@ -128,51 +129,8 @@ TEST_F(WinePrefixChoiceTest, AWinePrefixWithoutTheGameIsNamedInTheReadError) {
     search.winePrefix = other.at("empty");
     const app::SettledPrefix settled = app::SettleWinePrefix(search, kGame);
     EXPECT_EQ(settled.start, app::PrefixStart::NotFound);
-    EXPECT_EQ(settled.searchNote, app::WhereTheGameIsSought() + "\n\nPassed over:\n- " +
+    EXPECT_EQ(settled.searchNote, wine_prefixes::WhereTheGameIsSought() + "\n\nPassed over:\n- " +
                                       other.at("empty") + ": its registry does not hold the game");
-}
-
-// The README's section between its markers, as the build takes it in.
-std::string ReadmeSection() {
-    const std::string readme = ReadBytes(QM_README);
-    const std::string start = "<!-- where the program looks: start -->\n";
-    const std::size_t from = readme.find(start);
-    const std::size_t to = readme.find("<!-- where the program looks: end -->");
-    if (from == std::string::npos || to == std::string::npos || to < from) {
-        return {};
-    }
-    return readme.substr(from + start.size(), to - from - start.size());
-}
-
-TEST(WhereTheGameIsSoughtTest, IsTheReadmesSectionAsPlainText) {
-    const std::string section = ReadmeSection();
-    ASSERT_FALSE(section.empty());
-    EXPECT_EQ(app::WhereTheGameIsSought(), app::PlainText(section));
-    const std::string text = app::WhereTheGameIsSought();
-    for (const char* place :
-         {"WINEPREFIX", "~/.wine", "steamapps/compatdata/<app id>/pfx", "libraryfolders.vdf",
-          "~/.var/app/com.valvesoftware.Steam", "~/.config/lutris/games",
-          "~/.local/share/bottles/bottles", "~/.PlayOnLinux/wineprefix"}) {
-        EXPECT_NE(text.find(place), std::string::npos) << place;
-    }
-    EXPECT_EQ(text.find('`'), std::string::npos);
-}
-
-TEST(WhereTheGameIsSoughtTest, PlainTextJoinsWrappedLinesAndKeepsItemsAndParagraphs) {
-    const struct {
-        const char* markdown;
-        const char* text;
-    } cases[] = {
-        {"One `line`.", "One line."},
-        {"A paragraph\nwrapped over\n  three lines.\n", "A paragraph wrapped over three lines."},
-        {"Intro:\n\n- `a`\n- b, wrapped\n  on\n- c\n", "Intro:\n\n- a\n- b, wrapped on\n- c"},
-        {"\n\nFirst.\n\n\nSecond.\n\n", "First.\n\nSecond."},
-        {"Windows\r\nlines\r\n", "Windows lines"},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(app::PlainText(c.markdown), c.text) << c.markdown;
-    }
 }
 
 // The whole start: the chooser comes before the main window, which then reads the chosen
@@ -218,8 +176,8 @@ TEST_F(ProgramStartTest, WithTheGameNowhereTheMainWindowSaysWhereItLooked) {
     EXPECT_EQ(app.InitInstance(), FALSE);
     EXPECT_EQ(host.Loops(), std::vector<int>{102});
     ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text,
-              "Error reading from scripts.ini; code 2.\n\n" + app::WhereTheGameIsSought());
+    EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.\n\n" +
+                                        wine_prefixes::WhereTheGameIsSought());
 }
 
 } // namespace
