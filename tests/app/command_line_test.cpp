@@ -9,10 +9,12 @@
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine_prefix.h"
+#include "wine_prefixes/where_sought.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -464,6 +466,26 @@ TEST_F(CommandLineTest, FailuresSpeakTheDialogsWordsWithTheCodeAndThisMachinesRe
         0u)
         << unreadable.err;
     EXPECT_EQ(unreadable.out, "");
+}
+
+// As the window's read error: where the program looked, and what it passed over.
+TEST(CommandLineWithoutTheGameTest, TheReadErrorSaysWhereTheProgramLooked) {
+    theSettings = CMissionSettings{};
+    TempDir home;
+    const std::string named = (home.path() / "no-game").string();
+    ScopedEnvironment environment{{{"HOME", home.path().string()},
+                                   {"XDG_CACHE_HOME", std::nullopt},
+                                   {"XDG_CONFIG_HOME", std::nullopt},
+                                   {"XDG_DATA_HOME", std::nullopt},
+                                   {"WINEPREFIX", named}}};
+    cli::Printed printed;
+    const std::vector<std::string_view> arguments{"--show"};
+    EXPECT_EQ(cli::RunCommandLine("QuellmarkOP", arguments, printed), std::optional<int>(1));
+    EXPECT_EQ(printed.err, "QuellmarkOP: Error reading from scripts.ini; code 2. (No such file or "
+                           "directory)\n\n" +
+                               wine_prefixes::WhereTheGameIsSought({named + ": no such folder"}) +
+                               "\n");
+    EXPECT_EQ(printed.out, "");
 }
 
 } // namespace
