@@ -37,8 +37,8 @@ std::string Quoted(std::string_view text) {
 } // namespace
 
 int main() {
-    const auto found = platform::FindGamePrefixes(app::ThisProgramsSearch());
-    for (const platform::FoundPrefix& prefix : found) {
+    const auto found = wine_prefixes::FindGamePrefixes(app::ThisProgramsSearch());
+    for (const wine_prefixes::FoundPrefix& prefix : found) {
         std::printf("%s\t%s\t%s\n", Quoted(prefix.origin).c_str(), Quoted(prefix.path).c_str(),
                     Quoted(prefix.gameFolder).c_str());
     }

@@ -2,14 +2,22 @@
 
 #ifndef _WIN32
 #include "app/wine_prefix_choice.h"
+#include "platform/wine_paths.h"
 #endif
 
-bool CSettingsApp::WinePrefixSettled() {
+bool CSettingsApp::InSettledPrefix(const std::function<void(const std::string&)>& run) {
 #ifdef _WIN32
+    run(std::string());
     return true;
 #else
-    return app::SettleWinePrefix(app::ThisProgramsSearch(), app::ThisProgramsGame()) !=
-           app::PrefixStart::Cancelled;
+    const app::SettledPrefix settled =
+        app::SettleWinePrefix(app::ThisProgramsSearch(), app::ThisProgramsGame());
+    if (settled.start == app::PrefixStart::Cancelled) {
+        return false;
+    }
+    const platform::WinePrefixInUse inUse(settled.prefix);
+    run(settled.searchNote);
+    return true;
 #endif
 }
 

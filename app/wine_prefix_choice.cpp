@@ -1,75 +1,70 @@
 #include "app/wine_prefix_choice.h"
 
-#include "app/where_the_game_is_sought.h"
-#include "dialogs/messages.h"
 #include "dialogs/prefix_chooser_dlg.h"
 #include "editions/edition.h"
-#include "platform/remembered_prefix.h"
-#include "platform/wine_paths.h"
+#include "wine_prefixes/process_search.h"
+#include "wine_prefixes/remembered_prefix.h"
+#include "wine_prefixes/where_sought.h"
 
 #include <utility>
 #include <vector>
 
 namespace app {
 
-PrefixStart SettleWinePrefix(const platform::PrefixSearch& search, const std::string& gameName) {
-    platform::PrefixSearchResult result = platform::SearchGamePrefixes(search);
-    std::vector<platform::FoundPrefix>& found = result.found;
+SettledPrefix SettleWinePrefix(const wine_prefixes::PrefixSearch& search,
+                               const std::string& gameName) {
+    wine_prefixes::PrefixSearchResult result = wine_prefixes::SearchGamePrefixes(search);
+    std::vector<wine_prefixes::FoundPrefix>& found = result.found;
     if (found.empty()) {
-        platform::UseWinePrefix("");
-        dialogs::SetGameSearchNote(WhereTheGameIsSought(result.passedOver));
-        return PrefixStart::NotFound;
+        return {PrefixStart::NotFound, {}, wine_prefixes::WhereTheGameIsSought(result.passedOver)};
     }
-    dialogs::SetGameSearchNote("");
     if (found.size() == 1) {
-        platform::UseWinePrefix(found.front().path);
-        return PrefixStart::Settled;
+        return {PrefixStart::Settled, found.front().path, {}};
     }
-    const std::string file = platform::RememberedPrefixFile(search);
-    platform::OfferFirst(found, platform::RememberedPrefix(file, gameName));
+    const std::string file = wine_prefixes::RememberedPrefixFile(search);
+    wine_prefixes::OfferFirst(found, wine_prefixes::RememberedPrefix(file, gameName));
     CPrefixChooserDlg chooser(found, gameName);
     if (chooser.DoModal() != IDOK || chooser.GetChoice() < 0) {
-        platform::UseWinePrefix("");
-        return PrefixStart::Cancelled;
+        return {PrefixStart::Cancelled, {}, {}};
     }
-    const platform::FoundPrefix& chosen = found[static_cast<std::size_t>(chooser.GetChoice())];
-    platform::UseWinePrefix(chosen.path);
-    platform::RememberPrefix(file, gameName, chosen.path);
-    return PrefixStart::Settled;
+    const wine_prefixes::FoundPrefix& chosen = found[static_cast<std::size_t>(chooser.GetChoice())];
+    wine_prefixes::RememberPrefix(file, gameName, chosen.path);
+    return {PrefixStart::Settled, chosen.path, {}};
 }
 
-GamePrefixes FindGamePrefixes(const platform::PrefixSearch& search, const std::string& gameName) {
-    platform::PrefixSearchResult result = platform::SearchGamePrefixes(search);
+GamePrefixes FindGamePrefixes(const wine_prefixes::PrefixSearch& search,
+                              const std::string& gameName) {
+    wine_prefixes::PrefixSearchResult result = wine_prefixes::SearchGamePrefixes(search);
     GamePrefixes prefixes;
     prefixes.found = std::move(result.found);
     if (prefixes.found.empty()) {
-        prefixes.whereSought = WhereTheGameIsSought(result.passedOver);
+        prefixes.whereSought = wine_prefixes::WhereTheGameIsSought(result.passedOver);
         return prefixes;
     }
     const std::string remembered =
-        platform::RememberedPrefix(platform::RememberedPrefixFile(search), gameName);
-    platform::OfferFirst(prefixes.found, remembered);
+        wine_prefixes::RememberedPrefix(wine_prefixes::RememberedPrefixFile(search), gameName);
+    wine_prefixes::OfferFirst(prefixes.found, remembered);
     if (prefixes.found.front().path == remembered) {
         prefixes.remembered = remembered;
     }
     return prefixes;
 }
 
-PrefixStart SettleWinePrefixWithoutAsking(const platform::PrefixSearch& search,
-                                          const std::string& gameName) {
-    const GamePrefixes prefixes = FindGamePrefixes(search, gameName);
-    dialogs::SetGameSearchNote(prefixes.whereSought);
+SettledPrefix SettleWinePrefixWithoutAsking(const wine_prefixes::PrefixSearch& search,
+                                            const std::string& gameName) {
+    GamePrefixes prefixes = FindGamePrefixes(search, gameName);
     if (prefixes.found.size() == 1 || !prefixes.remembered.empty()) {
-        platform::UseWinePrefix(prefixes.found.front().path);
-        return PrefixStart::Settled;
+        return {PrefixStart::Settled, prefixes.found.front().path, {}};
     }
-    platform::UseWinePrefix("");
-    return prefixes.found.empty() ? PrefixStart::NotFound : PrefixStart::Cancelled;
+    if (prefixes.found.empty()) {
+        return {PrefixStart::NotFound, {}, std::move(prefixes.whereSought)};
+    }
+    return {PrefixStart::Cancelled, {}, {}};
 }
 
-platform::PrefixSearch ThisProgramsSearch() {
-    return platform::ThisProcessPrefixSearch(edition::theEdition.registryKey,
-                                             edition::theEdition.registryValue);
+wine_prefixes::PrefixSearch ThisProgramsSearch() {
+    return wine_prefixes::ThisProcessPrefixSearch(edition::theEdition.registryKey,
+                                                  edition::theEdition.registryValue);
 }
 
 std::string ThisProgramsGame() {

@@ -2,7 +2,7 @@
 // that holds the game, or the one the player picks when several do.
 #pragma once
 
-#include "platform/prefix_discovery.h"
+#include "wine_prefixes/prefix_discovery.h"
 
 #include <string>
 #include <vector>
@@ -15,29 +15,40 @@ enum class PrefixStart {
     Cancelled, // the player chose none: the program ends without its main window
 };
 
+// What the start settled: whether the program goes on, the prefix it works on, and what
+// the read error adds.
+struct SettledPrefix {
+    PrefixStart start = PrefixStart::NotFound;
+    std::string prefix;     // empty: none, $WINEPREFIX or ~/.wine decide as before
+    std::string searchNote; // with none found: where the program looked, else empty
+};
+
 // Finds the prefixes that hold the game. One is used without a question; among several
 // the player chooses in the prefix chooser, which offers the remembered choice first and
 // remembers the new one (a choice that cannot be written down is asked again next time).
-// With none, the read error of the main dialog gains where the program looked.
-PrefixStart SettleWinePrefix(const platform::PrefixSearch& search, const std::string& gameName);
+// With none, the note says where the program looked. Nothing is in use until the caller
+// puts the prefix in use (platform::WinePrefixInUse).
+SettledPrefix SettleWinePrefix(const wine_prefixes::PrefixSearch& search,
+                               const std::string& gameName);
 
 // The prefixes that hold the game, in the order the chooser offers them, the remembered
 // choice ("" when none of them is), and where the program looked (when none holds it).
 struct GamePrefixes {
-    std::vector<platform::FoundPrefix> found;
+    std::vector<wine_prefixes::FoundPrefix> found;
     std::string remembered;
     std::string whereSought;
 };
-GamePrefixes FindGamePrefixes(const platform::PrefixSearch& search, const std::string& gameName);
+GamePrefixes FindGamePrefixes(const wine_prefixes::PrefixSearch& search,
+                              const std::string& gameName);
 
 // As SettleWinePrefix, without asking, for the command line: among several prefixes the
-// remembered one is used; with none remembered, Cancelled (nobody chose), and nothing is used.
-PrefixStart SettleWinePrefixWithoutAsking(const platform::PrefixSearch& search,
-                                          const std::string& gameName);
+// remembered one is settled; with none remembered, Cancelled (nobody chose), and no prefix.
+SettledPrefix SettleWinePrefixWithoutAsking(const wine_prefixes::PrefixSearch& search,
+                                            const std::string& gameName);
 
 // The search of this program: its edition's registry entry, this process's home folder and
 // environment.
-platform::PrefixSearch ThisProgramsSearch();
+wine_prefixes::PrefixSearch ThisProgramsSearch();
 
 // The name of the game this program edits.
 std::string ThisProgramsGame();

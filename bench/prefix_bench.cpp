@@ -4,11 +4,11 @@
 // not, and the search with the start's two lookups of the game's folder is held against one
 // read of every file and one pass over its bytes.
 #include "bench_pairs.h"
-#include "platform/prefix_discovery.h"
 #include "platform/test_seam.h"
 #include "platform/win32.h"
 #include "platform/wine_paths.h"
 #include "prefix_home.h"
+#include "wine_prefixes/prefix_discovery.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -24,13 +24,13 @@ using qmbench::PrefixHome;
 
 // The search, then the start's two lookups of the game's folder (the scripts and the game's
 // settings), as the settings do.
-bool SearchAndLookUp(const platform::PrefixSearch& search) {
+bool SearchAndLookUp(const wine_prefixes::PrefixSearch& search) {
     platform::test::ForgetKeptKeys(); // a new process knows nothing of the last start
-    const auto found = platform::SearchGamePrefixes(search).found;
+    const auto found = wine_prefixes::SearchGamePrefixes(search).found;
     if (found.size() != 1) {
         return false;
     }
-    platform::UseWinePrefix(found[0].path);
+    const platform::WinePrefixInUse inUse(found[0].path);
     for (int lookup = 0; lookup < 2; ++lookup) {
         HKEY key = nullptr;
         if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, qmbench::kGameKey, 0,
@@ -45,17 +45,16 @@ bool SearchAndLookUp(const platform::PrefixSearch& search) {
             return false;
         }
     }
-    platform::UseWinePrefix("");
     return true;
 }
 
 template <int N> void WarmSearch(benchmark::State& state) {
     const PrefixHome& home = HomeWith(N);
-    const platform::PrefixSearch search = home.search(false);
-    platform::SearchGamePrefixes(search); // the cache of an earlier start
+    const wine_prefixes::PrefixSearch search = home.search(false);
+    wine_prefixes::SearchGamePrefixes(search); // the cache of an earlier start
     for (auto _ : state) {
         platform::test::ForgetKeptKeys();
-        if (platform::SearchGamePrefixes(search).found.size() != 1) {
+        if (wine_prefixes::SearchGamePrefixes(search).found.size() != 1) {
             state.SkipWithError("the game was not found once");
         }
     }
@@ -77,7 +76,7 @@ template <int N> void LookAtEveryFile(benchmark::State& state) {
 
 template <int N> void ColdStart(benchmark::State& state) {
     const PrefixHome& home = HomeWith(N);
-    const platform::PrefixSearch search = home.search(false);
+    const wine_prefixes::PrefixSearch search = home.search(false);
     for (auto _ : state) {
         ::unlink(home.cacheFile().c_str());
         if (!SearchAndLookUp(search)) {

@@ -101,8 +101,8 @@ PrefixHome::PrefixHome(int count)
     Write(gamePrefix + "/drive_c/Games/OP/sfc.ini", kSfcIni);
 }
 
-platform::PrefixSearch PrefixHome::search(bool winePrefix) const {
-    platform::PrefixSearch s;
+wine_prefixes::PrefixSearch PrefixHome::search(bool winePrefix) const {
+    wine_prefixes::PrefixSearch s;
     s.home = home;
     s.cacheHome = cacheHome;
     if (winePrefix) {
@@ -114,7 +114,7 @@ platform::PrefixSearch PrefixHome::search(bool winePrefix) const {
 }
 
 std::string PrefixHome::cacheFile() const {
-    return platform::PrefixCacheFile(search(false));
+    return wine_prefixes::PrefixCacheFile(search(false));
 }
 
 const PrefixHome& HomeWith(int count) {

@@ -3,8 +3,8 @@
 // reaches, holds the game with its settings files on drive C:. Laid out once per process.
 #pragma once
 
-#include "platform/prefix_discovery.h"
 #include "tests/support/temp_dir.h"
+#include "wine_prefixes/prefix_discovery.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ struct PrefixHome {
     explicit PrefixHome(int count);
 
     // The search of a start in this home; with `winePrefix`, WINEPREFIX names the game's.
-    platform::PrefixSearch search(bool winePrefix) const;
+    wine_prefixes::PrefixSearch search(bool winePrefix) const;
     std::string cacheFile() const;
 
     qmtest::TempDir dir;

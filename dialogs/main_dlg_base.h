@@ -10,6 +10,7 @@
 #include "ui/dialog.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace dialogs {
@@ -38,6 +39,10 @@ public:
     // Where a minimised window draws its icon in a client area of this size.
     static CPoint MinimizedIconPosition(const CRect& client, int iconWidth, int iconHeight);
     ui::Icon OnQueryDragIcon() const { return m_hIcon; }
+    // What the read error adds: where the program looked for the game, when its start found
+    // it in no Wine prefix. Given before the dialog opens.
+    void SetGameSearchNote(std::string note) { m_gameSearchNote = std::move(note); }
+    const std::string& GameSearchNote() const { return m_gameSearchNote; }
 
     // The rules both main dialogs keep.
     void OnSelchangeRaceMode();
@@ -128,5 +133,6 @@ private:
     void StoreOdds(int field, int oddsIndex);
 
     const ui::DialogTemplate& m_aboutBox;
+    std::string m_gameSearchNote;
     dialogs::StringTable m_strings;
 };

@@ -30,7 +30,7 @@ BOOL CMainDlgBase::OnInitDialog() {
     m_difficultySlider.SetPageSize(kSliderPageSize);
 
     if (!theSettings.Load()) {
-        MessageBox(ErrorReadingMessage(GetLastError()).c_str());
+        MessageBox(ErrorReadingMessage(GetLastError(), m_gameSearchNote).c_str());
         return FALSE;
     }
 

@@ -4,6 +4,7 @@
 #include "platform/win32.h"
 
 #include <string>
+#include <string_view>
 
 namespace dialogs {
 
@@ -12,12 +13,9 @@ inline constexpr const char* kNoRaceCaption = "No race selected!";
 
 // "Error reading from scripts.ini; code %d." and "Error saving to scripts.ini; code %d.",
 // the code being the last error as a signed decimal. The read error goes on with the
-// search note, when there is one.
-std::string ErrorReadingMessage(DWORD code);
+// search note when there is one: where the program looked for the game, once its start
+// found the game in no Wine prefix.
+std::string ErrorReadingMessage(DWORD code, std::string_view searchNote = {});
 std::string ErrorSavingMessage(DWORD code);
-
-// Where the program looked for the game, said after the read error once the program found
-// the game in no Wine prefix; empty (as at the start) says nothing more.
-void SetGameSearchNote(std::string note);
 
 } // namespace dialogs

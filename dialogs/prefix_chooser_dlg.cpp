@@ -10,13 +10,13 @@
 namespace {
 
 // A list item: where the prefix was found and the game folder it registers.
-std::string ItemText(const platform::FoundPrefix& prefix) {
+std::string ItemText(const wine_prefixes::FoundPrefix& prefix) {
     return prefix.origin + " (" + prefix.gameFolder + ")";
 }
 
 } // namespace
 
-CPrefixChooserDlg::CPrefixChooserDlg(std::vector<platform::FoundPrefix> prefixes,
+CPrefixChooserDlg::CPrefixChooserDlg(std::vector<wine_prefixes::FoundPrefix> prefixes,
                                      std::string gameName)
     : CDialog(res::kPrefixChooserDialog), m_prefixes(std::move(prefixes)),
       m_gameName(std::move(gameName)) {}
@@ -49,7 +49,7 @@ BOOL CPrefixChooserDlg::OnInitDialog() {
     }
     intro->SetWindowText(text);
 
-    for (const platform::FoundPrefix& prefix : m_prefixes) {
+    for (const wine_prefixes::FoundPrefix& prefix : m_prefixes) {
         m_list.AddString(ItemText(prefix).c_str());
     }
     m_selected = 0;
@@ -73,8 +73,8 @@ void CPrefixChooserDlg::OnSelchangePrefix() {
 
 void CPrefixChooserDlg::ShowSelected() {
     const bool valid = m_selected >= 0 && m_selected < static_cast<int>(m_prefixes.size());
-    const platform::FoundPrefix none;
-    const platform::FoundPrefix& shown =
+    const wine_prefixes::FoundPrefix none;
+    const wine_prefixes::FoundPrefix& shown =
         valid ? m_prefixes[static_cast<std::size_t>(m_selected)] : none;
     GetDlgItem(IDC_PREFIX_FOLDER)->SetWindowText(shown.path);
     GetDlgItem(IDC_PREFIX_GAME_FOLDER)->SetWindowText(shown.gameFolder);

@@ -3,8 +3,8 @@
 // folder its registry names; the first is selected when the dialog opens.
 #pragma once
 
-#include "platform/prefix_discovery.h"
 #include "ui/dialog.h"
+#include "wine_prefixes/prefix_discovery.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 class CPrefixChooserDlg : public CDialog {
 public:
     // `prefixes` holds two or more, in the order to offer them.
-    CPrefixChooserDlg(std::vector<platform::FoundPrefix> prefixes, std::string gameName);
+    CPrefixChooserDlg(std::vector<wine_prefixes::FoundPrefix> prefixes, std::string gameName);
 
     BOOL OnInitDialog() override;
     // Takes the selected prefix as the choice and closes.
@@ -30,7 +30,7 @@ protected:
 private:
     void ShowSelected();
 
-    std::vector<platform::FoundPrefix> m_prefixes;
+    std::vector<wine_prefixes::FoundPrefix> m_prefixes;
     std::string m_gameName;
     CComboBox m_list;
     int m_selected = 0;

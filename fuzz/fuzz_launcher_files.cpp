@@ -1,14 +1,14 @@
 // Input: the bytes of a Steam libraryfolders.vdf, read also as a Lutris game configuration
 // and as the prefix search's cache file.
 #include "fuzz_input.h"
-#include "platform/launcher_files.h"
-#include "platform/prefix_cache.h"
+#include "wine_prefixes/launcher_files.h"
+#include "wine_prefixes/prefix_cache.h"
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input = qmfuzz::AsText(data, size);
-    for (const std::string& folder : platform::SteamLibraryFolders(input)) {
+    for (const std::string& folder : wine_prefixes::SteamLibraryFolders(input)) {
         // A listed folder is a path of the file's own text, never an empty one, and never
         // one a NUL would cut short.
         if (folder.empty() || folder.size() > input.size() ||
@@ -16,14 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    if (platform::LutrisGamePrefix(input).size() > input.size()) {
+    if (wine_prefixes::LutrisGamePrefix(input).size() > input.size()) {
         std::abort();
     }
     // A cache is taken whole or not at all, and what is taken is written back the same.
-    std::vector<platform::CacheSection> sections;
-    if (platform::ParseCache(input, sections)) {
-        std::vector<platform::CacheSection> again;
-        if (!platform::ParseCache(platform::CacheText(sections), again) || again != sections) {
+    std::vector<wine_prefixes::CacheSection> sections;
+    if (wine_prefixes::ParseCache(input, sections)) {
+        std::vector<wine_prefixes::CacheSection> again;
+        if (!wine_prefixes::ParseCache(wine_prefixes::CacheText(sections), again) ||
+            again != sections) {
             std::abort();
         }
     } else if (!sections.empty()) {

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <memory>
-#include <optional>
 #include <pwd.h>
 #include <string_view>
 #include <sys/stat.h>
@@ -16,18 +15,6 @@
 
 namespace platform {
 namespace {
-
-// A relative home is none: it would name folders below the working folder.
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
-        return home;
-    }
-    if (const passwd* pw = ::getpwuid(::getuid());
-        pw != nullptr && pw->pw_dir != nullptr && *pw->pw_dir == '/') {
-        return pw->pw_dir;
-    }
-    return {};
-}
 
 bool Exists(const std::string& path) {
     struct stat st {};
@@ -81,49 +68,43 @@ bool HasDriveLetter(std::string_view text) {
            ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
 }
 
-// The program has a single thread.
-std::string& SettledPrefix() {
+// The prefix the innermost WinePrefixInUse holds. The program has a single thread.
+std::string& PrefixInUse() {
     static std::string prefix;
     return prefix;
 }
 
 } // namespace
 
-void UseWinePrefix(std::string prefix) {
-    SettledPrefix() = std::move(prefix);
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/') {
+        return home;
+    }
+    if (const passwd* pw = ::getpwuid(::getuid());
+        pw != nullptr && pw->pw_dir != nullptr && *pw->pw_dir == '/') {
+        return pw->pw_dir;
+    }
+    return {};
+}
+
+WinePrefixInUse::WinePrefixInUse(std::string prefix)
+    : m_before(std::exchange(PrefixInUse(), std::move(prefix))) {}
+
+WinePrefixInUse::~WinePrefixInUse() {
+    PrefixInUse() = std::move(m_before);
 }
 
 std::string WinePrefixPath() {
     if (!seam::PrefixOverride().empty()) {
         return seam::PrefixOverride();
     }
-    if (!SettledPrefix().empty()) {
-        return SettledPrefix();
+    if (!PrefixInUse().empty()) {
+        return PrefixInUse();
     }
     if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') {
         return prefix;
     }
     return HomeFolder() + "/.wine";
-}
-
-PrefixSearch ThisProcessPrefixSearch(std::string registryKey, std::string registryValue) {
-    auto variable = [](const char* name) -> std::optional<std::string> {
-        const char* value = std::getenv(name);
-        if (value == nullptr || *value == '\0') {
-            return std::nullopt;
-        }
-        return std::string(value);
-    };
-    PrefixSearch search;
-    search.home = HomeFolder();
-    search.winePrefix =
-        seam::PrefixOverride().empty() ? variable("WINEPREFIX") : seam::PrefixOverride();
-    search.dataHome = variable("XDG_DATA_HOME");
-    search.configHome = variable("XDG_CONFIG_HOME");
-    search.cacheHome = variable("XDG_CACHE_HOME");
-    search.registryKey = std::move(registryKey);
-    search.registryValue = std::move(registryValue);
-    return search;
 }
 
 DWORD MapWindowsPath(const char* path, std::string& mapped) {

@@ -1,23 +1,34 @@
 // Where the Wine prefix is, and which file on this machine a Windows path names.
 #pragma once
 
-#include "platform/prefix_discovery.h"
 #include "platform/win32.h"
 
 #include <string>
 
 namespace platform {
 
-// The test's prefix, else the one the program settled on, else $WINEPREFIX, else ~/.wine.
+// The home folder: $HOME when absolute, else the user's entry in the password database;
+// empty when neither is absolute (a relative home would name folders below the working
+// folder).
+std::string HomeFolder();
+
+// The test's prefix, else the one in use, else $WINEPREFIX, else ~/.wine.
 std::string WinePrefixPath();
 
 // The prefix the program settled on at its start (the one that holds the game, or the one
-// the player chose among several); empty goes back to $WINEPREFIX or ~/.wine.
-void UseWinePrefix(std::string prefix);
+// the player chose among several), in use by the profile and registry functions for as long
+// as this object lives; empty leaves it to $WINEPREFIX or ~/.wine. The prefix in use before
+// comes back when it ends. Whoever settles the prefix holds one around the work done in it.
+class WinePrefixInUse {
+public:
+    explicit WinePrefixInUse(std::string prefix);
+    ~WinePrefixInUse();
+    WinePrefixInUse(const WinePrefixInUse&) = delete;
+    WinePrefixInUse& operator=(const WinePrefixInUse&) = delete;
 
-// The prefix search as this process goes by: its home folder and environment, a test's
-// prefix counting as $WINEPREFIX.
-PrefixSearch ThisProcessPrefixSearch(std::string registryKey, std::string registryValue);
+private:
+    std::string m_before;
+};
 
 // Maps the Windows path `path` to a file on this machine, as Wine would for a program whose
 // current folder is C:\. Backslashes and slashes both separate; no mapped name ever holds a

@@ -6,6 +6,7 @@
 #include "app/wine_prefix_choice.h"
 #include "dialogs/messages.h"
 #include "platform/win32.h"
+#include "platform/wine_paths.h"
 #include "res/project_version.h"
 #include "settings/mission_settings.h"
 
@@ -54,7 +55,7 @@ std::string Failure(std::string message) {
 
 std::string ListText(const app::GamePrefixes& prefixes) {
     std::string text;
-    for (const platform::FoundPrefix& prefix : prefixes.found) {
+    for (const wine_prefixes::FoundPrefix& prefix : prefixes.found) {
         text += prefix.path + (prefix.path == prefixes.remembered ? "\t(remembered)" : "") + "\n";
     }
     return text;
@@ -67,8 +68,9 @@ bool LoadAll() {
 
 int RunSettings(std::string_view program, const Request& request, Printed& printed) {
     const std::string name(program);
-    switch (
-        app::SettleWinePrefixWithoutAsking(app::ThisProgramsSearch(), app::ThisProgramsGame())) {
+    const app::SettledPrefix settled =
+        app::SettleWinePrefixWithoutAsking(app::ThisProgramsSearch(), app::ThisProgramsGame());
+    switch (settled.start) {
     case app::PrefixStart::Cancelled:
         printed.err += name + ": several Wine prefixes hold the game and none was chosen: " +
                        "choose one with --prefix (--list-prefixes lists them)\n";
@@ -77,8 +79,11 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
     case app::PrefixStart::NotFound: // the read error says where the program looked
         break;
     }
+    const platform::WinePrefixInUse inUse(settled.prefix);
     if (!LoadAll()) {
-        printed.err += name + ": " + Failure(dialogs::ErrorReadingMessage(GetLastError())) + "\n";
+        printed.err += name + ": " +
+                       Failure(dialogs::ErrorReadingMessage(GetLastError(), settled.searchNote)) +
+                       "\n";
         return 1;
     }
     if (request.reset || !request.changes.empty()) {
@@ -102,7 +107,8 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
         // What is shown is what the files now hold.
         if (request.show && !LoadAll()) {
             printed.err +=
-                name + ": " + Failure(dialogs::ErrorReadingMessage(GetLastError())) + "\n";
+                name + ": " +
+                Failure(dialogs::ErrorReadingMessage(GetLastError(), settled.searchNote)) + "\n";
             return 1;
         }
     }

@@ -65,7 +65,7 @@ BOOL CEnhancedShiplistDlg::OnInitDialog() {
     // Every opening reads the file afresh; what it loads stays in theSettings even when the
     // user then cancels.
     if (!theSettings.LoadEnhanced()) {
-        MessageBox(dialogs::ErrorReadingMessage(GetLastError()).c_str());
+        MessageBox(dialogs::ErrorReadingMessage(GetLastError(), m_gameSearchNote).c_str());
         return FALSE;
     }
 

@@ -7,6 +7,8 @@
 #include "ui/dialog.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 namespace dialogs::op {
 
@@ -27,6 +29,9 @@ public:
     // Shows the defaults; nothing is stored until OK.
     void OnResetDefaults();
 
+    // What the read error adds, as the main dialog's does. Given before the dialog opens.
+    void SetGameSearchNote(std::string note) { m_gameSearchNote = std::move(note); }
+
     // One per row of the hull and role tables, in their order.
     std::array<CEdit, kEnhancedHullCount> m_hullOdds;
     std::array<int, kEnhancedHullCount> m_hullChecks = {}; // 0 clear, 1 ticked
@@ -43,6 +48,8 @@ private:
     // is ticked, and each role's check value; then exchanges every value towards the
     // controls.
     void ShowRows(const std::array<int, kEnhancedHullCount>& odds);
+
+    std::string m_gameSearchNote;
 };
 
 } // namespace dialogs::op

@@ -58,6 +58,7 @@ void CMainDlg::OnAboutHullOdds() {
 // which takes no input until it closes. Its result does not matter here.
 void CMainDlg::OnEnhancedShiplistOptions() {
     CEnhancedShiplistDlg enhanced;
+    enhanced.SetGameSearchNote(GameSearchNote());
     enhanced.DoModal();
 }
 

@@ -3,17 +3,18 @@
 // dialog could not store refused with nothing written, and the exit codes.
 #include "app/cli/run_command_line.h"
 #include "platform/test_seam.h"
-#include "platform/wine_paths.h"
 #include "settings/mission_settings.h"
 #include "shipped_scripts_ini.h"
 #include "tests/support/program_facts.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine_prefix.h"
+#include "wine_prefixes/where_sought.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -73,10 +74,7 @@ protected:
         WriteBytes(scriptsIni(), kScriptsIni);
         WriteBytes(sfcIni(), kSfcIni);
     }
-    void TearDown() override {
-        theSettings = CMissionSettings{};
-        platform::UseWinePrefix("");
-    }
+    void TearDown() override { theSettings = CMissionSettings{}; }
 
     std::filesystem::path scriptsIni() const {
         return prefix.onDriveC("Games/OP/Assets/Scripts/scripts.ini");
@@ -468,6 +466,26 @@ TEST_F(CommandLineTest, FailuresSpeakTheDialogsWordsWithTheCodeAndThisMachinesRe
         0u)
         << unreadable.err;
     EXPECT_EQ(unreadable.out, "");
+}
+
+// As the window's read error: where the program looked, and what it passed over.
+TEST(CommandLineWithoutTheGameTest, TheReadErrorSaysWhereTheProgramLooked) {
+    theSettings = CMissionSettings{};
+    TempDir home;
+    const std::string named = (home.path() / "no-game").string();
+    ScopedEnvironment environment{{{"HOME", home.path().string()},
+                                   {"XDG_CACHE_HOME", std::nullopt},
+                                   {"XDG_CONFIG_HOME", std::nullopt},
+                                   {"XDG_DATA_HOME", std::nullopt},
+                                   {"WINEPREFIX", named}}};
+    cli::Printed printed;
+    const std::vector<std::string_view> arguments{"--show"};
+    EXPECT_EQ(cli::RunCommandLine("QuellmarkOP", arguments, printed), std::optional<int>(1));
+    EXPECT_EQ(printed.err, "QuellmarkOP: Error reading from scripts.ini; code 2. (No such file or "
+                           "directory)\n\n" +
+                               wine_prefixes::WhereTheGameIsSought({named + ": no such folder"}) +
+                               "\n");
+    EXPECT_EQ(printed.out, "");
 }
 
 } // namespace

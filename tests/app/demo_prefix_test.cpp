@@ -3,11 +3,11 @@
 // points the program at it, and read by the real Load of the linked edition. Built once per
 // edition.
 #include "app/demo_prefix.h"
-#include "platform/prefix_discovery.h"
 #include "settings/mission_settings.h"
 #include "tests/support/program_facts.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
+#include "wine_prefixes/prefix_discovery.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +47,12 @@ TEST_P(DemoPrefixTest, TheProgramFindsTheGameAndLoadsTheDemoSettings) {
         << error;
     const ScopedEnvironment environment({{"WINEPREFIX", prefix.string()}});
 
-    platform::PrefixSearch search;
+    wine_prefixes::PrefixSearch search;
     search.home = dir.path().string();
     search.winePrefix = prefix.string();
     search.registryKey = kFacts.registryKey;
     search.registryValue = kFacts.registryValue;
-    const auto found = platform::FindGamePrefixes(search);
+    const auto found = wine_prefixes::FindGamePrefixes(search);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].gameFolder, "C:\\Games\\" + std::string(kFacts.gameName));
 

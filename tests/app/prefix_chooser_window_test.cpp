@@ -75,9 +75,9 @@ TEST(PrefixChooserWindowTest, TheKeyboardPicksAPrefixAndTheMainWindowOpensOnIt) 
     CSettingsApp app;
     EXPECT_EQ(app.InitInstance(), FALSE);
     EXPECT_TRUE(script.Done());
-    EXPECT_EQ(platform::WinePrefixPath(), home.at(".local/share/bottles/bottles/Gaming"));
+    EXPECT_EQ(platform::WinePrefixPath(), home.at(".wine"))
+        << "the chosen prefix is in use while the program runs, and no longer";
 
-    platform::UseWinePrefix("");
     ui::SetResources(ui::ResourceTable{});
 }
 

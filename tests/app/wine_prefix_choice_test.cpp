@@ -2,7 +2,6 @@
 // several the player chooses and the choice is offered first next time, with none the main
 // dialog's read error says where the program looked.
 #include "app/settings_app.h"
-#include "app/where_the_game_is_sought.h"
 #include "app/wine_prefix_choice.h"
 #include "dialogs/messages.h"
 #include "platform/wine_paths.h"
@@ -12,6 +11,7 @@
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scripted_host.h"
 #include "ui/program_title.h"
+#include "wine_prefixes/where_sought.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,6 @@ protected:
         home.addPrefix(".local/share/Steam/steamapps/compatdata/2000/pfx");
         home.addPrefix(".local/share/bottles/bottles/Gaming");
     }
-    ~WinePrefixChoiceTest() override {
-        platform::UseWinePrefix("");
-        dialogs::SetGameSearchNote("");
-    }
-
     std::string rememberedFile() const { return home.at(".config/quellmark/wine-prefixes.ini"); }
 
     FakeHome home;
@@ -55,13 +50,15 @@ TEST_F(WinePrefixChoiceTest, TheOnlyPrefixWithTheGameIsUsedWithoutAQuestion) {
     single.addPrefixWithoutGame(".wine");
     single.addPrefix(
         ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/7/pfx");
-    EXPECT_EQ(app::SettleWinePrefix(single.search(), kGame), app::PrefixStart::Settled);
+    const app::SettledPrefix settled = app::SettleWinePrefix(single.search(), kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
     EXPECT_TRUE(host.Loops().empty());
-    EXPECT_EQ(platform::WinePrefixPath(),
+    EXPECT_EQ(settled.prefix,
               single.at(".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/"
                         "compatdata/7/pfx"));
+    EXPECT_EQ(platform::WinePrefixPath(), home.at(".wine")) << "in use only once the caller says";
     EXPECT_FALSE(std::filesystem::exists(single.at(".config/quellmark"))) << "nothing to remember";
-    EXPECT_EQ(dialogs::ErrorReadingMessage(2), "Error reading from scripts.ini; code 2.");
+    EXPECT_EQ(settled.searchNote, "");
 }
 
 TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOfferedFirst) {
@@ -72,12 +69,12 @@ TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOffe
         ui::InputTo(d).ChooseItem(IDC_PREFIX_LIST, 2);
         ui::InputTo(d).PressEnter();
     });
-    EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Settled);
+    app::SettledPrefix settled = app::SettleWinePrefix(home.search(), kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
     EXPECT_EQ(host.Loops(), std::vector<int>{IDD_PREFIX_CHOOSER});
-    EXPECT_EQ(platform::WinePrefixPath(), bottle);
+    EXPECT_EQ(settled.prefix, bottle);
     EXPECT_NE(ReadBytes(rememberedFile()).find("Prefix=" + bottle), std::string::npos);
 
-    platform::UseWinePrefix("");
     host.Then([&](CDialog& d) {
         EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->curSel, 0);
         EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->items[0],
@@ -87,8 +84,9 @@ TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOffe
             << "the others keep their order";
         ui::InputTo(d).PressEnter();
     });
-    EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Settled);
-    EXPECT_EQ(platform::WinePrefixPath(), bottle);
+    settled = app::SettleWinePrefix(home.search(), kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
+    EXPECT_EQ(settled.prefix, bottle);
 }
 
 TEST_F(WinePrefixChoiceTest, ACancelledChoiceUsesNoneAndRemembersNothing) {
@@ -96,82 +94,43 @@ TEST_F(WinePrefixChoiceTest, ACancelledChoiceUsesNoneAndRemembersNothing) {
         ui::InputTo(d).ChooseItem(IDC_PREFIX_LIST, 1);
         ui::InputTo(d).Click(IDCANCEL);
     });
-    EXPECT_EQ(app::SettleWinePrefix(home.search(), kGame), app::PrefixStart::Cancelled);
-    EXPECT_EQ(platform::WinePrefixPath(), home.at(".wine")) << "as before: ~/.wine";
+    const app::SettledPrefix settled = app::SettleWinePrefix(home.search(), kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::Cancelled);
+    EXPECT_EQ(settled.prefix, "");
     EXPECT_FALSE(std::filesystem::exists(rememberedFile()));
 }
 
 TEST_F(WinePrefixChoiceTest, WinePrefixAloneDecidesWhenSet) {
-    platform::PrefixSearch search = home.search();
+    wine_prefixes::PrefixSearch search = home.search();
     search.winePrefix = home.at(".local/share/Steam/steamapps/compatdata/2000/pfx");
-    EXPECT_EQ(app::SettleWinePrefix(search, kGame), app::PrefixStart::Settled);
+    const app::SettledPrefix settled = app::SettleWinePrefix(search, kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
     EXPECT_TRUE(host.Loops().empty()) << "no question";
-    EXPECT_EQ(platform::WinePrefixPath(), *search.winePrefix);
+    EXPECT_EQ(settled.prefix, *search.winePrefix);
 }
 
 TEST_F(WinePrefixChoiceTest, WithoutThePrefixTheReadErrorSaysWhereTheProgramLooked) {
     FakeHome empty;
     empty.addPrefixWithoutGame(".wine");
-    EXPECT_EQ(app::SettleWinePrefix(empty.search(), kGame), app::PrefixStart::NotFound);
+    const app::SettledPrefix settled = app::SettleWinePrefix(empty.search(), kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::NotFound);
+    EXPECT_EQ(settled.prefix, "");
     EXPECT_TRUE(host.Loops().empty());
-    EXPECT_EQ(dialogs::ErrorReadingMessage(2),
-              "Error reading from scripts.ini; code 2.\n\n" + app::WhereTheGameIsSought());
+    EXPECT_EQ(dialogs::ErrorReadingMessage(2, settled.searchNote),
+              "Error reading from scripts.ini; code 2.\n\n" +
+                  wine_prefixes::WhereTheGameIsSought());
     EXPECT_EQ(dialogs::ErrorSavingMessage(2), "Error saving to scripts.ini; code 2.");
 }
 
 TEST_F(WinePrefixChoiceTest, AWinePrefixWithoutTheGameIsNamedInTheReadError) {
     FakeHome other;
     other.addPrefixWithoutGame("empty");
-    platform::PrefixSearch search = other.search();
+    wine_prefixes::PrefixSearch search = other.search();
     search.winePrefix = other.at("empty");
-    EXPECT_EQ(app::SettleWinePrefix(search, kGame), app::PrefixStart::NotFound);
-    EXPECT_EQ(dialogs::ErrorReadingMessage(2), "Error reading from scripts.ini; code 2.\n\n" +
-                                                   app::WhereTheGameIsSought() +
-                                                   "\n\nPassed over:\n- " + other.at("empty") +
-                                                   ": its registry does not hold the game");
-}
-
-// The README's section between its markers, as the build takes it in.
-std::string ReadmeSection() {
-    const std::string readme = ReadBytes(QM_README);
-    const std::string start = "<!-- where the program looks: start -->\n";
-    const std::size_t from = readme.find(start);
-    const std::size_t to = readme.find("<!-- where the program looks: end -->");
-    if (from == std::string::npos || to == std::string::npos || to < from) {
-        return {};
-    }
-    return readme.substr(from + start.size(), to - from - start.size());
-}
-
-TEST(WhereTheGameIsSoughtTest, IsTheReadmesSectionAsPlainText) {
-    const std::string section = ReadmeSection();
-    ASSERT_FALSE(section.empty());
-    EXPECT_EQ(app::WhereTheGameIsSought(), app::PlainText(section));
-    const std::string text = app::WhereTheGameIsSought();
-    for (const char* place :
-         {"WINEPREFIX", "~/.wine", "steamapps/compatdata/<app id>/pfx", "libraryfolders.vdf",
-          "~/.var/app/com.valvesoftware.Steam", "~/.config/lutris/games",
-          "~/.local/share/bottles/bottles", "~/.PlayOnLinux/wineprefix"}) {
-        EXPECT_NE(text.find(place), std::string::npos) << place;
-    }
-    EXPECT_EQ(text.find('`'), std::string::npos);
-}
-
-TEST(WhereTheGameIsSoughtTest, PlainTextJoinsWrappedLinesAndKeepsItemsAndParagraphs) {
-    const struct {
-        const char* markdown;
-        const char* text;
-    } cases[] = {
-        {"One `line`.", "One line."},
-        {"A paragraph\nwrapped over\n  three lines.\n", "A paragraph wrapped over three lines."},
-        {"Intro:\n\n- `a`\n- b, wrapped\n  on\n- c\n", "Intro:\n\n- a\n- b, wrapped on\n- c"},
-        {"\n\nFirst.\n\n\nSecond.\n\n", "First.\n\nSecond."},
-        {"Windows\r\nlines\r\n", "Windows lines"},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(app::PlainText(c.markdown), c.text) << c.markdown;
-    }
+    const app::SettledPrefix settled = app::SettleWinePrefix(search, kGame);
+    EXPECT_EQ(settled.start, app::PrefixStart::NotFound);
+    EXPECT_EQ(settled.searchNote, wine_prefixes::WhereTheGameIsSought() + "\n\nPassed over:\n- " +
+                                      other.at("empty") + ": its registry does not hold the game");
 }
 
 // The whole start: the chooser comes before the main window, which then reads the chosen
@@ -217,8 +176,8 @@ TEST_F(ProgramStartTest, WithTheGameNowhereTheMainWindowSaysWhereItLooked) {
     EXPECT_EQ(app.InitInstance(), FALSE);
     EXPECT_EQ(host.Loops(), std::vector<int>{102});
     ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text,
-              "Error reading from scripts.ini; code 2.\n\n" + app::WhereTheGameIsSought());
+    EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.\n\n" +
+                                        wine_prefixes::WhereTheGameIsSought());
 }
 
 } // namespace

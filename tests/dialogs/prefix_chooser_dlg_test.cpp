@@ -14,7 +14,7 @@
 namespace qmtest {
 namespace {
 
-const std::vector<platform::FoundPrefix> kFound = {
+const std::vector<wine_prefixes::FoundPrefix> kFound = {
     {"/home/ann/.wine", "Wine, ~/.wine", "C:\\Games\\OP"},
     {"/home/ann/.local/share/Steam/steamapps/compatdata/2000/pfx", "Steam, app 2000",
      "C:\\Program Files\\OP"},

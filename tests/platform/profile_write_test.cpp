@@ -2,7 +2,7 @@
 #include "platform/win32.h"
 #include "tests/support/temp_dir.h"
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 

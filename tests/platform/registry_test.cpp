@@ -2,7 +2,7 @@
 #include "platform/win32.h"
 #include "tests/support/wine_prefix.h"
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 

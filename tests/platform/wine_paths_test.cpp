@@ -1,8 +1,9 @@
 #include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "platform/wine_paths.h"
 #include "tests/support/wine_prefix.h"
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,30 @@ TEST(WinePrefixLocation, DefaultsToDotWineInHome) {
     MakePrefix(dir.path() / ".wine");
     ScopedEnv prefix("WINEPREFIX", nullptr);
     ScopedEnv home("HOME", dir.path().c_str());
+    EXPECT_EQ(Read("C:\\sfc.ini"), "1");
+}
+
+// The prefix the start settled on is in use, over WINEPREFIX, only while the object that
+// holds it lives; an inner one gives way to the outer again.
+TEST(WinePrefixLocation, ThePrefixInUseHoldsForItsScopeOnly) {
+    qmtest::TempDir dir;
+    MakePrefix(dir.path() / "outer");
+    MakePrefix(dir.path() / "inner");
+    qmtest::WriteBytes(dir.path() / "outer/drive_c/sfc.ini", "[UI]\r\nUIType=2\r\n");
+    qmtest::WriteBytes(dir.path() / "inner/drive_c/sfc.ini", "[UI]\r\nUIType=3\r\n");
+    MakePrefix(dir.path() / "p");
+    ScopedEnv env("WINEPREFIX", (dir.path() / "p").c_str());
+    {
+        const platform::WinePrefixInUse outer((dir.path() / "outer").string());
+        EXPECT_EQ(Read("C:\\sfc.ini"), "2");
+        {
+            const platform::WinePrefixInUse inner((dir.path() / "inner").string());
+            EXPECT_EQ(Read("C:\\sfc.ini"), "3");
+        }
+        EXPECT_EQ(Read("C:\\sfc.ini"), "2");
+        const platform::WinePrefixInUse none("");
+        EXPECT_EQ(Read("C:\\sfc.ini"), "1") << "none: WINEPREFIX decides";
+    }
     EXPECT_EQ(Read("C:\\sfc.ini"), "1");
 }
 

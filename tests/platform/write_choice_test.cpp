@@ -10,7 +10,7 @@
 #include "platform/write_method.h"
 #include "tests/support/temp_dir.h"
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 

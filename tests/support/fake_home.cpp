@@ -51,8 +51,8 @@ void FakeHome::link(std::string_view relative, const std::filesystem::path& targ
     std::filesystem::create_symlink(target, where);
 }
 
-platform::PrefixSearch FakeHome::search() const {
-    platform::PrefixSearch search;
+wine_prefixes::PrefixSearch FakeHome::search() const {
+    wine_prefixes::PrefixSearch search;
     search.home = m_home.string();
     search.registryKey = kOpGameKey;
     search.registryValue = kOpGameValue;

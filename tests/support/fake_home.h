@@ -3,9 +3,9 @@
 // searched. Nothing here touches the real home.
 #pragma once
 
-#include "platform/prefix_discovery.h"
 #include "tests/support/program_facts.h"
 #include "tests/support/temp_dir.h"
+#include "wine_prefixes/prefix_discovery.h"
 
 #include <filesystem>
 #include <string>
@@ -47,7 +47,7 @@ public:
     void link(std::string_view relative, const std::filesystem::path& target);
 
     // The search of this home with no variables set, for the OP game's entry.
-    platform::PrefixSearch search() const;
+    wine_prefixes::PrefixSearch search() const;
 
 private:
     TempDir m_dir;

@@ -1,10 +1,13 @@
-#include "platform/launcher_files.h"
+#include "wine_prefixes/launcher_files.h"
 
 #include "platform/ascii_case.h"
 
 #include <cstddef>
 
-namespace platform {
+namespace wine_prefixes {
+
+using platform::EqualIgnoringCase;
+
 namespace {
 
 // Steam's files nest a few levels deep; anything deeper is no file of Steam's.
@@ -239,4 +242,4 @@ std::string LutrisGamePrefix(std::string_view yml) {
     return {};
 }
 
-} // namespace platform
+} // namespace wine_prefixes

@@ -1,4 +1,4 @@
-#include "platform/remembered_prefix.h"
+#include "wine_prefixes/remembered_prefix.h"
 
 #include "tests/support/fake_home.h"
 
@@ -9,34 +9,34 @@
 namespace qmtest {
 namespace {
 
-using platform::FoundPrefix;
+using wine_prefixes::FoundPrefix;
 
 TEST(RememberedPrefixTest, TheFileLiesInTheUsersConfigurationFolder) {
     FakeHome home;
-    platform::PrefixSearch search = home.search();
-    EXPECT_EQ(platform::RememberedPrefixFile(search),
+    wine_prefixes::PrefixSearch search = home.search();
+    EXPECT_EQ(wine_prefixes::RememberedPrefixFile(search),
               home.at(".config/quellmark/wine-prefixes.ini"));
     search.configHome = home.at("elsewhere");
-    EXPECT_EQ(platform::RememberedPrefixFile(search),
+    EXPECT_EQ(wine_prefixes::RememberedPrefixFile(search),
               home.at("elsewhere/quellmark/wine-prefixes.ini"));
 }
 
 TEST(RememberedPrefixTest, AChoiceIsKeptPerGameInAPrivateFolder) {
     FakeHome home;
-    const std::string file = platform::RememberedPrefixFile(home.search());
-    EXPECT_EQ(platform::RememberedPrefix(file, "Starfleet Command Orion Pirates"), "");
+    const std::string file = wine_prefixes::RememberedPrefixFile(home.search());
+    EXPECT_EQ(wine_prefixes::RememberedPrefix(file, "Starfleet Command Orion Pirates"), "");
 
     const std::string op = home.at("Steam Library/steamapps/compatdata/2000/pfx");
     const std::string eaw = home.at(".wine");
-    ASSERT_EQ(platform::RememberPrefix(file, "Starfleet Command Orion Pirates", op), 0u);
-    ASSERT_EQ(platform::RememberPrefix(file, "Starfleet Command II", eaw), 0u);
-    EXPECT_EQ(platform::RememberedPrefix(file, "Starfleet Command Orion Pirates"), op);
-    EXPECT_EQ(platform::RememberedPrefix(file, "Starfleet Command II"), eaw);
+    ASSERT_EQ(wine_prefixes::RememberPrefix(file, "Starfleet Command Orion Pirates", op), 0u);
+    ASSERT_EQ(wine_prefixes::RememberPrefix(file, "Starfleet Command II", eaw), 0u);
+    EXPECT_EQ(wine_prefixes::RememberedPrefix(file, "Starfleet Command Orion Pirates"), op);
+    EXPECT_EQ(wine_prefixes::RememberedPrefix(file, "Starfleet Command II"), eaw);
 
     const std::string other = home.at("Games/op; the second");
-    ASSERT_EQ(platform::RememberPrefix(file, "Starfleet Command Orion Pirates", other), 0u);
-    EXPECT_EQ(platform::RememberedPrefix(file, "Starfleet Command Orion Pirates"), other);
-    EXPECT_EQ(platform::RememberedPrefix(file, "Starfleet Command II"), eaw);
+    ASSERT_EQ(wine_prefixes::RememberPrefix(file, "Starfleet Command Orion Pirates", other), 0u);
+    EXPECT_EQ(wine_prefixes::RememberedPrefix(file, "Starfleet Command Orion Pirates"), other);
+    EXPECT_EQ(wine_prefixes::RememberedPrefix(file, "Starfleet Command II"), eaw);
 
     for (const char* folder : {".config", ".config/quellmark"}) {
         struct stat st {};
@@ -50,9 +50,10 @@ TEST(RememberedPrefixTest, AChoiceIsKeptPerGameInAPrivateFolder) {
 TEST(RememberedPrefixTest, AConfigurationFolderThatCannotBeMadeIsAnError) {
     FakeHome home;
     home.write(".config", "a file where the folder should be");
-    const std::string file = platform::RememberedPrefixFile(home.search());
-    EXPECT_NE(platform::RememberPrefix(file, "Starfleet Command Orion Pirates", home.at(".wine")),
-              0u);
+    const std::string file = wine_prefixes::RememberedPrefixFile(home.search());
+    EXPECT_NE(
+        wine_prefixes::RememberPrefix(file, "Starfleet Command Orion Pirates", home.at(".wine")),
+        0u);
     EXPECT_EQ(ReadBytes(home.at(".config")), "a file where the folder should be");
 }
 
@@ -72,7 +73,7 @@ TEST(RememberedPrefixTest, TheRememberedPrefixIsOfferedFirst) {
     };
     for (const Case& c : cases) {
         std::vector<FoundPrefix> offered = found;
-        platform::OfferFirst(offered, c.remembered);
+        wine_prefixes::OfferFirst(offered, c.remembered);
         std::vector<std::string> order;
         for (const FoundPrefix& p : offered) {
             order.push_back(p.path);

@@ -1,16 +1,16 @@
 // The cache of what the prefix search learnt of each system.reg: when it is believed, when it
 // is ignored and written anew, and what the search refuses to take from the files it reads.
-#include "platform/prefix_cache.h"
-#include "platform/prefix_discovery.h"
-#include "platform/remembered_prefix.h"
 #include "platform/system_reg.h"
 #include "platform/test_seam.h"
 #include "platform/win32.h"
 #include "platform/wine_paths.h"
+#include "wine_prefixes/prefix_cache.h"
+#include "wine_prefixes/prefix_discovery.h"
+#include "wine_prefixes/remembered_prefix.h"
 
 #include "tests/support/fake_home.h"
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST_P(CacheDecision, BelievesOnlyAnAnswerWhoseStampHolds) {
     MakeOld(reg);
     GetParam().lay(home, reg);
 
-    const auto found = platform::FindGamePrefixes(home.search());
+    const auto found = wine_prefixes::FindGamePrefixes(home.search());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].gameFolder, GetParam().gameFolder);
 
@@ -107,7 +107,8 @@ TEST_P(CacheDecision, BelievesOnlyAnAnswerWhoseStampHolds) {
             << text;
     }
     // The next search believes what this one wrote, or what it left.
-    EXPECT_EQ(platform::FindGamePrefixes(home.search()).at(0).gameFolder, GetParam().gameFolder);
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(home.search()).at(0).gameFolder,
+              GetParam().gameFolder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,50 +215,53 @@ TEST(PrefixCacheTest, TheUnmakeableFolderAndTheFolderInTheWayAreLeftAlone) {
     MakeOld(home.at(".wine/system.reg"));
     home.write(".cache/quellmark", "a file where the cache folder should be");
     fs::create_directories(home.at("other/quellmark/wine-prefixes.cache"));
-    EXPECT_EQ(platform::FindGamePrefixes(home.search()).size(), 1u);
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(home.search()).size(), 1u);
     EXPECT_EQ(ReadBytes(home.at(".cache/quellmark")), "a file where the cache folder should be");
 
-    platform::PrefixSearch search = home.search();
+    wine_prefixes::PrefixSearch search = home.search();
     search.cacheHome = home.at("other");
-    EXPECT_EQ(platform::FindGamePrefixes(search).size(), 1u);
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(search).size(), 1u);
     EXPECT_TRUE(fs::is_directory(home.at("other/quellmark/wine-prefixes.cache")));
 }
 
 TEST(PrefixCacheTest, TheCacheFolderFollowsTheBaseDirectoryVariable) {
     FakeHome home;
-    platform::PrefixSearch search = home.search();
-    EXPECT_EQ(platform::PrefixCacheFile(search), home.at(".cache/quellmark/wine-prefixes.cache"));
+    wine_prefixes::PrefixSearch search = home.search();
+    EXPECT_EQ(wine_prefixes::PrefixCacheFile(search),
+              home.at(".cache/quellmark/wine-prefixes.cache"));
     search.cacheHome = home.at("cache");
-    EXPECT_EQ(platform::PrefixCacheFile(search), home.at("cache/quellmark/wine-prefixes.cache"));
+    EXPECT_EQ(wine_prefixes::PrefixCacheFile(search),
+              home.at("cache/quellmark/wine-prefixes.cache"));
     search.cacheHome = "cache";
-    EXPECT_EQ(platform::PrefixCacheFile(search), home.at(".cache/quellmark/wine-prefixes.cache"));
+    EXPECT_EQ(wine_prefixes::PrefixCacheFile(search),
+              home.at(".cache/quellmark/wine-prefixes.cache"));
     search.home = "home";
-    EXPECT_EQ(platform::PrefixCacheFile(search), "") << "no folder of this machine";
+    EXPECT_EQ(wine_prefixes::PrefixCacheFile(search), "") << "no folder of this machine";
 }
 
 TEST(PrefixCacheTest, AFileWrittenJustNowIsNotKept) {
     FakeHome home;
     home.addPrefix(".wine");
-    EXPECT_EQ(platform::FindGamePrefixes(home.search()).size(), 1u);
-    std::vector<platform::CacheSection> sections;
-    ASSERT_TRUE(
-        platform::ParseCache(ReadBytes(home.at(".cache/quellmark/wine-prefixes.cache")), sections));
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(home.search()).size(), 1u);
+    std::vector<wine_prefixes::CacheSection> sections;
+    ASSERT_TRUE(wine_prefixes::ParseCache(
+        ReadBytes(home.at(".cache/quellmark/wine-prefixes.cache")), sections));
     ASSERT_EQ(sections.size(), 1u);
     EXPECT_TRUE(sections[0].answers.empty());
 }
 
 TEST(PrefixCacheTest, TheTextGoesBothWays) {
-    const std::vector<platform::CacheSection> sections = {
+    const std::vector<wine_prefixes::CacheSection> sections = {
         {"Software\\A B",
          "Directory",
          {{"/home/a b/%x\n\ty/system.reg", {{1, 2, 3, 4, 5, 6, 7}, "C:\\Games\\A B"}},
           {"/p/system.reg", {{8, 9, 10, 11, 12, 13, 14}, std::nullopt}}}},
         {"", "", {{"/q/system.reg", {{0, 0, 0, 0, 0, 0, 0}, ""}}}}};
-    const std::string text = platform::CacheText(sections);
+    const std::string text = wine_prefixes::CacheText(sections);
     EXPECT_EQ(text.find('\t'), std::string::npos);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6);
-    std::vector<platform::CacheSection> back;
-    ASSERT_TRUE(platform::ParseCache(text, back));
+    std::vector<wine_prefixes::CacheSection> back;
+    ASSERT_TRUE(wine_prefixes::ParseCache(text, back));
     EXPECT_EQ(back, sections);
 }
 
@@ -272,7 +276,7 @@ TEST(PrefixSearchTest, EachRegistryFileCountsOnceHoweverReached) {
                              home.at(prefix + "/system.reg"));
     }
     home.link(".local/share/bottles/bottles/L", home.at(".local/share/bottles/bottles/A"));
-    const auto found = platform::FindGamePrefixes(home.search());
+    const auto found = wine_prefixes::FindGamePrefixes(home.search());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].origin, "Bottles, A");
 }
@@ -283,7 +287,8 @@ TEST(PrefixSearchTest, ARegistryLargerThanAnyIsPassedOverAndSaidSo) {
     home.addPrefix(".PlayOnLinux/wineprefix/OP");
     const std::string big = home.at(".wine/system.reg");
     ASSERT_EQ(::truncate(big.c_str(), (off_t{64} << 20) + 1), 0);
-    const platform::PrefixSearchResult result = platform::SearchGamePrefixes(home.search());
+    const wine_prefixes::PrefixSearchResult result =
+        wine_prefixes::SearchGamePrefixes(home.search());
     ASSERT_EQ(result.found.size(), 1u);
     EXPECT_EQ(result.found[0].origin, "PlayOnLinux, OP");
     EXPECT_EQ(result.passedOver,
@@ -295,12 +300,12 @@ TEST(PrefixSearchTest, WhatThePlayerNamedIsSaidWhenItHoldsNoGame) {
     home.addPrefixWithoutGame("empty");
     fs::create_directories(home.at("odd"));
     ASSERT_EQ(::mkfifo(home.at("odd/system.reg").c_str(), 0600), 0);
-    platform::PrefixSearch search = home.search();
+    wine_prefixes::PrefixSearch search = home.search();
     search.winePrefix = home.at("empty");
-    EXPECT_EQ(platform::SearchGamePrefixes(search).passedOver,
+    EXPECT_EQ(wine_prefixes::SearchGamePrefixes(search).passedOver,
               std::vector<std::string>{home.at("empty") + ": its registry does not hold the game"});
     search.winePrefix = home.at("odd");
-    EXPECT_EQ(platform::SearchGamePrefixes(search).passedOver,
+    EXPECT_EQ(wine_prefixes::SearchGamePrefixes(search).passedOver,
               (std::vector<std::string>{home.at("odd/system.reg") + ": not a regular file",
                                         home.at("odd") + ": its registry does not hold the game"}));
 }
@@ -341,17 +346,18 @@ TEST(PrefixSearchTest, RelativePathsAreRefusedAndNothingIsMadeOutsideTheUsersFol
     };
     const std::set<std::string> before = paths();
 
-    platform::PrefixSearch search = home.search();
-    EXPECT_EQ(platform::FindGamePrefixes(search).size(), 1u) << "the relative ones are ignored";
+    wine_prefixes::PrefixSearch search = home.search();
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(search).size(), 1u)
+        << "the relative ones are ignored";
 
     search.home = "home";
-    EXPECT_EQ(platform::FindGamePrefixes(search).size(), 0u);
-    const std::string file = platform::RememberedPrefixFile(search);
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(search).size(), 0u);
+    const std::string file = wine_prefixes::RememberedPrefixFile(search);
     EXPECT_EQ(file, "");
-    EXPECT_NE(platform::RememberPrefix(file, "Starfleet Command Orion Pirates", "/p"), 0u);
-    EXPECT_NE(
-        platform::RememberPrefix("rel/wine-prefixes.ini", "Starfleet Command Orion Pirates", "/p"),
-        0u);
+    EXPECT_NE(wine_prefixes::RememberPrefix(file, "Starfleet Command Orion Pirates", "/p"), 0u);
+    EXPECT_NE(wine_prefixes::RememberPrefix("rel/wine-prefixes.ini",
+                                            "Starfleet Command Orion Pirates", "/p"),
+              0u);
     EXPECT_EQ(paths(), before);
 }
 
@@ -360,12 +366,13 @@ TEST(PrefixSearchTest, RelativePathsAreRefusedAndNothingIsMadeOutsideTheUsersFol
 TEST(PrefixSearchTest, TheRememberedChoiceIsNeverWrittenIntoAPrefix) {
     FakeHome home;
     home.addPrefix("pfx");
-    platform::UseWinePrefix(home.at("pfx"));
     const std::string file = home.at("c:\\config\\wine-prefixes.ini");
-    EXPECT_EQ(platform::RememberPrefix(file, "Starfleet Command Orion Pirates", "/p"), 0u);
-    platform::UseWinePrefix("");
+    {
+        const platform::WinePrefixInUse inUse(home.at("pfx"));
+        EXPECT_EQ(wine_prefixes::RememberPrefix(file, "Starfleet Command Orion Pirates", "/p"), 0u);
+    }
     EXPECT_TRUE(fs::is_regular_file(file));
-    EXPECT_EQ(platform::RememberedPrefix(file, "Starfleet Command Orion Pirates"), "/p");
+    EXPECT_EQ(wine_prefixes::RememberedPrefix(file, "Starfleet Command Orion Pirates"), "/p");
     EXPECT_FALSE(fs::exists(home.at("pfx/drive_c/config")));
 }
 
@@ -376,13 +383,13 @@ TEST(PrefixSearchTest, TheRegistryFunctionsReadAFileChangedSinceTheSearch) {
     home.addPrefix(".wine");
     const std::string reg = home.at(".wine/system.reg");
     MakeOld(reg);
-    ASSERT_EQ(platform::FindGamePrefixes(home.search()).size(), 1u);
+    ASSERT_EQ(wine_prefixes::FindGamePrefixes(home.search()).size(), 1u);
     std::string text = ReadBytes(reg);
     text.replace(text.find("C:\\\\Games\\\\OP"), 13, "D:\\\\Games\\\\X");
     WriteBytes(reg, text);
     MakeOld(reg); // the same size and times: only the time of change differs
 
-    platform::UseWinePrefix(home.at(".wine"));
+    const platform::WinePrefixInUse inUse(home.at(".wine"));
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE,
                             "Software\\Taldren\\Starfleet Command Orion Pirates", 0,
@@ -394,7 +401,6 @@ TEST(PrefixSearchTest, TheRegistryFunctionsReadAFileChangedSinceTheSearch) {
         RegQueryValueExA(key, "Directory", nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size),
         ERROR_SUCCESS);
     RegCloseKey(key);
-    platform::UseWinePrefix("");
     EXPECT_STREQ(data, "D:\\Games\\X");
 }
 
@@ -424,10 +430,10 @@ TEST(PrefixSearchTest, AStartReadsEachRegistryFileOnceAndAWarmOneOnlyTheGames) {
     }
     platform::test::ForgetKeptKeys();
     const int atFirst = platform::test::RegistryFileReads();
-    const auto found = platform::FindGamePrefixes(home.search());
+    const auto found = wine_prefixes::FindGamePrefixes(home.search());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(platform::test::RegistryFileReads() - atFirst, 3) << "each file once, both views";
-    platform::UseWinePrefix(found[0].path);
+    const platform::WinePrefixInUse inUse(found[0].path);
     EXPECT_EQ(LookUpGameFolder(), "C:\\Games\\OP");
     EXPECT_EQ(LookUpGameFolder(), "C:\\Games\\OP");
     EXPECT_EQ(platform::test::RegistryFileReads() - atFirst, 3) << "not again at the start";
@@ -435,12 +441,11 @@ TEST(PrefixSearchTest, AStartReadsEachRegistryFileOnceAndAWarmOneOnlyTheGames) {
     // The next start, in a process of its own: the cache answers the search.
     platform::test::ForgetKeptKeys();
     const int atSecond = platform::test::RegistryFileReads();
-    EXPECT_EQ(platform::FindGamePrefixes(home.search()), found);
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(home.search()), found);
     EXPECT_EQ(platform::test::RegistryFileReads() - atSecond, 0);
     EXPECT_EQ(LookUpGameFolder(), "C:\\Games\\OP");
     EXPECT_EQ(LookUpGameFolder(), "C:\\Games\\OP");
     EXPECT_EQ(platform::test::RegistryFileReads() - atSecond, 1) << "the game's file, once";
-    platform::UseWinePrefix("");
 }
 
 struct ScanCase {

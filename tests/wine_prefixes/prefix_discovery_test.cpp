@@ -1,9 +1,9 @@
-#include "platform/prefix_discovery.h"
+#include "wine_prefixes/prefix_discovery.h"
 
 #include "tests/support/fake_home.h"
 #include "tests/support/reg_text.h"
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +16,17 @@
 #include <unistd.h>
 #include <vector>
 
-namespace platform {
+namespace wine_prefixes {
 void PrintTo(const FoundPrefix& p, std::ostream* os) {
     *os << "{" << p.path << " | " << p.origin << " | " << p.gameFolder << "}";
 }
-} // namespace platform
+} // namespace wine_prefixes
 
 namespace qmtest {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::FoundPrefix;
+using wine_prefixes::FoundPrefix;
 
 // What a case expects to be found, with its path relative to the home folder.
 struct Expected {
@@ -80,7 +80,7 @@ TEST_P(Discovery, FindsThePrefixesThatHoldTheGame) {
     for (const Expected& e : GetParam().found) {
         expected.push_back({home.at(e.path), e.origin, e.gameFolder});
     }
-    EXPECT_EQ(platform::FindGamePrefixes(home.search()), expected);
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(home.search()), expected);
     MakeAllReadable(home.path());
 }
 
@@ -218,17 +218,17 @@ TEST(DiscoveryTest, WinePrefixAloneIsSearchedWhenSet) {
     home.addPrefix("elsewhere", {.folder = "C:\\Elsewhere"});
     home.addPrefixWithoutGame("empty");
 
-    platform::PrefixSearch search = home.search();
+    wine_prefixes::PrefixSearch search = home.search();
     search.winePrefix = home.at("elsewhere");
-    EXPECT_EQ(platform::FindGamePrefixes(search),
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(search),
               (std::vector<FoundPrefix>{{home.at("elsewhere"), "WINEPREFIX", "C:\\Elsewhere"}}));
 
     search.winePrefix = home.at("empty");
-    EXPECT_EQ(platform::FindGamePrefixes(search), std::vector<FoundPrefix>{})
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(search), std::vector<FoundPrefix>{})
         << "the others are not looked at even when it lacks the game";
 
     search.winePrefix = "";
-    EXPECT_EQ(platform::FindGamePrefixes(search).size(), 2u) << "set but empty is not set";
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(search).size(), 2u) << "set but empty is not set";
 }
 
 TEST(DiscoveryTest, TheEditionsKeyAndValueDecide) {
@@ -236,10 +236,10 @@ TEST(DiscoveryTest, TheEditionsKeyAndValueDecide) {
     home.addPrefix(".wine");
     home.addPrefix(Proton(kSteam, "2000"),
                    {.key = kEawGameKey, .value = kEawGameValue, .folder = "C:\\SFC2"});
-    platform::PrefixSearch search = home.search();
+    wine_prefixes::PrefixSearch search = home.search();
     search.registryKey = kEawGameKey;
     search.registryValue = kEawGameValue;
-    EXPECT_EQ(platform::FindGamePrefixes(search),
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(search),
               (std::vector<FoundPrefix>{
                   {home.at(Proton(kSteam, "2000")), "Steam, app 2000", "C:\\SFC2"}}));
 }
@@ -252,10 +252,10 @@ TEST(DiscoveryTest, TheBaseDirectoryVariablesMoveDataAndConfiguration) {
     home.addPrefix("lutris-op");
     home.addPrefix(".local/share/bottles/bottles/Ignored");
 
-    platform::PrefixSearch search = home.search();
+    wine_prefixes::PrefixSearch search = home.search();
     search.dataHome = home.at("data");
     search.configHome = home.at("config");
-    EXPECT_EQ(platform::FindGamePrefixes(search),
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(search),
               (std::vector<FoundPrefix>{
                   {home.at("data/Steam/steamapps/compatdata/2000/pfx"), "Steam, app 2000",
                    "C:\\Games\\OP"},
@@ -265,7 +265,7 @@ TEST(DiscoveryTest, TheBaseDirectoryVariablesMoveDataAndConfiguration) {
     // The base directory rules ignore a relative path: the defaults hold.
     search.dataHome = "data";
     search.configHome = "config";
-    EXPECT_EQ(platform::FindGamePrefixes(search),
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(search),
               (std::vector<FoundPrefix>{{home.at(".local/share/bottles/bottles/Ignored"),
                                          "Bottles, Ignored", "C:\\Games\\OP"}}));
 }
@@ -301,7 +301,7 @@ TEST(DiscoveryTest, SearchingWritesNothingButItsCache) {
     home.addPrefixWithoutGame(".PlayOnLinux/wineprefix/Other");
 
     const auto before = Snapshot(home.path());
-    EXPECT_EQ(platform::FindGamePrefixes(home.search()).size(), 5u);
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(home.search()).size(), 5u);
     auto after = Snapshot(home.path());
     EXPECT_EQ(after.erase(home.at(".cache/quellmark/wine-prefixes.cache")), 1u);
     EXPECT_EQ(after.erase(home.at(".cache/quellmark")), 1u);
@@ -315,16 +315,18 @@ TEST(DiscoveryTest, TheRegisteredGameFolderIsReadAsTheProgramReadsIt) {
                SystemReg(false,
                          "[Software\\\\Taldren\\\\Starfleet Command Orion Pirates]\n"
                          "\"Directory\"=hex(2):43,00,3a,00,5c,00,4f,00,50,00,00,00,58,00\n"));
-    EXPECT_EQ(platform::RegisteredGameFolder(home.at("a/system.reg"), kOpGameKey, kOpGameValue),
-              "C:\\OP")
-        << "up to the first NUL";
     EXPECT_EQ(
-        platform::RegisteredGameFolder(home.at("missing/system.reg"), kOpGameKey, kOpGameValue),
-        std::nullopt);
+        wine_prefixes::RegisteredGameFolder(home.at("a/system.reg"), kOpGameKey, kOpGameValue),
+        "C:\\OP")
+        << "up to the first NUL";
+    EXPECT_EQ(wine_prefixes::RegisteredGameFolder(home.at("missing/system.reg"), kOpGameKey,
+                                                  kOpGameValue),
+              std::nullopt);
     home.write("b/system.reg", "[Software\\\\Taldren\\\\Starfleet Command Orion Pirates]\n"
                                "\"Directory\"=\"C:\\\\OP\"\n");
-    EXPECT_EQ(platform::RegisteredGameFolder(home.at("b/system.reg"), kOpGameKey, kOpGameValue),
-              std::nullopt)
+    EXPECT_EQ(
+        wine_prefixes::RegisteredGameFolder(home.at("b/system.reg"), kOpGameKey, kOpGameValue),
+        std::nullopt)
         << "no registry without Wine's header";
 }
 

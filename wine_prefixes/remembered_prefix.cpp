@@ -1,11 +1,16 @@
-#include "platform/remembered_prefix.h"
+#include "wine_prefixes/remembered_prefix.h"
 
 #include "platform/own_profile.h"
 #include "platform/private_folders.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace wine_prefixes {
+
+using platform::MakePrivateFolders;
+using platform::ReadOwnProfileString;
+using platform::WriteOwnProfileString;
+
 namespace {
 
 constexpr const char* kFolder = "/quellmark";
@@ -43,4 +48,4 @@ void OfferFirst(std::vector<FoundPrefix>& found, const std::string& remembered) 
     }
 }
 
-} // namespace platform
+} // namespace wine_prefixes

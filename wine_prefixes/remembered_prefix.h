@@ -3,13 +3,13 @@
 // ~/.config/quellmark/), one section per game.
 #pragma once
 
-#include "platform/prefix_discovery.h"
 #include "platform/win32.h"
+#include "wine_prefixes/prefix_discovery.h"
 
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace wine_prefixes {
 
 // The file the choices are kept in; empty when there is no configuration folder (no
 // absolute home or $XDG_CONFIG_HOME).
@@ -27,4 +27,4 @@ DWORD RememberPrefix(const std::string& file, const std::string& game, const std
 // their order.
 void OfferFirst(std::vector<FoundPrefix>& found, const std::string& remembered);
 
-} // namespace platform
+} // namespace wine_prefixes

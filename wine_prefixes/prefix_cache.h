@@ -15,13 +15,13 @@
 #include <unordered_set>
 #include <vector>
 
-namespace platform {
+namespace wine_prefixes {
 
 // A cache file larger than this is no cache of ours (a thousand prefixes take ~200 KB).
 inline constexpr std::size_t kMaxPrefixCacheBytes = std::size_t{8} << 20;
 
 struct CachedAnswer {
-    FileStamp stamp;
+    platform::FileStamp stamp;
     std::optional<std::string> gameFolder; // none: the file does not hold the game
     bool operator==(const CachedAnswer&) const = default;
 };
@@ -47,7 +47,7 @@ public:
 
     // The answer for the file at `systemReg` when it still bears `stamp`.
     // The search reached the file, whether an answer was kept or not.
-    const CachedAnswer* Find(const std::string& systemReg, const FileStamp& stamp);
+    const CachedAnswer* Find(const std::string& systemReg, const platform::FileStamp& stamp);
     // Keeps an answer found by reading; a file that is not settled is not kept.
     void Keep(const std::string& systemReg, const CachedAnswer& answer);
     // Drops the answers about files this search did not reach (after a full search).
@@ -64,4 +64,4 @@ private:
     bool m_changed = false;
 };
 
-} // namespace platform
+} // namespace wine_prefixes

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace wine_prefixes {
 
 // What the search goes by: the user's folders and where the game is registered.
 struct PrefixSearch {
@@ -58,4 +58,4 @@ std::string CacheHome(const PrefixSearch& search);
 // The file in which the search keeps what it learnt; empty when there is no cache folder.
 std::string PrefixCacheFile(const PrefixSearch& search);
 
-} // namespace platform
+} // namespace wine_prefixes

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace wine_prefixes {
 
 // The library folders listed in Steam's libraryfolders.vdf, in the file's order: the
 // "path" of each numbered entry, or the numbered entry's own text in the file's older
@@ -20,4 +20,4 @@ std::vector<std::string> SteamLibraryFolders(std::string_view vdf);
 // empty when it has none.
 std::string LutrisGamePrefix(std::string_view yml);
 
-} // namespace platform
+} // namespace wine_prefixes

@@ -1,6 +1,6 @@
-#include "platform/launcher_files.h"
+#include "wine_prefixes/launcher_files.h"
 
-#include "case_name.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ std::string DeeplyNested(int depth) {
 class SteamLibraryList : public testing::TestWithParam<VdfCase> {};
 
 TEST_P(SteamLibraryList, GivesTheListedFoldersInOrder) {
-    EXPECT_EQ(platform::SteamLibraryFolders(GetParam().vdf), GetParam().folders);
+    EXPECT_EQ(wine_prefixes::SteamLibraryFolders(GetParam().vdf), GetParam().folders);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +108,7 @@ struct YmlCase {
 class LutrisPrefix : public testing::TestWithParam<YmlCase> {};
 
 TEST_P(LutrisPrefix, IsTheGameSectionsPrefix) {
-    EXPECT_EQ(platform::LutrisGamePrefix(GetParam().yml), GetParam().prefix);
+    EXPECT_EQ(wine_prefixes::LutrisGamePrefix(GetParam().yml), GetParam().prefix);
 }
 
 INSTANTIATE_TEST_SUITE_P(

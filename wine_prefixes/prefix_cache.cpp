@@ -1,4 +1,4 @@
-#include "platform/prefix_cache.h"
+#include "wine_prefixes/prefix_cache.h"
 
 #include "platform/atomic_replace.h"
 #include "platform/file_read.h"
@@ -7,7 +7,15 @@
 #include <charconv>
 #include <utility>
 
-namespace platform {
+namespace wine_prefixes {
+
+using platform::FileInfo;
+using platform::FileStamp;
+using platform::IsSettled;
+using platform::MakePrivateFolders;
+using platform::ReadWholeFile;
+using platform::ReplaceFileAtomically;
+
 namespace {
 
 constexpr std::string_view kHeader = "quellmark prefix cache 1";
@@ -280,4 +288,4 @@ void PrefixCache::Save() {
     }
 }
 
-} // namespace platform
+} // namespace wine_prefixes

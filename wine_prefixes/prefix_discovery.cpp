@@ -1,14 +1,15 @@
-#include "platform/prefix_discovery.h"
+#include "wine_prefixes/prefix_discovery.h"
 
 #include "platform/ascii_case.h"
 #include "platform/file_read.h"
 #include "platform/file_stamp.h"
-#include "platform/launcher_files.h"
-#include "platform/prefix_cache.h"
 #include "platform/registry_memo.h"
 #include "platform/seam_state.h"
 #include "platform/system_reg.h"
 #include "platform/unique_fd.h"
+#include "wine_prefixes/launcher_files.h"
+#include "wine_prefixes/places.h"
+#include "wine_prefixes/prefix_cache.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,50 +22,24 @@
 #include <sys/stat.h>
 #include <utility>
 
-namespace platform {
+namespace wine_prefixes {
+
+using platform::EqualIgnoringCase;
+using platform::FileInfo;
+using platform::FileStamp;
+using platform::FindProgramKey;
+using platform::KeepFoundKey;
+using platform::kMaxRegistryFileBytes;
+using platform::ReadWholeFile;
+using platform::RegValue;
+using platform::StampOf;
+using platform::UniqueFd;
+namespace seam = platform::seam;
+
 namespace {
 
 // A launcher's configuration file is small; a larger one is not read.
 constexpr std::size_t kMaxLauncherFileBytes = std::size_t{4} << 20;
-
-enum class Base { Home, Data, Config };
-
-enum class Layout {
-    Prefix,      // the folder is a prefix
-    PrefixesIn,  // each folder in it is a prefix, named after its folder
-    SteamRoot,   // a Steam installation: the Proton prefix of every game in every library
-    LutrisGames, // Lutris's game configurations: the prefix each names
-};
-
-struct Place {
-    const char* origin; // how the chooser names what is found here
-    Base base;
-    const char* path;
-    Layout layout;
-};
-
-// Where players keep their prefixes, in the order they are offered.
-constexpr Place kPlaces[] = {
-    {"Wine, ~/.wine", Base::Home, ".wine", Layout::Prefix},
-    {"Steam", Base::Home, ".steam/steam", Layout::SteamRoot},
-    {"Steam", Base::Data, "Steam", Layout::SteamRoot},
-    {"Steam (Flatpak)", Base::Home, ".var/app/com.valvesoftware.Steam/.local/share/Steam",
-     Layout::SteamRoot},
-    {"Steam (Snap)", Base::Home, "snap/steam/common/.local/share/Steam", Layout::SteamRoot},
-    {"Lutris", Base::Config, "lutris/games", Layout::LutrisGames},
-    {"Lutris", Base::Data, "lutris/games", Layout::LutrisGames},
-    {"Lutris (Flatpak)", Base::Home, ".var/app/net.lutris.Lutris/config/lutris/games",
-     Layout::LutrisGames},
-    {"Lutris (Flatpak)", Base::Home, ".var/app/net.lutris.Lutris/data/lutris/games",
-     Layout::LutrisGames},
-    {"Lutris", Base::Home, "Games", Layout::PrefixesIn},
-    {"Bottles", Base::Data, "bottles/bottles", Layout::PrefixesIn},
-    {"Bottles (Flatpak)", Base::Home, ".var/app/com.usebottles.bottles/data/bottles/bottles",
-     Layout::PrefixesIn},
-    {"PlayOnLinux", Base::Home, ".PlayOnLinux/wineprefix", Layout::PrefixesIn},
-};
-
-constexpr const char* kWinePrefixOrigin = "WINEPREFIX";
 
 bool AllDigits(std::string_view text) {
     return !text.empty() &&
@@ -202,22 +177,23 @@ public:
             return;
         }
         std::string folder = base + "/" + place.path;
+        const std::string origin = OriginOf(place);
         switch (place.layout) {
         case Layout::Prefix:
-            Candidate(folder, {place.origin});
+            Candidate(folder, {origin});
             break;
         case Layout::PrefixesIn: {
             const UniqueFd within = OpenFolder(folder);
             for (const std::string& name : FolderNames(folder)) {
-                Candidate(folder + "/" + name, {place.origin, ", ", name}, false, within, name);
+                Candidate(folder + "/" + name, {origin, ", ", name}, false, within, name);
             }
             break;
         }
         case Layout::SteamRoot:
-            SteamLibraries(folder, place.origin);
+            SteamLibraries(folder, origin);
             break;
         case Layout::LutrisGames:
-            LutrisGames(folder, place.origin);
+            LutrisGames(folder, origin);
             break;
         }
     }
@@ -296,7 +272,7 @@ private:
 
     // Steam's own folder is a library; libraryfolders.vdf lists the others (Steam keeps it
     // in steamapps/, older versions in config/).
-    void SteamLibraries(const std::string& root, const char* origin) {
+    void SteamLibraries(const std::string& root, std::string_view origin) {
         std::vector<std::string> libraries{root};
         for (const char* list : {"/steamapps/libraryfolders.vdf", "/config/libraryfolders.vdf"}) {
             for (std::string& library : SteamLibraryFolders(ReadSmallFile(root + list))) {
@@ -326,7 +302,7 @@ private:
         }
     }
 
-    void LutrisGames(const std::string& folder, const char* origin) {
+    void LutrisGames(const std::string& folder, std::string_view origin) {
         for (const std::string& name : FolderNames(folder)) {
             if (!name.ends_with(".yml")) {
                 continue;
@@ -420,4 +396,4 @@ std::vector<FoundPrefix> FindGamePrefixes(const PrefixSearch& search) {
     return SearchGamePrefixes(search).found;
 }
 
-} // namespace platform
+} // namespace wine_prefixes

@@ -1,0 +1,32 @@
+#include "wine_prefixes/process_search.h"
+
+#include "platform/seam_state.h"
+#include "platform/wine_paths.h"
+
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+namespace wine_prefixes {
+
+PrefixSearch ThisProcessPrefixSearch(std::string registryKey, std::string registryValue) {
+    auto variable = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') {
+            return std::nullopt;
+        }
+        return std::string(value);
+    };
+    const std::string& testPrefix = platform::seam::PrefixOverride();
+    PrefixSearch search;
+    search.home = platform::HomeFolder();
+    search.winePrefix = testPrefix.empty() ? variable("WINEPREFIX") : testPrefix;
+    search.dataHome = variable("XDG_DATA_HOME");
+    search.configHome = variable("XDG_CONFIG_HOME");
+    search.cacheHome = variable("XDG_CACHE_HOME");
+    search.registryKey = std::move(registryKey);
+    search.registryValue = std::move(registryValue);
+    return search;
+}
+
+} // namespace wine_prefixes
