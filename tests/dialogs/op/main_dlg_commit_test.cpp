@@ -1,5 +1,5 @@
+#include "../odds_bytes.h"
 #include "main_dlg_fixture.h"
-#include "odds_bytes.h"
 
 namespace qmtest {
 namespace {

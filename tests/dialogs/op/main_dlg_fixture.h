@@ -2,7 +2,7 @@
 // the game registered at C:\Games\OP, driven through the user entry points.
 #pragma once
 
-#include "dialog_fixture.h"
+#include "../dialog_fixture.h"
 #include "dialogs/op/main_dlg.h"
 #include "tests/support/program_facts.h"
 

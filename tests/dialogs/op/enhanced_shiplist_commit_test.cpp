@@ -1,5 +1,5 @@
+#include "../odds_bytes.h"
 #include "enhanced_shiplist_fixture.h"
-#include "odds_bytes.h"
 
 namespace qmtest {
 namespace {
