@@ -1,6 +1,7 @@
 #include "platform/system_reg.h"
 
 #include "platform/ascii_case.h"
+#include "platform/case_blind_search.h"
 #include "platform/utf8_encode.h"
 
 #include <algorithm>
@@ -303,61 +304,6 @@ std::string Wow64Path(std::string_view path) {
         return {};
     }
     return std::string(first) + "\\Wow6432Node" + (rest.empty() ? "" : "\\") + std::string(rest);
-}
-
-// Where in `name` a search anchors: at its byte least common in a registry file, by a rough
-// ranking (digits, hexadecimal letters and punctuation first, then by English use), so that
-// few places in the file get a closer look.
-std::size_t AnchorOf(std::string_view name) {
-    constexpr std::string_view kCommonFirst = "0123456789abcdef\\\" ,=:[]{}-.@#"
-                                              "etaoinshrdlucmwgypbvkjxqz";
-    std::size_t anchor = 0;
-    std::size_t rarest = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        std::size_t rank = kCommonFirst.find(FoldAscii(name[i]));
-        rank = rank == std::string_view::npos ? kCommonFirst.size() : rank;
-        if (rank > rarest) {
-            rarest = rank;
-            anchor = i;
-        }
-    }
-    return anchor;
-}
-
-// Whether `text` holds `name`, ASCII letters compared without regard to case. Only the
-// places where the name's anchor byte stands, in either case, get a closer look; the library's
-// byte search finds them, one run for each case, without copying or folding the text.
-bool ContainsIgnoringCase(std::string_view text, std::string_view name) {
-    const std::size_t n = name.size();
-    if (n == 0 || text.size() < n) {
-        return n == 0;
-    }
-    const std::size_t anchor = AnchorOf(name);
-    const char small = FoldAscii(name[anchor]);
-    const char capital =
-        small >= 'a' && small <= 'z' ? static_cast<char>(small - 'a' + 'A') : small;
-    // The anchor of a whole name stands from `anchor` bytes in to as far before the end.
-    const char* const end = text.data() + text.size() - (n - 1 - anchor);
-    auto next = [end](const char* from, char byte) {
-        const void* found = std::memchr(from, byte, static_cast<std::size_t>(end - from));
-        return found == nullptr ? end : static_cast<const char*>(found);
-    };
-    const char* atSmall = next(text.data() + anchor, small);
-    const char* atCapital = capital == small ? end : next(text.data() + anchor, capital);
-    for (;;) {
-        const char* place = std::min(atSmall, atCapital);
-        if (place == end) {
-            return false;
-        }
-        if (EqualIgnoringCase(std::string_view(place - anchor, n), name)) {
-            return true;
-        }
-        if (place == atSmall) {
-            atSmall = next(place + 1, small);
-        } else {
-            atCapital = next(place + 1, capital);
-        }
-    }
 }
 
 struct KeyScan {
