@@ -1,5 +1,6 @@
 // Input: key path NUL system.reg bytes (the path defaults to the game's key).
 #include "fuzz_input.h"
+#include "platform/case_blind_search.h"
 #include "platform/system_reg.h"
 
 #include <cstdlib>
@@ -13,6 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<platform::RegValue> values;
     bool found = platform::FindRegistryKey(input, path, values);
     if (!found && !values.empty()) {
+        std::abort();
+    }
+    // Every way of the fast pass's search gives the byte search's answer.
+    const bool held =
+        platform::ContainsIgnoringCase(input, path, platform::CaseBlindScan::ByteSearch);
+    if (platform::CanScan(platform::CaseBlindScan::WidePairs) &&
+        platform::ContainsIgnoringCase(input, path, platform::CaseBlindScan::WidePairs) != held) {
         std::abort();
     }
     return 0;
