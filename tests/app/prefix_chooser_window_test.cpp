@@ -2,6 +2,7 @@
 // with the keyboard alone.
 #include "app/settings_app.h"
 #include "platform/wine_paths.h"
+#include "res/main_dialog_ids.h"
 #include "res/op/resources.h"
 #include "res/prefix_chooser.h"
 #include "settings/mission_settings.h"
@@ -69,7 +70,8 @@ TEST(PrefixChooserWindowTest, TheKeyboardPicksAPrefixAndTheMainWindowOpensOnIt) 
         PressKey(Qt::Key_Return);
     });
     script.InWindow(QStringLiteral("Quellmark for OP"), [&](QWidget& w) {
-        EXPECT_EQ(static_cast<QLineEdit&>(ControlOf(w, 1000)).text(), QStringLiteral("2.75"));
+        EXPECT_EQ(static_cast<QLineEdit&>(ControlOf(w, IDC_MULTIPLIER)).text(),
+                  QStringLiteral("2.75"));
         PressKey(Qt::Key_Escape);
     });
     CSettingsApp app;

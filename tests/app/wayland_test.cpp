@@ -3,6 +3,7 @@
 // makes before the toolkit starts.
 #include "app/display_probe.h"
 #include "app/settings_app.h"
+#include "res/main_dialog_ids.h"
 #include "res/op/resources.h"
 #include "settings/mission_settings.h"
 #include "tests/support/fake_home.h"
@@ -166,7 +167,8 @@ TEST(WaylandTest, TheProgramsWindowOpensOnAProtonPrefix) {
     WhenShown shown(QStringLiteral("Quellmark for OP"), [&](QWidget& w) {
         ASSERT_NE(w.windowHandle(), nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.windowHandle()));
-        EXPECT_EQ(static_cast<QLineEdit&>(ControlOf(w, 1000)).text(), QStringLiteral("1.75"));
+        EXPECT_EQ(static_cast<QLineEdit&>(ControlOf(w, IDC_MULTIPLIER)).text(),
+                  QStringLiteral("1.75"));
         AsDialogWindow(w).Input().PressEsc();
     });
     CSettingsApp app;

@@ -5,6 +5,7 @@
 #include "app/wine_prefix_choice.h"
 #include "dialogs/messages.h"
 #include "platform/wine_paths.h"
+#include "res/main_dialog_ids.h"
 #include "res/prefix_chooser.h"
 #include "settings/mission_settings.h"
 #include "tests/support/fake_home.h"
@@ -154,7 +155,7 @@ TEST_F(ProgramStartTest, TheMainWindowOpensOnTheChosenPrefix) {
         ui::InputTo(d).PressEnter();
     });
     host.Then([&](CDialog& d) {
-        shown = ui::StateOf(d).Find(1000)->text;
+        shown = ui::StateOf(d).Find(IDC_MULTIPLIER)->text;
         ui::InputTo(d).PressEsc();
     });
     EXPECT_EQ(app.InitInstance(), FALSE);

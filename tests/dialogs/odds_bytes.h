@@ -3,6 +3,7 @@
 // from, so that two fields whose indexes are swapped show.
 #pragma once
 
+#include "res/main_dialog_ids.h"
 #include "ui/dialog.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,20 @@ struct OddsField {
     int index;
 };
 
-// The main dialogs' odds fields, as their template documents them: Frigate (1047) to
-// Battleship (1038), then the monster (1048). Index 11 belongs to no field.
+// The main dialogs' odds fields, as their template documents them: Frigate's to
+// Battleship's, then the monster's. Index 11 belongs to no field.
 inline constexpr OddsField kMainOddsFields[] = {
-    {1047, 0}, {1046, 1}, {1045, 2}, {1044, 3}, {1043, 4},  {1042, 5},
-    {1041, 6}, {1040, 7}, {1039, 8}, {1038, 9}, {1048, 10},
+    {IDC_FRIGATE_ODDS, 0},
+    {IDC_DESTROYER_ODDS, 1},
+    {IDC_WAR_DESTROYER_ODDS, 2},
+    {IDC_LIGHT_CRUISER_ODDS, 3},
+    {IDC_HEAVY_CRUISER_ODDS, 4},
+    {IDC_NEW_HEAVY_CRUISER_ODDS, 5},
+    {IDC_HEAVY_BATTLECRUISER_ODDS, 6},
+    {IDC_CARRIER_ODDS, 7},
+    {IDC_DREADNOUGHT_ODDS, 8},
+    {IDC_BATTLESHIP_ODDS, 9},
+    {IDC_MONSTER_ODDS, 10},
 };
 
 // Byte `n` (0: the least significant) of a packed odds key's text, as the odds it holds.

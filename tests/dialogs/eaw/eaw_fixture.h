@@ -4,6 +4,7 @@
 
 #include "../dialog_fixture.h"
 #include "dialogs/eaw/main_dlg.h"
+#include "res/eaw/resource.h"
 #include "tests/support/program_facts.h"
 
 namespace qmtest {
@@ -19,8 +20,10 @@ protected:
 
 // The EAW race checkboxes and their bits.
 inline constexpr CheckboxBit kEawRaces[] = {
-    {1001, 0}, {1002, 1}, {1003, 2}, {1005, 3}, {1006, 4},
-    {1004, 5}, {1008, 6}, {1007, 7}, {1009, 8}, {1010, 9},
+    {IDC_FEDERATION, 0}, {IDC_KLINGON, 1}, {IDC_ROMULAN, 2},
+    {IDC_LYRAN, 3},      {IDC_HYDRAN, 4},  {IDC_GORN, 5},
+    {IDC_ISC, 6},        {IDC_MIRAK, 7},   {IDC_UNALIGNED_PIRATES, 8},
+    {IDC_MONSTER, 9},
 };
 
 } // namespace qmtest

@@ -5,11 +5,6 @@
 namespace qmtest {
 namespace {
 
-const CheckboxBit kHulls[] = {
-    {1019, 3}, {1020, 4}, {1021, 5},  {1022, 6},  {1023, 7},
-    {1024, 8}, {1025, 9}, {1026, 10}, {1027, 11}, {1028, 12},
-};
-
 TEST_F(EawMainDlgTest, EachStoredRaceBitShowsExactlyItsOwnCheckbox) {
     for (const std::string mode : {"0", "1"}) {
         for (const CheckboxBit& race : kEawRaces) {
@@ -31,9 +26,9 @@ TEST_F(EawMainDlgTest, EachRaceCheckboxTickedAloneIsStoredAsExactlyItsBit) {
 }
 
 TEST_F(EawMainDlgTest, EachHullBitShowsAndIsStoredAsItsOwnCheckbox) {
-    for (const CheckboxBit& hull : kHulls) {
+    for (const CheckboxBit& hull : kMainHullBits) {
         SCOPED_TRACE(hull.checkbox);
-        expectOnlyChecked({"hull=" + OnlyBit(hull.bit)}, kHulls, hull.checkbox);
+        expectOnlyChecked({"hull=" + OnlyBit(hull.bit)}, kMainHullBits, hull.checkbox);
         tickAndConfirm({"hull=0"}, hull.checkbox);
         EXPECT_EQ(scripts("hull"), OnlyBit(hull.bit));
     }
@@ -45,7 +40,7 @@ TEST_F(EawMainDlgTest, ARaceBitAboveNineShowsNoCheckboxAndIsDroppedByOK) {
         for (const CheckboxBit& race : kEawRaces) {
             EXPECT_FALSE(checked(d, race.checkbox)) << race.checkbox;
         }
-        user.Click(1001);
+        user.Click(IDC_FEDERATION);
         user.PressEnter();
     });
     EXPECT_EQ(scripts("rrace"), "1");

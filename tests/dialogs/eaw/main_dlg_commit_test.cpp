@@ -6,6 +6,8 @@
 namespace qmtest {
 namespace {
 
+using namespace res::eaw;
+
 TEST_F(EawMainDlgTest, AnEraOfTheOpEditionIsSavedAsLate) {
     for (const char* era : {"3", "4", "2", "9"}) {
         SCOPED_TRACE(era);
@@ -14,7 +16,7 @@ TEST_F(EawMainDlgTest, AnEraOfTheOpEditionIsSavedAsLate) {
     }
     runOn({"era=0"}, [&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1058);
+        user.Click(IDC_ERA_MIDDLE);
         user.PressEnter();
     });
     EXPECT_EQ(scripts("era"), "1");
@@ -29,12 +31,13 @@ TEST_F(EawMainDlgTest, TheEnhancedShiplistFlagIsCarriedToSaveWithoutAControl) {
     }
 }
 
-TEST_F(EawMainDlgTest, Checkbox1060IsModSupportFlag16) {
-    expectOnlyChecked({"ModSupport=16"}, std::array{CheckboxBit{1060, 4}}, 1060);
-    expectOnlyChecked({"ModSupport=8"}, std::array{CheckboxBit{1060, 4}}, 0);
-    tickAndConfirm({"ModSupport=8"}, 1060);
+TEST_F(EawMainDlgTest, TheForceEraCreatedCheckboxIsModSupportFlag16) {
+    expectOnlyChecked({"ModSupport=16"}, std::array{CheckboxBit{IDC_FORCE_ERA_CREATED, 4}},
+                      IDC_FORCE_ERA_CREATED);
+    expectOnlyChecked({"ModSupport=8"}, std::array{CheckboxBit{IDC_FORCE_ERA_CREATED, 4}}, 0);
+    tickAndConfirm({"ModSupport=8"}, IDC_FORCE_ERA_CREATED);
     EXPECT_EQ(scripts("ModSupport"), "24");
-    tickAndConfirm({"ModSupport=-1"}, 1060);
+    tickAndConfirm({"ModSupport=-1"}, IDC_FORCE_ERA_CREATED);
     EXPECT_EQ(scripts("ModSupport"), "-17");
 }
 
@@ -44,16 +47,16 @@ TEST_F(EawMainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
     WriteBytes(sfcPath(), "[UI]\r\nUIType=0\r\n");
     EXPECT_EQ(run([&](CMainDlg& d) {
                   ui::DialogInput& user = ui::InputTo(d);
-                  user.Click(1012);
-                  EXPECT_EQ(text(d, 1000), "1.7");
-                  EXPECT_EQ(control(d, 1033).pos, 70);
-                  EXPECT_EQ(text(d, 1031), "Single");
-                  EXPECT_EQ(control(d, 1034).text, "Admiral");
-                  EXPECT_EQ(d.GetCheckedRadioButton(1057, 1059), 1059);
-                  EXPECT_FALSE(checked(d, 1060));
-                  EXPECT_FALSE(checked(d, 1009) || checked(d, 1010));
-                  EXPECT_EQ(text(d, 1048), "10");
-                  EXPECT_FALSE(enabled(d, 1048));
+                  user.Click(IDC_RESET_DEFAULTS);
+                  EXPECT_EQ(text(d, IDC_MULTIPLIER), "1.7");
+                  EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, 70);
+                  EXPECT_EQ(text(d, IDC_RACE_MODE), "Single");
+                  EXPECT_EQ(control(d, IDC_AI_INTELLIGENCE).text, "Admiral");
+                  EXPECT_EQ(d.GetCheckedRadioButton(IDC_ERA_EARLY, IDC_ERA_LATE), IDC_ERA_LATE);
+                  EXPECT_FALSE(checked(d, IDC_FORCE_ERA_CREATED));
+                  EXPECT_FALSE(checked(d, IDC_UNALIGNED_PIRATES) || checked(d, IDC_MONSTER));
+                  EXPECT_EQ(text(d, IDC_MONSTER_ODDS), "10");
+                  EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS));
                   EXPECT_EQ(scripts("multiplier"), "2.5") << "Reset saves nothing";
                   user.Click(IDOK);
               }),
@@ -75,14 +78,14 @@ TEST_F(EawMainDlgTest, OKWithoutARaceSavesThenAsksForOne) {
     writeScripts({"rrace=1"});
     const INT_PTR result = run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1001);
+        user.Click(IDC_FEDERATION);
         user.PressEnter();
         EXPECT_FALSE(ui::StateOf(d).IsEnded());
         EXPECT_EQ(scripts("rrace"), "0") << "saved before the race check";
         ASSERT_EQ(host.Boxes().size(), 1u);
         EXPECT_EQ(host.Boxes()[0].text, "You must select at least one race to continue.");
         EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
-        user.Click(1009);
+        user.Click(IDC_UNALIGNED_PIRATES);
         user.Click(IDOK);
     });
     EXPECT_EQ(result, IDOK);
@@ -94,9 +97,9 @@ TEST_F(EawMainDlgTest, CancelWritesNothing) {
     const std::string before = ReadBytes(scriptsPath());
     const INT_PTR result = run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.ChooseItem(1031, 0);
-        user.Click(1001);
-        user.Click(1012);
+        user.ChooseItem(IDC_RACE_MODE, 0);
+        user.Click(IDC_FEDERATION);
+        user.Click(IDC_RESET_DEFAULTS);
         user.Close();
     });
     EXPECT_EQ(result, IDCANCEL);

@@ -7,6 +7,8 @@
 namespace qmtest {
 namespace {
 
+using namespace res::eaw;
+
 // A Mul_Vantora section as the OP program leaves it, with a key of another program.
 const std::string kWrittenByOp = "[Mul_Vantora]\r\n"
                                  "multiplier=1.70\r\n"
@@ -57,7 +59,7 @@ TEST_F(EawMainDlgTest, OKStraightAfterOpeningWithoutFilesWritesTheShownDefaults)
 TEST_F(EawMainDlgTest, AFileOfTheOpEditionKeepsEveryLineTheEawEditionDoesNotOwn) {
     WriteBytes(scriptsPath(), kWrittenByOp);
     run([&](CMainDlg& d) {
-        EXPECT_TRUE(checked(d, 1060));
+        EXPECT_TRUE(checked(d, IDC_FORCE_ERA_CREATED));
         EXPECT_EQ(d.m_enhancedShiplist, 1);
         ui::InputTo(d).PressEnter();
     });
@@ -101,15 +103,15 @@ TEST_F(EawMainDlgTest, AfterAFailedLoadOKStoresLateAndNoAiLevel) {
 TEST_F(EawMainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
     prefix.writeSystemReg("WINE REGISTRY Version 2\n");
     run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, 1000), "0");
-        EXPECT_EQ(control(d, 1033).pos, 0);
-        EXPECT_EQ(control(d, 1034).curSel, -1);
+        EXPECT_EQ(text(d, IDC_MULTIPLIER), "0");
+        EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, 0);
+        EXPECT_EQ(control(d, IDC_AI_INTELLIGENCE).curSel, -1);
         for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
             if (c.kind() == ui::ControlKind::CheckBox || c.kind() == ui::ControlKind::RadioButton) {
                 EXPECT_EQ(c.check, BST_UNCHECKED) << c.id();
             }
         }
-        for (int id = 1038; id <= 1048; ++id) {
+        for (int id = IDC_BATTLESHIP_ODDS; id <= IDC_MONSTER_ODDS; ++id) {
             EXPECT_EQ(text(d, id), "") << id;
             EXPECT_TRUE(enabled(d, id)) << id;
         }
@@ -126,7 +128,7 @@ TEST_F(EawMainDlgTest, TheOpEditionsRegistryEntryIsNotTheGame) {
                           "[Software\\\\Taldren\\\\Starfleet Command Orion Pirates] 1734220800\n"
                           "\"Directory\"=\"C:\\\\Games\\\\EAW\"\n");
     run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, 1000), "0") << "nothing was loaded";
+        EXPECT_EQ(text(d, IDC_MULTIPLIER), "0") << "nothing was loaded";
         ui::InputTo(d).PressEsc();
     });
     ASSERT_EQ(host.Boxes().size(), 1u);

@@ -5,22 +5,24 @@
 namespace qmtest {
 namespace {
 
+using namespace res::eaw;
+
 TEST_F(EawMainDlgTest, EachRaceModeKeepsItsOwnRacesAndARaceTickedInMixedLandsInSrace) {
     writeScripts({"type=0", "rrace=3", "srace=4"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        EXPECT_TRUE(checked(d, 1001) && checked(d, 1002));
-        user.Click(1002);                      // Klingon off in Single
-        ASSERT_TRUE(user.ChooseItem(1031, 0)); // "Mixed"
-        EXPECT_FALSE(checked(d, 1001));
-        EXPECT_TRUE(checked(d, 1003)) << "the Mixed set: Romulan";
-        user.Click(1009);                      // Unaligned Pirates on in Mixed
-        ASSERT_TRUE(user.ChooseItem(1031, 1)); // back to "Single"
-        EXPECT_TRUE(checked(d, 1001));
-        EXPECT_FALSE(checked(d, 1002));
-        EXPECT_FALSE(checked(d, 1009));
-        ASSERT_TRUE(user.ChooseItem(1031, 0));
-        EXPECT_TRUE(checked(d, 1003) && checked(d, 1009));
+        EXPECT_TRUE(checked(d, IDC_FEDERATION) && checked(d, IDC_KLINGON));
+        user.Click(IDC_KLINGON);                        // off in Single
+        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0)); // "Mixed"
+        EXPECT_FALSE(checked(d, IDC_FEDERATION));
+        EXPECT_TRUE(checked(d, IDC_ROMULAN)) << "the Mixed set: Romulan";
+        user.Click(IDC_UNALIGNED_PIRATES);              // on in Mixed
+        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 1)); // back to "Single"
+        EXPECT_TRUE(checked(d, IDC_FEDERATION));
+        EXPECT_FALSE(checked(d, IDC_KLINGON));
+        EXPECT_FALSE(checked(d, IDC_UNALIGNED_PIRATES));
+        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0));
+        EXPECT_TRUE(checked(d, IDC_ROMULAN) && checked(d, IDC_UNALIGNED_PIRATES));
         user.PressEnter();
     });
     EXPECT_EQ(scripts("type"), "1");
@@ -33,15 +35,15 @@ TEST_F(EawMainDlgTest, TheMonsterOddsCountOnlyInMixedWithTheMonsterTicked) {
     writeScripts({"rrace=1", "srace=1"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1010);
-        EXPECT_FALSE(enabled(d, 1048)) << "ticked in Single";
-        user.ChooseItem(1031, 0);
-        EXPECT_FALSE(enabled(d, 1048)) << "Mixed has its own races";
-        user.Click(1010);
-        EXPECT_TRUE(enabled(d, 1048));
-        user.Click(1010);
-        EXPECT_FALSE(enabled(d, 1048));
-        user.Click(1010);
+        user.Click(IDC_MONSTER);
+        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS)) << "ticked in Single";
+        user.ChooseItem(IDC_RACE_MODE, 0);
+        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS)) << "Mixed has its own races";
+        user.Click(IDC_MONSTER);
+        EXPECT_TRUE(enabled(d, IDC_MONSTER_ODDS));
+        user.Click(IDC_MONSTER);
+        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS));
+        user.Click(IDC_MONSTER);
         user.PressEnter();
     });
     EXPECT_EQ(scripts("srace"), "513") << "the monster is bit 9";
@@ -50,10 +52,10 @@ TEST_F(EawMainDlgTest, TheMonsterOddsCountOnlyInMixedWithTheMonsterTicked) {
 TEST_F(EawMainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1028);
-        EXPECT_FALSE(enabled(d, 1038));
-        EXPECT_EQ(text(d, 1038), "10");
-        EXPECT_TRUE(enabled(d, 1039)) << "only its own field";
+        user.Click(IDC_BATTLESHIP);
+        EXPECT_FALSE(enabled(d, IDC_BATTLESHIP_ODDS));
+        EXPECT_EQ(text(d, IDC_BATTLESHIP_ODDS), "10");
+        EXPECT_TRUE(enabled(d, IDC_DREADNOUGHT_ODDS)) << "only its own field";
         user.PressEnter();
     });
     EXPECT_EQ(scripts("hull"), std::to_string(8184 - 4096)) << "Battleship's bit 12 cleared";
@@ -63,19 +65,19 @@ TEST_F(EawMainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
 TEST_F(EawMainDlgTest, ClickingAnEraButtonClearsTheOtherTwoAndChangesNothingElse) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1057);
+        user.Click(IDC_ERA_EARLY);
         auto before = shown(d);
-        user.Click(1058);
+        user.Click(IDC_ERA_MIDDLE);
         auto after = shown(d);
         for (std::size_t i = 0; i < before.size(); ++i) {
             const int id = before[i].id;
-            if (id == 1057 || id == 1058) {
-                EXPECT_EQ(after[i].check, id == 1058 ? BST_CHECKED : BST_UNCHECKED) << id;
+            if (id == IDC_ERA_EARLY || id == IDC_ERA_MIDDLE) {
+                EXPECT_EQ(after[i].check, id == IDC_ERA_MIDDLE ? BST_CHECKED : BST_UNCHECKED) << id;
                 after[i].check = before[i].check;
             }
             EXPECT_EQ(after[i], before[i]) << "control " << i << ", id " << id;
         }
-        EXPECT_FALSE(checked(d, 1059));
+        EXPECT_FALSE(checked(d, IDC_ERA_LATE));
         EXPECT_EQ(theSettings.GetEra(), 2) << "only OK stores it";
         user.PressEnter();
     });
@@ -99,8 +101,8 @@ TEST_F(EawMainDlgTest, TheSliderFollowsTheShownMultiplierWithinItsLimits) {
         SCOPED_TRACE(c.stored);
         runOn({std::string("multiplier=") + c.stored}, [&](CMainDlg& d) {
             ui::DialogInput& user = ui::InputTo(d);
-            ASSERT_TRUE(user.Scroll(1033, c.code, c.thumb));
-            EXPECT_EQ(text(d, 1000), c.shown);
+            ASSERT_TRUE(user.Scroll(IDC_DIFFICULTY_SLIDER, c.code, c.thumb));
+            EXPECT_EQ(text(d, IDC_MULTIPLIER), c.shown);
             user.PressEnter();
         });
     }

@@ -1,5 +1,6 @@
 // The EAW main dialog as the program's window: its template, its bindings, its About item
 // and about box, and its icon.
+#include "../binding_order.h"
 #include "eaw_fixture.h"
 
 #include "ui/dialog_observer.h"
@@ -8,6 +9,8 @@
 
 namespace qmtest {
 namespace {
+
+using namespace res::eaw;
 
 // Records the ids of the controls whose state changes, in order.
 class ChangeLog : public ui::DialogObserver {
@@ -41,11 +44,11 @@ TEST_F(EawMainDlgTest, ShowingVisitsTheBindingsInTheirOrder) {
         ui::StateOf(d).SetObserver(&log);
         ASSERT_TRUE(d.UpdateData(FALSE));
         ui::StateOf(d).SetObserver(nullptr);
-        const std::vector<int> expected = {1028, 1026, 1020, 1027, 1000, 1001, 1019, 1025,
-                                           1023, 1022, 1024, 1021, 1004, 1006, 1008, 1002,
-                                           1005, 1007, 1010, 1009, 1003, 1031, 1034, 1060};
+        std::vector<int> expected(std::begin(kSharedBindingOrder), std::end(kSharedBindingOrder));
+        expected.insert(expected.end(),
+                        {IDC_RACE_MODE, IDC_AI_INTELLIGENCE, IDC_FORCE_ERA_CREATED});
         EXPECT_EQ(log.ids, expected);
-        EXPECT_EQ(d.m_eraMiddle.GetDlgCtrlID(), 1058) << "attached to its radio button";
+        EXPECT_EQ(d.m_eraMiddle.GetDlgCtrlID(), IDC_ERA_MIDDLE) << "attached to its radio button";
         ui::InputTo(d).PressEsc();
     });
 }
@@ -53,14 +56,14 @@ TEST_F(EawMainDlgTest, ShowingVisitsTheBindingsInTheirOrder) {
 TEST_F(EawMainDlgTest, TabFromTheSliderVisitsTheMultiplierThenTheAiList) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        ASSERT_EQ(d.FocusId(), 1033) << "the slider has the focus first";
+        ASSERT_EQ(d.FocusId(), IDC_DIFFICULTY_SLIDER) << "the slider has the focus first";
         ASSERT_TRUE(user.PressTab());
-        EXPECT_EQ(d.FocusId(), 1000);
+        EXPECT_EQ(d.FocusId(), IDC_MULTIPLIER);
         ASSERT_TRUE(user.PressTab());
-        EXPECT_EQ(d.FocusId(), 1034);
+        EXPECT_EQ(d.FocusId(), IDC_AI_INTELLIGENCE);
         ASSERT_TRUE(user.PressTab(true));
         ASSERT_TRUE(user.PressTab(true));
-        EXPECT_EQ(d.FocusId(), 1033);
+        EXPECT_EQ(d.FocusId(), IDC_DIFFICULTY_SLIDER);
         user.PressEsc();
     });
 }
@@ -72,6 +75,7 @@ TEST_F(EawMainDlgTest, TheTemplateHasNoControlOfTheOpEdition) {
             EXPECT_TRUE(ids.insert(c.id).second) << "id " << c.id << " twice";
         }
     }
+    // Numbers, not names: these are the ids the template holds, whatever its header calls them.
     const std::set<int> expected = {
         IDOK, IDCANCEL, 1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1012,
         1019, 1020,     1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1031, 1033, 1034, 1038,

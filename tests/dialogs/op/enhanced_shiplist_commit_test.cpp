@@ -4,6 +4,8 @@
 namespace qmtest {
 namespace {
 
+using namespace res::op;
+
 // Reset Defaults then OK: the twenty hull bits with rows, the default roles, the first
 // availability, and the default odds packed four to a key.
 const struct {
@@ -43,16 +45,16 @@ TEST_F(EnhancedShiplistTest, OddsTextIsStoredAsItsLeadingNumberCappedAt100) {
         runEnhanced([&](CEnhancedShiplistDlg& d) {
             ui::DialogInput& user = ui::InputTo(d);
             if (c.typed != nullptr) {
-                ASSERT_TRUE(user.Focus(1559)); // Small Auxiliary, odds index 0
+                ASSERT_TRUE(user.Focus(IDC_ENH_SMALL_AUXILIARY_ODDS)); // odds index 0
                 user.PressDelete();
                 user.TypeText(c.typed);
-                EXPECT_EQ(text(d, 1559), c.typed);
+                EXPECT_EQ(text(d, IDC_ENH_SMALL_AUXILIARY_ODDS), c.typed);
             }
             user.PressEnter();
         });
         EXPECT_EQ(theSettings.GetEnhHullOdds(0), c.stored);
         runEnhanced([&](CEnhancedShiplistDlg& d) {
-            EXPECT_EQ(text(d, 1559), c.shownNext);
+            EXPECT_EQ(text(d, IDC_ENH_SMALL_AUXILIARY_ODDS), c.shownNext);
             ui::InputTo(d).PressEsc();
         });
     }
@@ -88,34 +90,34 @@ TEST_F(EnhancedShiplistTest, OddsAbove100AreCappedOnlyWhenThePlayerEditedTheirFi
             case Act::Nothing:
                 break;
             case Act::VisitOnly:
-                ASSERT_TRUE(user.Focus(1559)); // Small Auxiliary, odds index 0
+                ASSERT_TRUE(user.Focus(IDC_ENH_SMALL_AUXILIARY_ODDS)); // odds index 0
                 ASSERT_TRUE(user.PressTab());
                 break;
             case Act::EditOtherField:
-                ASSERT_TRUE(user.Focus(1556)); // Large Auxiliary, odds index 1
+                ASSERT_TRUE(user.Focus(IDC_ENH_LARGE_AUXILIARY_ODDS)); // odds index 1
                 user.PressDelete();
                 user.TypeText("150");
                 break;
             case Act::Retype:
-                ASSERT_TRUE(user.Focus(1559));
+                ASSERT_TRUE(user.Focus(IDC_ENH_SMALL_AUXILIARY_ODDS));
                 user.PressDelete();
                 user.TypeText("120");
                 break;
             case Act::AppendDigit:
-                ASSERT_TRUE(user.Focus(1559));
-                ASSERT_TRUE(user.SelectText(1559, 2, 2));
+                ASSERT_TRUE(user.Focus(IDC_ENH_SMALL_AUXILIARY_ODDS));
+                ASSERT_TRUE(user.SelectText(IDC_ENH_SMALL_AUXILIARY_ODDS, 2, 2));
                 user.TypeText("5");
-                EXPECT_EQ(text(d, 1559), "125");
+                EXPECT_EQ(text(d, IDC_ENH_SMALL_AUXILIARY_ODDS), "125");
                 break;
             case Act::Paste:
-                ASSERT_TRUE(user.Focus(1559));
+                ASSERT_TRUE(user.Focus(IDC_ENH_SMALL_AUXILIARY_ODDS));
                 user.Paste("250");
                 break;
             case Act::Reset:
-                ASSERT_TRUE(user.Click(1012));
+                ASSERT_TRUE(user.Click(IDC_RESET_DEFAULTS));
                 break;
             }
-            ASSERT_TRUE(user.Click(1)); // OK
+            ASSERT_TRUE(user.Click(IDOK));
         });
         EXPECT_EQ(theSettings.GetEnhHullOdds(0), c.stored);
         if (c.act == Act::EditOtherField) {
@@ -132,7 +134,7 @@ TEST_F(EnhancedShiplistTest, OKWithEveryBoxClearStoresEmptySets) {
                   "EnhhullpercentE=505224219"});
     runEnhanced([&](CEnhancedShiplistDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        ASSERT_TRUE(user.Focus(1559));
+        ASSERT_TRUE(user.Focus(IDC_ENH_SMALL_AUXILIARY_ODDS));
         user.PressDelete();
         user.TypeText("33");
         for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
@@ -140,7 +142,7 @@ TEST_F(EnhancedShiplistTest, OKWithEveryBoxClearStoresEmptySets) {
                 user.Click(c.id());
             }
         }
-        EXPECT_FALSE(enabled(d, 1559));
+        EXPECT_FALSE(enabled(d, IDC_ENH_SMALL_AUXILIARY_ODDS));
         user.Click(IDOK);
     });
     EXPECT_EQ(scripts("EnhHull"), "0");
@@ -176,8 +178,8 @@ TEST_F(EnhancedShiplistTest, ResetDefaultsShowsTheDefaultsAndOKStoresThem) {
     const std::string before = ReadBytes(scriptsPath());
     const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        EXPECT_FALSE(enabled(d, 1601));
-        user.Click(1012);
+        EXPECT_FALSE(enabled(d, IDC_ENH_BATTLESHIP_ODDS));
+        user.Click(IDC_RESET_DEFAULTS);
         for (const HullRowFact& row : kHullFacts) {
             SCOPED_TRACE(row.checkbox);
             EXPECT_TRUE(checked(d, row.checkbox));
@@ -187,7 +189,7 @@ TEST_F(EnhancedShiplistTest, ResetDefaultsShowsTheDefaultsAndOKStoresThem) {
         for (const RoleFact& role : kRoleFacts) {
             EXPECT_EQ(checked(d, role.checkbox), role.ticked) << role.checkbox;
         }
-        EXPECT_EQ(control(d, 1112).curSel, 0);
+        EXPECT_EQ(control(d, IDC_PRODUCTION_AVAILABILITY).curSel, 0);
         EXPECT_FALSE(ui::StateOf(d).IsEnded()) << "Reset keeps the dialog open";
         EXPECT_EQ(ReadBytes(scriptsPath()), before) << "Reset writes nothing";
         EXPECT_EQ(theSettings.GetEnhProductionAvailability(), 3) << "nor stores anything";
@@ -205,8 +207,8 @@ TEST_F(EnhancedShiplistTest, ResetDefaultsThenCancelStoresAndWritesNothing) {
     const std::string before = ReadBytes(scriptsPath());
     const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1012);
-        ASSERT_TRUE(user.Focus(1559));
+        user.Click(IDC_RESET_DEFAULTS);
+        ASSERT_TRUE(user.Focus(IDC_ENH_SMALL_AUXILIARY_ODDS));
         user.TypeText("9");
         user.Click(IDCANCEL);
     });
@@ -272,9 +274,9 @@ TEST_F(EnhancedShiplistTest, ChoosingAnAvailabilityChangesNoOtherControl) {
     runEnhanced([&](CEnhancedShiplistDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
         std::vector<Shown> expected = shown(d);
-        ASSERT_TRUE(user.ChooseItem(1112, 4));
+        ASSERT_TRUE(user.ChooseItem(IDC_PRODUCTION_AVAILABILITY, 4));
         for (Shown& s : expected) {
-            if (s.id == 1112) {
+            if (s.id == IDC_PRODUCTION_AVAILABILITY) {
                 s.curSel = 4;
                 s.text = "Most produced ships";
             }

@@ -5,6 +5,8 @@
 namespace qmtest {
 namespace {
 
+using namespace res::op;
+
 // EnhhullpercentA with these odds bytes at indexes 0 to 3.
 std::string PackedA(std::uint8_t o0, std::uint8_t o1, std::uint8_t o2, std::uint8_t o3) {
     const std::uint32_t packed = o0 | (o1 << 8) | (o2 << 16) | (std::uint32_t{o3} << 24);
@@ -25,8 +27,8 @@ TEST_F(EnhancedShiplistTest, WithoutEnhancedKeysTheDefaultsAreShown) {
         for (const RoleFact& role : kRoleFacts) {
             EXPECT_EQ(checked(d, role.checkbox), role.ticked) << role.checkbox;
         }
-        EXPECT_EQ(control(d, 1112).curSel, 0);
-        EXPECT_EQ(text(d, 1112), "Conjectural Ships and...");
+        EXPECT_EQ(control(d, IDC_PRODUCTION_AVAILABILITY).curSel, 0);
+        EXPECT_EQ(text(d, IDC_PRODUCTION_AVAILABILITY), "Conjectural Ships and...");
         EXPECT_EQ(d.FocusId(), IDOK) << "the first control with a tab stop";
         ui::InputTo(d).PressEsc();
     });
@@ -49,7 +51,7 @@ TEST_F(EnhancedShiplistTest, AnAvailabilityOutsideTheListSelectsNothingAndOKStor
         SCOPED_TRACE(c.stored);
         writeScripts({(std::string("EnhProductionAvailability=") + c.stored).c_str()});
         runEnhanced([&](CEnhancedShiplistDlg& d) {
-            EXPECT_EQ(control(d, 1112).curSel, c.selected);
+            EXPECT_EQ(control(d, IDC_PRODUCTION_AVAILABILITY).curSel, c.selected);
             ui::InputTo(d).PressEnter();
         });
         EXPECT_EQ(scripts("EnhProductionAvailability"), c.storedByOK);
@@ -61,14 +63,15 @@ TEST_F(EnhancedShiplistTest, OddsAreSignedBytesAndAClearHullShowsItsOddsDisabled
     writeScripts({PackedA(200, 128, 100, 0).c_str(), "EnhHull=1024"});
     runEnhanced([&](CEnhancedShiplistDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        EXPECT_FALSE(checked(d, 1558));
-        EXPECT_EQ(text(d, 1559), "-56");
-        EXPECT_FALSE(enabled(d, 1559));
-        EXPECT_TRUE(checked(d, 1555));
-        EXPECT_EQ(text(d, 1556), "-128") << "four characters, set by the program";
-        EXPECT_TRUE(enabled(d, 1556));
-        EXPECT_EQ(text(d, 1554), "100");
-        EXPECT_FALSE(user.Focus(1559)) << "a disabled field takes no input";
+        EXPECT_FALSE(checked(d, IDC_ENH_SMALL_AUXILIARY));
+        EXPECT_EQ(text(d, IDC_ENH_SMALL_AUXILIARY_ODDS), "-56");
+        EXPECT_FALSE(enabled(d, IDC_ENH_SMALL_AUXILIARY_ODDS));
+        EXPECT_TRUE(checked(d, IDC_ENH_LARGE_AUXILIARY));
+        EXPECT_EQ(text(d, IDC_ENH_LARGE_AUXILIARY_ODDS), "-128")
+            << "four characters, set by the program";
+        EXPECT_TRUE(enabled(d, IDC_ENH_LARGE_AUXILIARY_ODDS));
+        EXPECT_EQ(text(d, IDC_ENH_HEAVY_AUXILIARY_ODDS), "100");
+        EXPECT_FALSE(user.Focus(IDC_ENH_SMALL_AUXILIARY_ODDS)) << "a disabled field takes no input";
         user.PressEsc();
     });
 }
@@ -77,16 +80,16 @@ TEST_F(EnhancedShiplistTest, AHullCheckboxEnablesItsOddsFieldWhichKeepsItsText) 
     writeScripts({});
     runEnhanced([&](CEnhancedShiplistDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        ASSERT_TRUE(user.Focus(1601));
+        ASSERT_TRUE(user.Focus(IDC_ENH_BATTLESHIP_ODDS));
         user.TypeText("33");
-        user.Click(1600);
-        EXPECT_FALSE(checked(d, 1600));
-        EXPECT_FALSE(enabled(d, 1601));
-        EXPECT_EQ(text(d, 1601), "33");
-        EXPECT_TRUE(enabled(d, 1603)) << "only its own field";
-        user.Click(1600);
-        EXPECT_TRUE(enabled(d, 1601));
-        EXPECT_EQ(text(d, 1601), "33");
+        user.Click(IDC_ENH_BATTLESHIP);
+        EXPECT_FALSE(checked(d, IDC_ENH_BATTLESHIP));
+        EXPECT_FALSE(enabled(d, IDC_ENH_BATTLESHIP_ODDS));
+        EXPECT_EQ(text(d, IDC_ENH_BATTLESHIP_ODDS), "33");
+        EXPECT_TRUE(enabled(d, IDC_ENH_HEAVY_DREADNOUGHT_ODDS)) << "only its own field";
+        user.Click(IDC_ENH_BATTLESHIP);
+        EXPECT_TRUE(enabled(d, IDC_ENH_BATTLESHIP_ODDS));
+        EXPECT_EQ(text(d, IDC_ENH_BATTLESHIP_ODDS), "33");
         EXPECT_EQ(theSettings.GetEnhHullOdds(19), 5) << "nothing is stored before OK";
         user.PressEsc();
     });
@@ -96,12 +99,12 @@ TEST_F(EnhancedShiplistTest, OddsFieldsTakeAnyCharacterThreeAtMost) {
     writeScripts({});
     runEnhanced([&](CEnhancedShiplistDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        ASSERT_TRUE(user.Focus(1605));
+        ASSERT_TRUE(user.Focus(IDC_ENH_DREADNOUGHT_ODDS));
         user.TypeText("a -7");
-        EXPECT_EQ(text(d, 1605), "a -");
-        ASSERT_TRUE(user.Focus(1607));
+        EXPECT_EQ(text(d, IDC_ENH_DREADNOUGHT_ODDS), "a -");
+        ASSERT_TRUE(user.Focus(IDC_ENH_MONITOR_ODDS));
         user.Paste("1234");
-        EXPECT_EQ(text(d, 1607), "123");
+        EXPECT_EQ(text(d, IDC_ENH_MONITOR_ODDS), "123");
         user.PressEsc();
     });
 }

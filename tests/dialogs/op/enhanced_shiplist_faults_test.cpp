@@ -8,6 +8,8 @@
 namespace qmtest {
 namespace {
 
+using namespace res::op;
+
 TEST_F(EnhancedShiplistTest, AfterAFailedLoadOKStoresWhatTheDialogShows) {
     // The game is registered again by the time the user presses OK.
     writeScripts({"EnhHull=-1", "EnhRoles=-1", "EnhhullpercentC=5"});
@@ -42,7 +44,7 @@ TEST_F(EnhancedShiplistTest, AFailedSaveIsReportedTheDialogClosesAndTheFirstKeys
                   "EnhProductionAvailability=2"});
     const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1012);
+        user.Click(IDC_RESET_DEFAULTS);
         platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
         user.Click(IDOK);
     });
@@ -82,7 +84,7 @@ TEST_F(EnhancedShiplistTest, AFailedLoadIsReportedAndLeavesEverythingClearAndEmp
                 EXPECT_EQ(c.limit, 3u) << "limited before the load";
             }
         }
-        EXPECT_EQ(control(d, 1112).curSel, -1);
+        EXPECT_EQ(control(d, IDC_PRODUCTION_AVAILABILITY).curSel, -1);
         ui::InputTo(d).PressEsc();
     });
     ASSERT_EQ(host.Boxes().size(), 1u);

@@ -31,13 +31,26 @@ struct HullRowFact {
     const char* defaultOdds;
 };
 inline constexpr HullRowFact kHullFacts[] = {
-    {1600, 1601, 29, 19, "5"},  {1602, 1603, 28, 18, "10"}, {1604, 1605, 27, 17, "15"},
-    {1606, 1607, 26, 16, "5"},  {1608, 1609, 25, 15, "25"}, {1529, 1543, 24, 14, "40"},
-    {1596, 1597, 23, 13, "40"}, {1530, 1544, 22, 12, "45"}, {1534, 1545, 21, 11, "30"},
-    {1531, 1546, 20, 10, "50"}, {1532, 1547, 19, 9, "50"},  {1533, 1548, 18, 8, "60"},
-    {1535, 1549, 17, 7, "60"},  {1598, 1599, 16, 6, "70"},  {1536, 1550, 15, 5, "7"},
-    {1557, 1551, 14, 4, "7"},   {1537, 1552, 13, 3, "5"},   {1553, 1554, 11, 2, "2"},
-    {1555, 1556, 10, 1, "2"},   {1558, 1559, 9, 0, "2"},
+    {res::op::IDC_ENH_BATTLESHIP, res::op::IDC_ENH_BATTLESHIP_ODDS, 29, 19, "5"},
+    {res::op::IDC_ENH_HEAVY_DREADNOUGHT, res::op::IDC_ENH_HEAVY_DREADNOUGHT_ODDS, 28, 18, "10"},
+    {res::op::IDC_ENH_DREADNOUGHT, res::op::IDC_ENH_DREADNOUGHT_ODDS, 27, 17, "15"},
+    {res::op::IDC_ENH_MONITOR, res::op::IDC_ENH_MONITOR_ODDS, 26, 16, "5"},
+    {res::op::IDC_ENH_HEAVY_BATTLECRUISER, res::op::IDC_ENH_HEAVY_BATTLECRUISER_ODDS, 25, 15, "25"},
+    {res::op::IDC_ENH_NEW_HEAVY_CRUISER, res::op::IDC_ENH_NEW_HEAVY_CRUISER_ODDS, 24, 14, "40"},
+    {res::op::IDC_ENH_HEAVY_CRUISER, res::op::IDC_ENH_HEAVY_CRUISER_ODDS, 23, 13, "40"},
+    {res::op::IDC_ENH_MEDIUM_CRUISER, res::op::IDC_ENH_MEDIUM_CRUISER_ODDS, 22, 12, "45"},
+    {res::op::IDC_ENH_HEAVY_WAR_DESTROYER, res::op::IDC_ENH_HEAVY_WAR_DESTROYER_ODDS, 21, 11, "30"},
+    {res::op::IDC_ENH_WAR_CRUISER, res::op::IDC_ENH_WAR_CRUISER_ODDS, 20, 10, "50"},
+    {res::op::IDC_ENH_LIGHT_CRUISER, res::op::IDC_ENH_LIGHT_CRUISER_ODDS, 19, 9, "50"},
+    {res::op::IDC_ENH_WAR_DESTROYER, res::op::IDC_ENH_WAR_DESTROYER_ODDS, 18, 8, "60"},
+    {res::op::IDC_ENH_DESTROYER, res::op::IDC_ENH_DESTROYER_ODDS, 17, 7, "60"},
+    {res::op::IDC_ENH_FRIGATE, res::op::IDC_ENH_FRIGATE_ODDS, 16, 6, "70"},
+    {res::op::IDC_ENH_NEW_TUG, res::op::IDC_ENH_NEW_TUG_ODDS, 15, 5, "7"},
+    {res::op::IDC_ENH_TUG, res::op::IDC_ENH_TUG_ODDS, 14, 4, "7"},
+    {res::op::IDC_ENH_LIGHT_TUG, res::op::IDC_ENH_LIGHT_TUG_ODDS, 13, 3, "5"},
+    {res::op::IDC_ENH_HEAVY_AUXILIARY, res::op::IDC_ENH_HEAVY_AUXILIARY_ODDS, 11, 2, "2"},
+    {res::op::IDC_ENH_LARGE_AUXILIARY, res::op::IDC_ENH_LARGE_AUXILIARY_ODDS, 10, 1, "2"},
+    {res::op::IDC_ENH_SMALL_AUXILIARY, res::op::IDC_ENH_SMALL_AUXILIARY_ODDS, 9, 0, "2"},
 };
 
 // A role checkbox, its bit, and whether it is ticked when the file has no roles.
@@ -47,10 +60,15 @@ struct RoleFact {
     bool ticked;
 };
 inline constexpr RoleFact kRoleFacts[] = {
-    {1760, 0, true},   {1769, 1, true},  {1763, 2, true},   {1765, 3, true},   {1767, 4, true},
-    {1770, 5, true},   {1772, 6, true},  {1781, 7, true},   {1775, 8, true},   {1777, 9, true},
-    {1779, 10, false}, {1782, 11, true}, {1784, 12, false}, {1793, 13, false}, {1787, 14, false},
-    {1789, 25, false}, {1791, 26, true}, {1794, 27, true},
+    {res::op::IDC_ROLE_LINE_SHIP, 0, true},      {res::op::IDC_ROLE_MISC_WARSHIP, 1, true},
+    {res::op::IDC_ROLE_LEADER_COMMAND, 2, true}, {res::op::IDC_ROLE_DRONE_BOMBARDMENT, 3, true},
+    {res::op::IDC_ROLE_ESCORT, 4, true},         {res::op::IDC_ROLE_CARRIER, 5, true},
+    {res::op::IDC_ROLE_PF_TENDER, 6, true},      {res::op::IDC_ROLE_FAST_CRUISER, 7, true},
+    {res::op::IDC_ROLE_MAULER, 8, true},         {res::op::IDC_ROLE_POLICE, 9, true},
+    {res::op::IDC_ROLE_REPAIR, 10, false},       {res::op::IDC_ROLE_COMMANDO, 11, true},
+    {res::op::IDC_ROLE_HOSPITAL, 12, false},     {res::op::IDC_ROLE_SCOUT, 13, false},
+    {res::op::IDC_ROLE_SURVEY, 14, false},       {res::op::IDC_ROLE_CARGO, 25, false},
+    {res::op::IDC_ROLE_QSHIP, 26, true},         {res::op::IDC_ROLE_LOCAL_DEFENSE, 27, true},
 };
 
 } // namespace qmtest

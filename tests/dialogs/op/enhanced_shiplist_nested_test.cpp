@@ -1,26 +1,30 @@
-// The enhanced shiplist dialog opened from the main dialog's button 1576.
+// The enhanced shiplist dialog opened from the main dialog's Enhanced Shiplist Options button.
 #include "enhanced_shiplist_fixture.h"
 
 namespace qmtest {
 namespace {
+
+using namespace res::op;
 
 TEST_F(EnhancedShiplistTest, TheButtonOpensItOverTheMainDialogWhichItLeavesAsItWas) {
     writeScripts({"multiplier=1.25", "rrace=3", "ModSupport=0", "EnhHull=512"});
     const std::string before = ReadBytes(scriptsPath());
     std::vector<Shown> mainShown;
     host.Then([&](CDialog&) {
-        EXPECT_FALSE(ui::InputTo(dialog).Click(1576)) << "disabled while 1103 is clear";
-        ui::InputTo(dialog).Click(1103);
-        ui::InputTo(dialog).Click(1001);
+        EXPECT_FALSE(ui::InputTo(dialog).Click(IDC_ENHANCED_SHIPLIST_OPTIONS))
+            << "disabled while the enhanced shiplist option is clear";
+        ui::InputTo(dialog).Click(IDC_ENHANCED_SHIPLIST);
+        ui::InputTo(dialog).Click(IDC_FEDERATION);
         mainShown = shown(dialog);
 
-        ASSERT_TRUE(ui::InputTo(dialog).Click(1576));
+        ASSERT_TRUE(ui::InputTo(dialog).Click(IDC_ENHANCED_SHIPLIST_OPTIONS));
         EXPECT_EQ(shown(dialog), mainShown) << "Cancel leaves the main dialog as it was";
-        EXPECT_EQ(dialog.FocusId(), 1576) << "the click left the focus on the button";
+        EXPECT_EQ(dialog.FocusId(), IDC_ENHANCED_SHIPLIST_OPTIONS)
+            << "the click left the focus on the button";
         EXPECT_EQ(ReadBytes(scriptsPath()), before) << "Cancel writes nothing";
         EXPECT_TRUE(ui::StateOf(dialog).AcceptsInput());
 
-        ASSERT_TRUE(ui::InputTo(dialog).Click(1576));
+        ASSERT_TRUE(ui::InputTo(dialog).Click(IDC_ENHANCED_SHIPLIST_OPTIONS));
         EXPECT_EQ(shown(dialog), mainShown) << "OK leaves the main dialog as it was";
         EXPECT_EQ(scripts("EnhHull"), "536871424") << "written at once";
         ui::InputTo(dialog).PressEsc();
@@ -30,16 +34,16 @@ TEST_F(EnhancedShiplistTest, TheButtonOpensItOverTheMainDialogWhichItLeavesAsItW
         EXPECT_EQ(ui::StateOf(enhanced).Template().id, 139);
         EXPECT_EQ(enhanced.GetParent(), nullptr);
         EXPECT_FALSE(ui::StateOf(dialog).AcceptsInput()) << "the main window waits for it";
-        EXPECT_FALSE(ui::InputTo(dialog).Click(1001));
-        user.Click(1012);
-        user.Click(1600);
+        EXPECT_FALSE(ui::InputTo(dialog).Click(IDC_FEDERATION));
+        user.Click(IDC_RESET_DEFAULTS);
+        user.Click(IDC_ENH_BATTLESHIP);
         user.Click(IDCANCEL);
     });
     host.Then([&](CDialog& enhanced) {
         ui::DialogInput& user = ui::InputTo(enhanced);
-        EXPECT_TRUE(checked(enhanced, 1558)) << "reloaded from the file";
-        EXPECT_FALSE(checked(enhanced, 1600));
-        user.Click(1600);
+        EXPECT_TRUE(checked(enhanced, IDC_ENH_SMALL_AUXILIARY)) << "reloaded from the file";
+        EXPECT_FALSE(checked(enhanced, IDC_ENH_BATTLESHIP));
+        user.Click(IDC_ENH_BATTLESHIP);
         user.PressEnter();
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

@@ -1,4 +1,6 @@
+#include "../binding_order.h"
 #include "dialogs/op/main_dlg.h"
+#include "res/op/resource.h"
 #include "tests/support/scripted_host.h"
 #include "ui/dialog_observer.h"
 
@@ -9,6 +11,8 @@
 namespace {
 
 using dialogs::op::CMainDlg;
+using qmtest::kSharedBindingOrder;
+using namespace res::op;
 
 // The main dialog with only the framework's own initialisation, to look at its bindings
 // apart from what its initial display does with the settings.
@@ -92,14 +96,16 @@ TEST(MainDlgBindingsTest, ShowingVisitsTheBindingsInTheirOrder) {
     ChangeLog log(dialog);
     ui::StateOf(dialog).SetObserver(&log);
     ASSERT_TRUE(dialog.UpdateData(FALSE));
-    const std::vector<int> expected = {1028, 1026, 1020, 1027, 1000, 1001, 1019, 1025, 1023,
-                                       1022, 1024, 1021, 1004, 1006, 1008, 1002, 1005, 1007,
-                                       1010, 1009, 1003, 1049, 1053, 1055, 1050, 1052, 1056,
-                                       1054, 1051, 1101, 1102, 1103, 1031, 1034, 1104};
+    std::vector<int> expected(std::begin(kSharedBindingOrder), std::end(kSharedBindingOrder));
+    expected.insert(expected.end(), {IDC_ORION_CARTEL, IDC_BEAST_RAIDERS, IDC_WYLDEFIRE_COMBINE,
+                                     IDC_HOUSE_OF_KORGATH, IDC_TIGER_HEART_CARTEL, IDC_CAMBORO,
+                                     IDC_SYNDICATE, IDC_PRIME_INDUSTRIES, IDC_X1_ODDS_BOOST,
+                                     IDC_FIGHTER_LOADOUTS, IDC_ENHANCED_SHIPLIST, IDC_RACE_MODE,
+                                     IDC_AI_INTELLIGENCE, IDC_FORCE_ERA_CREATED});
     EXPECT_EQ(log.ids, expected);
-    EXPECT_EQ(ui::StateOf(dialog).Find(1000)->text, "2.5");
-    EXPECT_EQ(ui::StateOf(dialog).Find(1031)->text, "Single");
-    EXPECT_EQ(ui::StateOf(dialog).Find(1034)->text, "Admiral");
+    EXPECT_EQ(ui::StateOf(dialog).Find(IDC_MULTIPLIER)->text, "2.5");
+    EXPECT_EQ(ui::StateOf(dialog).Find(IDC_RACE_MODE)->text, "Single");
+    EXPECT_EQ(ui::StateOf(dialog).Find(IDC_AI_INTELLIGENCE)->text, "Admiral");
 }
 
 TEST(MainDlgBindingsTest, ReadingTakesTheControlsAndLeavesTheRadioButtonsAlone) {
@@ -107,14 +113,14 @@ TEST(MainDlgBindingsTest, ReadingTakesTheControlsAndLeavesTheRadioButtonsAlone) 
     BareMainDlg dialog;
     ui::DialogInput& user = ui::InputTo(dialog);
     ASSERT_TRUE(dialog.Create());
-    ASSERT_TRUE(user.ChooseItem(1031, 0));
-    ASSERT_TRUE(user.Click(1010));
-    ASSERT_TRUE(user.Click(1051));
-    ASSERT_TRUE(user.Click(1104));
-    ASSERT_TRUE(user.ChooseItem(1034, 1));
-    ASSERT_TRUE(user.Click(1202));
-    ASSERT_TRUE(user.Click(1118));
-    dialog.GetDlgItem(1000)->SetWindowText("1.29");
+    ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0));
+    ASSERT_TRUE(user.Click(IDC_MONSTER));
+    ASSERT_TRUE(user.Click(IDC_PRIME_INDUSTRIES));
+    ASSERT_TRUE(user.Click(IDC_FORCE_ERA_CREATED));
+    ASSERT_TRUE(user.ChooseItem(IDC_AI_INTELLIGENCE, 1));
+    ASSERT_TRUE(user.Click(IDC_ERA_LATE));
+    ASSERT_TRUE(user.Click(IDC_X1_LATE_ERA));
+    dialog.GetDlgItem(IDC_MULTIPLIER)->SetWindowText("1.29");
 
     ASSERT_TRUE(dialog.UpdateData(TRUE));
     EXPECT_EQ(dialog.m_monster, 1);
@@ -128,14 +134,14 @@ TEST(MainDlgBindingsTest, ReadingTakesTheControlsAndLeavesTheRadioButtonsAlone) 
     // The radio buttons have no values: neither direction touches them.
     ASSERT_TRUE(dialog.UpdateData(FALSE));
     ASSERT_TRUE(dialog.UpdateData(TRUE));
-    EXPECT_EQ(dialog.GetCheckedRadioButton(1200, 1204), 1202);
-    EXPECT_EQ(dialog.GetCheckedRadioButton(1116, 1119), 1118);
+    EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES), IDC_ERA_LATE);
+    EXPECT_EQ(dialog.GetCheckedRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA), IDC_X1_LATE_ERA);
     // The members attached to them answer for those controls.
     EXPECT_EQ(dialog.m_eraLate.GetCheck(), BST_CHECKED);
     EXPECT_EQ(dialog.m_x1LateEra.GetCheck(), BST_CHECKED);
-    EXPECT_EQ(dialog.m_difficultySlider.GetDlgCtrlID(), 1033);
-    EXPECT_EQ(dialog.m_monsterOdds.GetDlgCtrlID(), 1048);
-    EXPECT_EQ(dialog.m_battleshipOdds.GetDlgCtrlID(), 1038);
+    EXPECT_EQ(dialog.m_difficultySlider.GetDlgCtrlID(), IDC_DIFFICULTY_SLIDER);
+    EXPECT_EQ(dialog.m_monsterOdds.GetDlgCtrlID(), IDC_MONSTER_ODDS);
+    EXPECT_EQ(dialog.m_battleshipOdds.GetDlgCtrlID(), IDC_BATTLESHIP_ODDS);
 }
 
 TEST(MainDlgBindingsTest, TheOddsFieldsAreDigitsOnlyFields) {
@@ -143,7 +149,7 @@ TEST(MainDlgBindingsTest, TheOddsFieldsAreDigitsOnlyFields) {
     BareMainDlg dialog;
     ui::DialogInput& user = ui::InputTo(dialog);
     ASSERT_TRUE(dialog.Create());
-    for (int id = 1038; id <= 1048; ++id) {
+    for (int id = IDC_BATTLESHIP_ODDS; id <= IDC_MONSTER_ODDS; ++id) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(user.Focus(id));
         user.TypeText("x150");

@@ -6,20 +6,45 @@
 namespace qmtest {
 namespace {
 
+using namespace res::op;
+
 const CheckboxBit kRaces[] = {
-    {1001, 0},  {1002, 1},  {1003, 2},  {1005, 3},  {1006, 4},  {1004, 5},
-    {1008, 6},  {1007, 7},  {1049, 8},  {1050, 9},  {1051, 10}, {1052, 11},
-    {1053, 12}, {1054, 13}, {1055, 14}, {1056, 15}, {1009, 16}, {1010, 17},
+    {IDC_FEDERATION, 0},
+    {IDC_KLINGON, 1},
+    {IDC_ROMULAN, 2},
+    {IDC_LYRAN, 3},
+    {IDC_HYDRAN, 4},
+    {IDC_GORN, 5},
+    {IDC_ISC, 6},
+    {IDC_MIRAK, 7},
+    {IDC_ORION_CARTEL, 8},
+    {IDC_HOUSE_OF_KORGATH, 9},
+    {IDC_PRIME_INDUSTRIES, 10},
+    {IDC_TIGER_HEART_CARTEL, 11},
+    {IDC_BEAST_RAIDERS, 12},
+    {IDC_SYNDICATE, 13},
+    {IDC_WYLDEFIRE_COMBINE, 14},
+    {IDC_CAMBORO, 15},
+    {IDC_UNALIGNED_PIRATES, 16},
+    {IDC_MONSTER, 17},
 };
 
-// Each hull class's checkbox, and the odds field that follows it.
-const CheckboxBit kHulls[] = {
-    {1019, 3}, {1020, 4}, {1021, 5},  {1022, 6},  {1023, 7},
-    {1024, 8}, {1025, 9}, {1026, 10}, {1027, 11}, {1028, 12},
-};
-const int kHullOddsFields[] = {1047, 1046, 1045, 1044, 1043, 1042, 1041, 1040, 1039, 1038};
+// The odds field of each hull class, in the order of kMainHullBits.
+const int kHullOddsFields[] = {IDC_FRIGATE_ODDS,
+                               IDC_DESTROYER_ODDS,
+                               IDC_WAR_DESTROYER_ODDS,
+                               IDC_LIGHT_CRUISER_ODDS,
+                               IDC_HEAVY_CRUISER_ODDS,
+                               IDC_NEW_HEAVY_CRUISER_ODDS,
+                               IDC_HEAVY_BATTLECRUISER_ODDS,
+                               IDC_CARRIER_ODDS,
+                               IDC_DREADNOUGHT_ODDS,
+                               IDC_BATTLESHIP_ODDS};
 
-const CheckboxBit kModSupport[] = {{1101, 1}, {1102, 2}, {1103, 3}, {1104, 4}};
+const CheckboxBit kModSupport[] = {{IDC_X1_ODDS_BOOST, 1},
+                                   {IDC_FIGHTER_LOADOUTS, 2},
+                                   {IDC_ENHANCED_SHIPLIST, 3},
+                                   {IDC_FORCE_ERA_CREATED, 4}};
 
 TEST_F(MainDlgTest, EachStoredRaceBitShowsExactlyItsOwnCheckbox) {
     for (const std::string mode : {"0", "1"}) {
@@ -42,10 +67,10 @@ TEST_F(MainDlgTest, EachRaceCheckboxTickedAloneIsStoredAsExactlyItsBit) {
 }
 
 TEST_F(MainDlgTest, EachStoredHullBitShowsExactlyItsOwnCheckboxAndOddsField) {
-    for (std::size_t i = 0; i < std::size(kHulls); ++i) {
-        SCOPED_TRACE(kHulls[i].checkbox);
-        const std::vector<std::string> lines = {"hull=" + OnlyBit(kHulls[i].bit)};
-        expectOnlyChecked(lines, kHulls, kHulls[i].checkbox);
+    for (std::size_t i = 0; i < std::size(kMainHullBits); ++i) {
+        SCOPED_TRACE(kMainHullBits[i].checkbox);
+        const std::vector<std::string> lines = {"hull=" + OnlyBit(kMainHullBits[i].bit)};
+        expectOnlyChecked(lines, kMainHullBits, kMainHullBits[i].checkbox);
         runOn(lines, [&](CMainDlg& d) {
             for (int field : kHullOddsFields) {
                 EXPECT_EQ(enabled(d, field), field == kHullOddsFields[i]) << field;
@@ -56,7 +81,7 @@ TEST_F(MainDlgTest, EachStoredHullBitShowsExactlyItsOwnCheckboxAndOddsField) {
 }
 
 TEST_F(MainDlgTest, EachHullCheckboxTickedAloneIsStoredAsExactlyItsBit) {
-    for (const CheckboxBit& hull : kHulls) {
+    for (const CheckboxBit& hull : kMainHullBits) {
         SCOPED_TRACE(hull.checkbox);
         tickAndConfirm({"hull=0"}, hull.checkbox);
         EXPECT_EQ(scripts("hull"), OnlyBit(hull.bit));
@@ -76,9 +101,9 @@ TEST_F(MainDlgTest, TheSliderStepsFromTheShownMultiplierNotTheStoredOne) {
     writeScripts({"multiplier=1.2345678"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        EXPECT_EQ(text(d, 1000), "1.23457");
-        ASSERT_TRUE(user.Scroll(1033, TB_LINEDOWN));
-        EXPECT_EQ(text(d, 1000), "1.24457");
+        EXPECT_EQ(text(d, IDC_MULTIPLIER), "1.23457");
+        ASSERT_TRUE(user.Scroll(IDC_DIFFICULTY_SLIDER, TB_LINEDOWN));
+        EXPECT_EQ(text(d, IDC_MULTIPLIER), "1.24457");
         EXPECT_EQ(d.m_difficulty, 1.23457f + 0.01f);
         EXPECT_NE(d.m_difficulty, 1.2345678f + 0.01f);
         user.PressEnter();

@@ -4,21 +4,23 @@
 namespace qmtest {
 namespace {
 
+using namespace res::op;
+
 TEST_F(MainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
     writeScripts({"multiplier=2.5", "type=1", "rrace=0", "srace=7", "hull=0", "era=1",
                   "X1EraSettings=3", "ModSupport=24", "hullpercentA=0", "hullpercentC=-1"});
     WriteBytes(sfcPath(), "[UI]\r\nUIType=0\r\n");
     EXPECT_EQ(run([&](CMainDlg& d) {
                   ui::DialogInput& user = ui::InputTo(d);
-                  user.Click(1012);
-                  EXPECT_EQ(text(d, 1000), "1.7");
-                  EXPECT_EQ(control(d, 1033).pos, 70);
-                  EXPECT_EQ(text(d, 1031), "Single");
-                  EXPECT_EQ(control(d, 1034).text, "Admiral");
-                  EXPECT_FALSE(checked(d, 1103));
-                  EXPECT_FALSE(enabled(d, 1576));
-                  EXPECT_FALSE(enabled(d, 1048));
-                  for (int id = 1019; id <= 1028; ++id) {
+                  user.Click(IDC_RESET_DEFAULTS);
+                  EXPECT_EQ(text(d, IDC_MULTIPLIER), "1.7");
+                  EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, 70);
+                  EXPECT_EQ(text(d, IDC_RACE_MODE), "Single");
+                  EXPECT_EQ(control(d, IDC_AI_INTELLIGENCE).text, "Admiral");
+                  EXPECT_FALSE(checked(d, IDC_ENHANCED_SHIPLIST));
+                  EXPECT_FALSE(enabled(d, IDC_ENHANCED_SHIPLIST_OPTIONS));
+                  EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS));
+                  for (int id = IDC_FRIGATE; id <= IDC_BATTLESHIP; ++id) {
                       EXPECT_TRUE(checked(d, id) && enabled(d, id)) << id;
                   }
                   EXPECT_EQ(scripts("multiplier"), "2.5") << "Reset saves nothing";
@@ -44,7 +46,7 @@ TEST_F(MainDlgTest, ResetDefaultsKeepsTheModSupportBitsItHasNoControlFor) {
     writeScripts({"ModSupport=-1"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1012);
+        user.Click(IDC_RESET_DEFAULTS);
         user.Click(IDOK);
     });
     EXPECT_EQ(scripts("ModSupport"), std::to_string(-1 & ~8 & ~16));
@@ -54,7 +56,7 @@ TEST_F(MainDlgTest, OKWithoutARaceSavesThenAsksForOne) {
     writeScripts({"rrace=1"});
     const INT_PTR result = run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1001);
+        user.Click(IDC_FEDERATION);
         user.PressEnter();
         EXPECT_FALSE(ui::StateOf(d).IsEnded());
         EXPECT_EQ(scripts("rrace"), "0") << "saved before the race check";
@@ -62,7 +64,7 @@ TEST_F(MainDlgTest, OKWithoutARaceSavesThenAsksForOne) {
         EXPECT_EQ(host.Boxes()[0].text, "You must select at least one race to continue.");
         EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
         EXPECT_EQ(host.Boxes()[0].type, MB_OK);
-        user.Click(1003);
+        user.Click(IDC_ROMULAN);
         user.Click(IDOK);
     });
     EXPECT_EQ(result, IDOK);
@@ -73,7 +75,7 @@ TEST_F(MainDlgTest, OnlyTheRacesOfTheModeInUseCount) {
     writeScripts({"rrace=1", "srace=0"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.ChooseItem(1031, 0); // "Mixed", which has no race
+        user.ChooseItem(IDC_RACE_MODE, 0); // "Mixed", which has no race
         user.PressEnter();
         EXPECT_FALSE(ui::StateOf(d).IsEnded());
         user.PressEsc();
@@ -90,9 +92,9 @@ TEST_F(MainDlgTest, CancelWritesNothing) {
     const std::string before = ReadBytes(scriptsPath());
     const INT_PTR result = run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.ChooseItem(1031, 0);
-        user.Click(1001);
-        user.Click(1012);
+        user.ChooseItem(IDC_RACE_MODE, 0);
+        user.Click(IDC_FEDERATION);
+        user.Click(IDC_RESET_DEFAULTS);
         user.Close();
     });
     EXPECT_EQ(result, IDCANCEL);
@@ -104,7 +106,7 @@ TEST_F(MainDlgTest, NoAILevelSelectedStoresMinusOne) {
     writeScripts({});
     WriteBytes(sfcPath(), "[UI]\r\nUIType=5\r\n");
     run([&](CMainDlg& d) {
-        EXPECT_EQ(control(d, 1034).curSel, -1);
+        EXPECT_EQ(control(d, IDC_AI_INTELLIGENCE).curSel, -1);
         ui::InputTo(d).PressEnter();
     });
     EXPECT_EQ(sfc("UIType"), "-1");
@@ -116,7 +118,9 @@ TEST_F(MainDlgTest, OKStoresTheFirstCheckedRadioButtonOfEachSet) {
         int lateYears;
         const char* storedEra;
         const char* storedLateYears;
-    } cases[] = {{1200, 1116, "0", "0"}, {1203, 1118, "3", "2"}, {1204, 1119, "4", "3"}};
+    } cases[] = {{IDC_ERA_EARLY, IDC_X1_NONE, "0", "0"},
+                 {IDC_ERA_ADVANCED, IDC_X1_LATE_ERA, "3", "2"},
+                 {IDC_ERA_USE_GAMES, IDC_X1_ADVANCED_ERA, "4", "3"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.era);
         theSettings = CMissionSettings{};
@@ -136,9 +140,9 @@ TEST_F(MainDlgTest, EnterStoresCappedOddsAsAClickOnOKDoes) {
     // The field still has the focus when Enter confirms it: the cap applies all the same.
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        ASSERT_TRUE(user.Focus(1047));
+        ASSERT_TRUE(user.Focus(IDC_FRIGATE_ODDS));
         user.TypeText("999");
-        EXPECT_EQ(text(d, 1047), "999");
+        EXPECT_EQ(text(d, IDC_FRIGATE_ODDS), "999");
         user.PressEnter();
     });
     EXPECT_EQ(theSettings.GetHullOdds(0), 100);
@@ -147,7 +151,7 @@ TEST_F(MainDlgTest, EnterStoresCappedOddsAsAClickOnOKDoes) {
     theSettings = CMissionSettings{};
     CMainDlg clicked;
     host.Then([&](CDialog&) {
-        ASSERT_TRUE(ui::InputTo(clicked).Focus(1047));
+        ASSERT_TRUE(ui::InputTo(clicked).Focus(IDC_FRIGATE_ODDS));
         ui::InputTo(clicked).TypeText("999");
         ui::InputTo(clicked).Click(IDOK);
     });
@@ -163,8 +167,8 @@ TEST_F(MainDlgTest, OnlyTheFocusedOddsFieldIsCappedByOK) {
     writeScripts({"rrace=1", ("hullpercentA=" + std::to_string(packed)).c_str()});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        EXPECT_EQ(text(d, 1047), "120");
-        ASSERT_TRUE(user.Focus(1046));
+        EXPECT_EQ(text(d, IDC_FRIGATE_ODDS), "120");
+        ASSERT_TRUE(user.Focus(IDC_DESTROYER_ODDS));
         user.TypeText("999");
         user.PressEnter();
     });
@@ -177,7 +181,7 @@ TEST_F(MainDlgTest, OnlyTheFocusedOddsFieldIsCappedByOK) {
     writeScripts({"rrace=1", ("hullpercentA=" + std::to_string(packed)).c_str()});
     CMainDlg focused;
     host.Then([&](CDialog&) {
-        ASSERT_TRUE(ui::InputTo(focused).Focus(1047));
+        ASSERT_TRUE(ui::InputTo(focused).Focus(IDC_FRIGATE_ODDS));
         ui::InputTo(focused).PressEnter();
     });
     focused.DoModal();
@@ -189,13 +193,13 @@ TEST_F(MainDlgTest, AFieldLeftForTheNoRaceBoxShowsItsCappedNumber) {
     writeScripts({"rrace=0"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        ASSERT_TRUE(user.Focus(1047));
+        ASSERT_TRUE(user.Focus(IDC_FRIGATE_ODDS));
         user.TypeText("999");
         user.PressEnter();
         ASSERT_EQ(host.Boxes().size(), 1u);
         EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
-        EXPECT_EQ(text(d, 1047), "100") << "the box took the focus from the field";
-        EXPECT_EQ(d.FocusId(), 1047) << "and gave it back";
+        EXPECT_EQ(text(d, IDC_FRIGATE_ODDS), "100") << "the box took the focus from the field";
+        EXPECT_EQ(d.FocusId(), IDC_FRIGATE_ODDS) << "and gave it back";
         user.PressEsc();
     });
     EXPECT_EQ(theSettings.GetHullOdds(0), 100);
@@ -206,8 +210,8 @@ TEST_F(MainDlgTest, OddsShownWithFourCharactersAreReadBackWhole) {
     const std::int32_t packed = 156 | (200 << 8) | (0 << 16) | (65 << 24);
     writeScripts({("hullpercentA=" + std::to_string(packed)).c_str()});
     run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, 1047), "-100");
-        EXPECT_EQ(text(d, 1046), "-56");
+        EXPECT_EQ(text(d, IDC_FRIGATE_ODDS), "-100");
+        EXPECT_EQ(text(d, IDC_DESTROYER_ODDS), "-56");
         ui::InputTo(d).PressEnter();
     });
     EXPECT_EQ(scripts("hullpercentA"), std::to_string(packed));
@@ -216,14 +220,14 @@ TEST_F(MainDlgTest, OddsShownWithFourCharactersAreReadBackWhole) {
 TEST_F(MainDlgTest, EmptyAndUntickedOddsAreStoredAsTheyStand) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        ASSERT_TRUE(user.Focus(1046));
+        ASSERT_TRUE(user.Focus(IDC_DESTROYER_ODDS));
         user.TypeText("33");
-        user.Click(1020); // Destroyer unticked: its odds still count
-        EXPECT_FALSE(enabled(d, 1046));
-        ASSERT_TRUE(user.Focus(1047));
+        user.Click(IDC_DESTROYER); // unticked: its odds still count
+        EXPECT_FALSE(enabled(d, IDC_DESTROYER_ODDS));
+        ASSERT_TRUE(user.Focus(IDC_FRIGATE_ODDS));
         user.TypeChar(8);
         user.TypeChar(8);
-        EXPECT_EQ(text(d, 1047), "");
+        EXPECT_EQ(text(d, IDC_FRIGATE_ODDS), "");
         user.PressEnter();
     });
     EXPECT_EQ(theSettings.GetHullOdds(0), 0);

@@ -3,16 +3,40 @@
 namespace qmtest {
 namespace {
 
-const int kRaceIds[] = {1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009,
-                        1010, 1049, 1050, 1051, 1052, 1053, 1054, 1055, 1056};
-const int kHullIds[] = {1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028};
+using namespace res::op;
+
+const int kRaceIds[] = {
+    IDC_FEDERATION,
+    IDC_KLINGON,
+    IDC_ROMULAN,
+    IDC_GORN,
+    IDC_LYRAN,
+    IDC_HYDRAN,
+    IDC_MIRAK,
+    IDC_ISC,
+    IDC_UNALIGNED_PIRATES,
+    IDC_MONSTER,
+    IDC_ORION_CARTEL,
+    IDC_HOUSE_OF_KORGATH,
+    IDC_PRIME_INDUSTRIES,
+    IDC_TIGER_HEART_CARTEL,
+    IDC_BEAST_RAIDERS,
+    IDC_SYNDICATE,
+    IDC_WYLDEFIRE_COMBINE,
+    IDC_CAMBORO,
+};
+const int kHullIds[] = {
+    IDC_FRIGATE,       IDC_DESTROYER,         IDC_WAR_DESTROYER,       IDC_LIGHT_CRUISER,
+    IDC_HEAVY_CRUISER, IDC_NEW_HEAVY_CRUISER, IDC_HEAVY_BATTLECRUISER, IDC_CARRIER,
+    IDC_DREADNOUGHT,   IDC_BATTLESHIP,
+};
 
 TEST_F(MainDlgTest, WithoutSettingsFilesTheDefaultsAreShown) {
     run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, 1000), "1.1");
-        EXPECT_EQ(control(d, 1033).pos, 10);
-        EXPECT_EQ(text(d, 1031), "Single");
-        EXPECT_EQ(control(d, 1034).curSel, 0);
+        EXPECT_EQ(text(d, IDC_MULTIPLIER), "1.1");
+        EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, 10);
+        EXPECT_EQ(text(d, IDC_RACE_MODE), "Single");
+        EXPECT_EQ(control(d, IDC_AI_INTELLIGENCE).curSel, 0);
         for (int id : kRaceIds) {
             EXPECT_TRUE(checked(d, id)) << id;
         }
@@ -21,22 +45,22 @@ TEST_F(MainDlgTest, WithoutSettingsFilesTheDefaultsAreShown) {
             EXPECT_TRUE(enabled(d, id)) << id;
         }
         const char* odds[] = {"10", "30", "20", "55", "45", "60", "65", "50", "70", "80", "10"};
-        for (int id = 1038; id <= 1048; ++id) {
-            EXPECT_EQ(text(d, id), odds[id - 1038]) << id;
+        for (int id = IDC_BATTLESHIP_ODDS; id <= IDC_MONSTER_ODDS; ++id) {
+            EXPECT_EQ(text(d, id), odds[id - IDC_BATTLESHIP_ODDS]) << id;
         }
-        for (int id = 1038; id <= 1047; ++id) {
+        for (int id = IDC_BATTLESHIP_ODDS; id <= IDC_FRIGATE_ODDS; ++id) {
             EXPECT_TRUE(enabled(d, id)) << id;
         }
-        EXPECT_FALSE(enabled(d, 1048)) << "the monster's odds only count in Mixed";
-        EXPECT_TRUE(checked(d, 1101));
-        EXPECT_TRUE(checked(d, 1102));
-        EXPECT_FALSE(checked(d, 1103));
-        EXPECT_TRUE(checked(d, 1104));
-        EXPECT_FALSE(enabled(d, 1576));
-        EXPECT_EQ(d.GetCheckedRadioButton(1200, 1204), 1204);
-        EXPECT_EQ(d.GetCheckedRadioButton(1116, 1119), 1117);
-        EXPECT_EQ(d.FocusId(), 1033) << "the first control with a tab stop";
-        for (int id = 1038; id <= 1048; ++id) {
+        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS)) << "the monster's odds only count in Mixed";
+        EXPECT_TRUE(checked(d, IDC_X1_ODDS_BOOST));
+        EXPECT_TRUE(checked(d, IDC_FIGHTER_LOADOUTS));
+        EXPECT_FALSE(checked(d, IDC_ENHANCED_SHIPLIST));
+        EXPECT_TRUE(checked(d, IDC_FORCE_ERA_CREATED));
+        EXPECT_FALSE(enabled(d, IDC_ENHANCED_SHIPLIST_OPTIONS));
+        EXPECT_EQ(d.GetCheckedRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES), IDC_ERA_USE_GAMES);
+        EXPECT_EQ(d.GetCheckedRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA), IDC_X1_GENERATE);
+        EXPECT_EQ(d.FocusId(), IDC_DIFFICULTY_SLIDER) << "the first control with a tab stop";
+        for (int id = IDC_BATTLESHIP_ODDS; id <= IDC_MONSTER_ODDS; ++id) {
             EXPECT_EQ(control(d, id).limit, 3u) << id;
         }
         ui::InputTo(d).PressEsc();
@@ -67,12 +91,12 @@ TEST_F(MainDlgTest, TheStoredMultiplierSetsFieldAndSlider) {
         writeScripts({(std::string("multiplier=") + c.stored).c_str()});
         CMainDlg d;
         host.Then([&](CDialog&) {
-            EXPECT_EQ(text(d, 1000), c.shown);
-            EXPECT_EQ(control(d, 1033).pos, c.position);
-            EXPECT_EQ(control(d, 1033).rangeMin, -50);
-            EXPECT_EQ(control(d, 1033).rangeMax, 200);
-            EXPECT_EQ(control(d, 1033).lineSize, 1);
-            EXPECT_EQ(control(d, 1033).pageSize, 10);
+            EXPECT_EQ(text(d, IDC_MULTIPLIER), c.shown);
+            EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, c.position);
+            EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).rangeMin, -50);
+            EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).rangeMax, 200);
+            EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).lineSize, 1);
+            EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pageSize, 10);
             ui::InputTo(d).Click(IDCANCEL);
         });
         EXPECT_EQ(d.DoModal(), IDCANCEL);
@@ -90,26 +114,26 @@ TEST_F(MainDlgTest, StoredValuesShowInTheirControls) {
                   "hullpercentA=200", "ModSupport=8"});
     WriteBytes(sfcPath(), "[UI]\r\nUIType=2\r\n");
     run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, 1031), "Mixed");
-        EXPECT_TRUE(checked(d, 1001));
-        EXPECT_TRUE(checked(d, 1010)) << "bit 17, the monster, of the Mixed set";
-        EXPECT_FALSE(checked(d, 1002));
-        EXPECT_EQ(text(d, 1047), "-56") << "odds are signed 8-bit values";
-        EXPECT_EQ(text(d, 1046), "0");
-        EXPECT_EQ(control(d, 1034).text, "Admiral");
-        EXPECT_EQ(d.GetCheckedRadioButton(1200, 1204), 1202);
-        EXPECT_EQ(d.GetCheckedRadioButton(1116, 1119), 1119);
+        EXPECT_EQ(text(d, IDC_RACE_MODE), "Mixed");
+        EXPECT_TRUE(checked(d, IDC_FEDERATION));
+        EXPECT_TRUE(checked(d, IDC_MONSTER)) << "bit 17, the monster, of the Mixed set";
+        EXPECT_FALSE(checked(d, IDC_KLINGON));
+        EXPECT_EQ(text(d, IDC_FRIGATE_ODDS), "-56") << "odds are signed 8-bit values";
+        EXPECT_EQ(text(d, IDC_DESTROYER_ODDS), "0");
+        EXPECT_EQ(control(d, IDC_AI_INTELLIGENCE).text, "Admiral");
+        EXPECT_EQ(d.GetCheckedRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES), IDC_ERA_LATE);
+        EXPECT_EQ(d.GetCheckedRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA), IDC_X1_ADVANCED_ERA);
         // The enhanced shiplist settings are in use: the hull table gives way.
-        EXPECT_TRUE(checked(d, 1103));
-        EXPECT_TRUE(enabled(d, 1576));
+        EXPECT_TRUE(checked(d, IDC_ENHANCED_SHIPLIST));
+        EXPECT_TRUE(enabled(d, IDC_ENHANCED_SHIPLIST_OPTIONS));
         for (int id : kHullIds) {
             EXPECT_FALSE(enabled(d, id)) << id;
         }
-        for (int id = 1038; id <= 1047; ++id) {
+        for (int id = IDC_BATTLESHIP_ODDS; id <= IDC_FRIGATE_ODDS; ++id) {
             EXPECT_FALSE(enabled(d, id)) << id;
         }
-        EXPECT_TRUE(checked(d, 1021)) << "hull bit 5 keeps its tick while disabled";
-        EXPECT_TRUE(enabled(d, 1048)) << "the monster in Mixed mode";
+        EXPECT_TRUE(checked(d, IDC_WAR_DESTROYER)) << "hull bit 5 keeps its tick while disabled";
+        EXPECT_TRUE(enabled(d, IDC_MONSTER_ODDS)) << "the monster in Mixed mode";
         ui::InputTo(d).PressEsc();
     });
 }
@@ -121,8 +145,11 @@ TEST_F(MainDlgTest, EraAndLateYearsOutsideTheirValuesShowTheirFallbacks) {
         int eraRadio;
         int lateYearsRadio;
     } cases[] = {
-        {"7", "9", 1204, 1117}, {"-1", "1", 1204, 1117}, {"0", "0", 1200, 1116},
-        {"3", "2", 1203, 1118}, {"4", "-3", 1204, 1117},
+        {"7", "9", IDC_ERA_USE_GAMES, IDC_X1_GENERATE},
+        {"-1", "1", IDC_ERA_USE_GAMES, IDC_X1_GENERATE},
+        {"0", "0", IDC_ERA_EARLY, IDC_X1_NONE},
+        {"3", "2", IDC_ERA_ADVANCED, IDC_X1_LATE_ERA},
+        {"4", "-3", IDC_ERA_USE_GAMES, IDC_X1_GENERATE},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.era);
@@ -131,10 +158,10 @@ TEST_F(MainDlgTest, EraAndLateYearsOutsideTheirValuesShowTheirFallbacks) {
                       (std::string("X1EraSettings=") + c.lateYears).c_str()});
         CMainDlg d;
         host.Then([&](CDialog&) {
-            EXPECT_EQ(d.GetCheckedRadioButton(1200, 1204), c.eraRadio);
-            EXPECT_EQ(d.GetCheckedRadioButton(1116, 1119), c.lateYearsRadio);
+            EXPECT_EQ(d.GetCheckedRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES), c.eraRadio);
+            EXPECT_EQ(d.GetCheckedRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA), c.lateYearsRadio);
             int checkedEra = 0;
-            for (int id = 1200; id <= 1204; ++id) {
+            for (int id = IDC_ERA_EARLY; id <= IDC_ERA_USE_GAMES; ++id) {
                 checkedEra += checked(d, id) ? 1 : 0;
             }
             EXPECT_EQ(checkedEra, 1);
@@ -147,9 +174,9 @@ TEST_F(MainDlgTest, EraAndLateYearsOutsideTheirValuesShowTheirFallbacks) {
 TEST_F(MainDlgTest, ATypeWhoseLowByteIsZeroShowsSingleAndUsesTheSingleSet) {
     writeScripts({"type=256", "rrace=2", "srace=1"});
     run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, 1031), "Single");
-        EXPECT_TRUE(checked(d, 1002));
-        EXPECT_FALSE(checked(d, 1001));
+        EXPECT_EQ(text(d, IDC_RACE_MODE), "Single");
+        EXPECT_TRUE(checked(d, IDC_KLINGON));
+        EXPECT_FALSE(checked(d, IDC_FEDERATION));
         ui::InputTo(d).PressEnter();
     });
     EXPECT_EQ(scripts("type"), "0");

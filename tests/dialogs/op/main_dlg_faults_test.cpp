@@ -7,6 +7,8 @@
 namespace qmtest {
 namespace {
 
+using namespace res::op;
+
 TEST_F(MainDlgTest, AFailedSaveIsReportedAndTheDialogStillCloses) {
     writeScripts({"rrace=1"});
     const INT_PTR result = run([&](CMainDlg& d) {
@@ -25,20 +27,20 @@ TEST_F(MainDlgTest, AFailedSaveIsReportedAndTheDialogStillCloses) {
 TEST_F(MainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
     prefix.writeSystemReg("WINE REGISTRY Version 2\n");
     run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, 1000), "0");
-        EXPECT_EQ(control(d, 1033).pos, 0);
-        EXPECT_EQ(control(d, 1034).curSel, -1);
+        EXPECT_EQ(text(d, IDC_MULTIPLIER), "0");
+        EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, 0);
+        EXPECT_EQ(control(d, IDC_AI_INTELLIGENCE).curSel, -1);
         for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
             if (c.kind() == ui::ControlKind::CheckBox || c.kind() == ui::ControlKind::RadioButton) {
                 EXPECT_EQ(c.check, BST_UNCHECKED) << c.id();
             }
         }
-        for (int id = 1038; id <= 1048; ++id) {
+        for (int id = IDC_BATTLESHIP_ODDS; id <= IDC_MONSTER_ODDS; ++id) {
             EXPECT_EQ(text(d, id), "") << id;
             EXPECT_TRUE(enabled(d, id)) << id;
             EXPECT_EQ(control(d, id).limit, 3u) << "limited before the load";
         }
-        EXPECT_TRUE(enabled(d, 1576)) << "the rules are not applied";
+        EXPECT_TRUE(enabled(d, IDC_ENHANCED_SHIPLIST_OPTIONS)) << "the rules are not applied";
         EXPECT_EQ(ui::StateOf(d).FocusIndex(), -1);
         ASSERT_NE(d.GetSystemMenu(FALSE), nullptr);
         EXPECT_EQ(d.GetSystemMenu(FALSE)->Items().size(), 2u) << "added before the load";

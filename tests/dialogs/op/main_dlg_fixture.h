@@ -4,6 +4,7 @@
 
 #include "../dialog_fixture.h"
 #include "dialogs/op/main_dlg.h"
+#include "res/op/resource.h"
 #include "tests/support/program_facts.h"
 
 namespace qmtest {

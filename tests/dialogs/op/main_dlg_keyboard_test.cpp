@@ -6,6 +6,8 @@
 namespace qmtest {
 namespace {
 
+using namespace res::op;
+
 // The one checked button of first..last; 0 when none is, -1 when more are.
 int OnlyChecked(const CMainDlg& d, int first, int last) {
     int found = 0;
@@ -34,24 +36,26 @@ TEST_F(MainDlgTest, TheEraIsChosenWithTabAndTheArrowKeys) {
     writeScripts({"rrace=1", "era=2"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        ASSERT_TRUE(TabInto(d, 1200, 1204));
-        EXPECT_EQ(d.FocusId(), 1202) << "Tab lands on the checked era, \"Late\"";
-        EXPECT_EQ(OnlyChecked(d, 1200, 1204), 1202);
+        ASSERT_TRUE(TabInto(d, IDC_ERA_EARLY, IDC_ERA_USE_GAMES));
+        EXPECT_EQ(d.FocusId(), IDC_ERA_LATE) << "Tab lands on the checked era, \"Late\"";
+        EXPECT_EQ(OnlyChecked(d, IDC_ERA_EARLY, IDC_ERA_USE_GAMES), IDC_ERA_LATE);
         // Each step checks the button reached and the dialog clears the other four.
         const struct {
             ui::Arrow arrow;
             int era;
-        } steps[] = {{ui::Arrow::Down, 1203}, {ui::Arrow::Down, 1204}, {ui::Arrow::Right, 1200},
-                     {ui::Arrow::Up, 1204},   {ui::Arrow::Left, 1203}, {ui::Arrow::Up, 1202}};
+        } steps[] = {{ui::Arrow::Down, IDC_ERA_ADVANCED}, {ui::Arrow::Down, IDC_ERA_USE_GAMES},
+                     {ui::Arrow::Right, IDC_ERA_EARLY},   {ui::Arrow::Up, IDC_ERA_USE_GAMES},
+                     {ui::Arrow::Left, IDC_ERA_ADVANCED}, {ui::Arrow::Up, IDC_ERA_LATE}};
         for (const auto& step : steps) {
             ASSERT_TRUE(user.PressArrow(step.arrow));
             EXPECT_EQ(d.FocusId(), step.era);
-            EXPECT_EQ(OnlyChecked(d, 1200, 1204), step.era);
+            EXPECT_EQ(OnlyChecked(d, IDC_ERA_EARLY, IDC_ERA_USE_GAMES), step.era);
         }
-        EXPECT_EQ(OnlyChecked(d, 1116, 1119), 1117) << "the late years are another choice";
-        d.GetDlgItem(1203)->EnableWindow(FALSE);
+        EXPECT_EQ(OnlyChecked(d, IDC_X1_NONE, IDC_X1_ADVANCED_ERA), IDC_X1_GENERATE)
+            << "the late years are another choice";
+        d.GetDlgItem(IDC_ERA_ADVANCED)->EnableWindow(FALSE);
         ASSERT_TRUE(user.PressArrow(ui::Arrow::Down));
-        EXPECT_EQ(d.FocusId(), 1204) << "past the disabled \"Advanced\"";
+        EXPECT_EQ(d.FocusId(), IDC_ERA_USE_GAMES) << "past the disabled \"Advanced\"";
         user.PressEnter();
     });
     EXPECT_EQ(scripts("era"), "4");
@@ -61,13 +65,14 @@ TEST_F(MainDlgTest, TheLateYearsAreChosenWithTabAndTheArrowKeys) {
     writeScripts({"rrace=1", "X1EraSettings=3"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        ASSERT_TRUE(TabInto(d, 1116, 1119));
-        EXPECT_EQ(d.FocusId(), 1119);
+        ASSERT_TRUE(TabInto(d, IDC_X1_NONE, IDC_X1_ADVANCED_ERA));
+        EXPECT_EQ(d.FocusId(), IDC_X1_ADVANCED_ERA);
         // Down the buttons as they stand on screen, then round to the top one.
-        for (int expected : {1116, 1117, 1118, 1119, 1116}) {
+        for (int expected :
+             {IDC_X1_NONE, IDC_X1_GENERATE, IDC_X1_LATE_ERA, IDC_X1_ADVANCED_ERA, IDC_X1_NONE}) {
             ASSERT_TRUE(user.PressArrow(ui::Arrow::Down));
             EXPECT_EQ(d.FocusId(), expected);
-            EXPECT_EQ(OnlyChecked(d, 1116, 1119), expected);
+            EXPECT_EQ(OnlyChecked(d, IDC_X1_NONE, IDC_X1_ADVANCED_ERA), expected);
         }
         user.PressEnter();
     });
@@ -79,13 +84,14 @@ TEST_F(MainDlgTest, ArrowsFromACheckboxNeverChooseAnEra) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
         // Fighter loadouts shares its template group with "Early" and "Middle".
-        ASSERT_TRUE(user.Focus(1102));
+        ASSERT_TRUE(user.Focus(IDC_FIGHTER_LOADOUTS));
         ASSERT_TRUE(user.PressArrow(ui::Arrow::Down));
-        EXPECT_EQ(d.FocusId(), 1031) << "round to the group's first control, the race mode";
-        ASSERT_TRUE(user.Focus(1102));
+        EXPECT_EQ(d.FocusId(), IDC_RACE_MODE)
+            << "round to the group's first control, the race mode";
+        ASSERT_TRUE(user.Focus(IDC_FIGHTER_LOADOUTS));
         ASSERT_TRUE(user.PressArrow(ui::Arrow::Up));
-        EXPECT_EQ(d.FocusId(), 1056);
-        EXPECT_EQ(OnlyChecked(d, 1200, 1204), 1201);
+        EXPECT_EQ(d.FocusId(), IDC_CAMBORO);
+        EXPECT_EQ(OnlyChecked(d, IDC_ERA_EARLY, IDC_ERA_USE_GAMES), IDC_ERA_MIDDLE);
         user.PressEsc();
     });
 }
@@ -94,7 +100,7 @@ TEST_F(MainDlgTest, TheDefaultLookAndEnterFollowTheFocus) {
     writeScripts({"rrace=1", "multiplier=2"});
     const INT_PTR result = run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        EXPECT_EQ(d.FocusId(), 1033);
+        EXPECT_EQ(d.FocusId(), IDC_DIFFICULTY_SLIDER);
         EXPECT_EQ(ui::StateOf(d).DefaultButtonIndex(), ui::StateOf(d).IndexOf(IDOK));
         ASSERT_TRUE(user.PressTab());
         ASSERT_EQ(d.FocusId(), IDCANCEL);
@@ -110,11 +116,11 @@ TEST_F(MainDlgTest, TheWheelOverTheSliderFollowsTheSliderRule) {
     writeScripts({"rrace=1", "multiplier=1.1"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        ASSERT_TRUE(user.Wheel(1033, 1));
-        EXPECT_EQ(text(d, 1000), "1.09") << "a notch up is the Up key";
-        ASSERT_TRUE(user.Wheel(1033, -3));
-        EXPECT_EQ(text(d, 1000), "1.12");
-        EXPECT_EQ(control(d, 1033).pos, 12);
+        ASSERT_TRUE(user.Wheel(IDC_DIFFICULTY_SLIDER, 1));
+        EXPECT_EQ(text(d, IDC_MULTIPLIER), "1.09") << "a notch up is the Up key";
+        ASSERT_TRUE(user.Wheel(IDC_DIFFICULTY_SLIDER, -3));
+        EXPECT_EQ(text(d, IDC_MULTIPLIER), "1.12");
+        EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, 12);
         user.PressEnter();
     });
     EXPECT_EQ(scripts("multiplier"), "1.12");

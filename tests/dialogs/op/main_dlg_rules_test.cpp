@@ -3,6 +3,8 @@
 namespace qmtest {
 namespace {
 
+using namespace res::op;
+
 TEST_F(MainDlgTest, TheSliderRuleWorksFromTheShownValueInSinglePrecision) {
     const struct {
         const char* stored;
@@ -32,8 +34,8 @@ TEST_F(MainDlgTest, TheSliderRuleWorksFromTheShownValueInSinglePrecision) {
         writeScripts({(std::string("multiplier=") + c.stored).c_str()});
         CMainDlg d;
         host.Then([&](CDialog&) {
-            ASSERT_TRUE(ui::InputTo(d).Scroll(1033, c.code, c.thumb));
-            EXPECT_EQ(text(d, 1000), c.shown);
+            ASSERT_TRUE(ui::InputTo(d).Scroll(IDC_DIFFICULTY_SLIDER, c.code, c.thumb));
+            EXPECT_EQ(text(d, IDC_MULTIPLIER), c.shown);
             EXPECT_EQ(d.m_difficulty, std::stof(c.shown));
             EXPECT_EQ(theSettings.GetMultiplier(), std::stof(c.stored)) << "only OK stores it";
             ui::InputTo(d).PressEsc();
@@ -46,11 +48,11 @@ TEST_F(MainDlgTest, RepeatedLineStepsStartFromTheShownValue) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
         for (int i = 0; i < 20; ++i) {
-            user.Scroll(1033, TB_LINEDOWN);
+            user.Scroll(IDC_DIFFICULTY_SLIDER, TB_LINEDOWN);
         }
-        EXPECT_EQ(text(d, 1000), "1.3");
-        EXPECT_EQ(control(d, 1033).pos, 30);
-        EXPECT_TRUE(user.ReleaseCapture(1033));
+        EXPECT_EQ(text(d, IDC_MULTIPLIER), "1.3");
+        EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, 30);
+        EXPECT_TRUE(user.ReleaseCapture(IDC_DIFFICULTY_SLIDER));
         user.PressEnter();
     });
     EXPECT_EQ(scripts("multiplier"), "1.30");
@@ -60,20 +62,20 @@ TEST_F(MainDlgTest, EachRaceModeKeepsItsOwnRaces) {
     writeScripts({"rrace=3", "srace=4"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        EXPECT_TRUE(checked(d, 1001));
-        EXPECT_TRUE(checked(d, 1002));
-        user.Click(1002);                      // Klingon off in Single
-        ASSERT_TRUE(user.ChooseItem(1031, 0)); // "Mixed"
-        EXPECT_FALSE(checked(d, 1001));
-        EXPECT_TRUE(checked(d, 1003)) << "the Mixed set: Romulan";
-        user.Click(1049);                      // Orion Cartel on in Mixed
-        ASSERT_TRUE(user.ChooseItem(1031, 1)); // back to "Single"
-        EXPECT_TRUE(checked(d, 1001));
-        EXPECT_FALSE(checked(d, 1002));
-        EXPECT_FALSE(checked(d, 1049));
-        ASSERT_TRUE(user.ChooseItem(1031, 0));
-        EXPECT_TRUE(checked(d, 1003));
-        EXPECT_TRUE(checked(d, 1049));
+        EXPECT_TRUE(checked(d, IDC_FEDERATION));
+        EXPECT_TRUE(checked(d, IDC_KLINGON));
+        user.Click(IDC_KLINGON);                        // off in Single
+        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0)); // "Mixed"
+        EXPECT_FALSE(checked(d, IDC_FEDERATION));
+        EXPECT_TRUE(checked(d, IDC_ROMULAN)) << "the Mixed set: Romulan";
+        user.Click(IDC_ORION_CARTEL);                   // on in Mixed
+        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 1)); // back to "Single"
+        EXPECT_TRUE(checked(d, IDC_FEDERATION));
+        EXPECT_FALSE(checked(d, IDC_KLINGON));
+        EXPECT_FALSE(checked(d, IDC_ORION_CARTEL));
+        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0));
+        EXPECT_TRUE(checked(d, IDC_ROMULAN));
+        EXPECT_TRUE(checked(d, IDC_ORION_CARTEL));
         user.PressEnter();
     });
     EXPECT_EQ(scripts("type"), "1");
@@ -86,15 +88,16 @@ TEST_F(MainDlgTest, TheMonsterOddsCountOnlyInMixedWithTheMonsterTicked) {
     writeScripts({"rrace=1", "srace=1"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1010);
-        EXPECT_TRUE(checked(d, 1010));
-        EXPECT_FALSE(enabled(d, 1048)) << "ticked in Single";
-        user.ChooseItem(1031, 0);
-        EXPECT_FALSE(enabled(d, 1048)) << "Mixed has its own races: no monster there yet";
-        user.Click(1010);
-        EXPECT_TRUE(enabled(d, 1048));
-        user.Click(1010);
-        EXPECT_FALSE(enabled(d, 1048));
+        user.Click(IDC_MONSTER);
+        EXPECT_TRUE(checked(d, IDC_MONSTER));
+        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS)) << "ticked in Single";
+        user.ChooseItem(IDC_RACE_MODE, 0);
+        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS))
+            << "Mixed has its own races: no monster there yet";
+        user.Click(IDC_MONSTER);
+        EXPECT_TRUE(enabled(d, IDC_MONSTER_ODDS));
+        user.Click(IDC_MONSTER);
+        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS));
         user.PressEsc();
     });
 }
@@ -102,18 +105,18 @@ TEST_F(MainDlgTest, TheMonsterOddsCountOnlyInMixedWithTheMonsterTicked) {
 TEST_F(MainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1019);
-        EXPECT_FALSE(enabled(d, 1047));
-        EXPECT_EQ(text(d, 1047), "80");
-        user.Click(1019);
-        EXPECT_TRUE(enabled(d, 1047));
-        ASSERT_TRUE(user.Focus(1038));
+        user.Click(IDC_FRIGATE);
+        EXPECT_FALSE(enabled(d, IDC_FRIGATE_ODDS));
+        EXPECT_EQ(text(d, IDC_FRIGATE_ODDS), "80");
+        user.Click(IDC_FRIGATE);
+        EXPECT_TRUE(enabled(d, IDC_FRIGATE_ODDS));
+        ASSERT_TRUE(user.Focus(IDC_BATTLESHIP_ODDS));
         user.PressDelete();
         user.TypeText("44");
-        user.Click(1028);
-        EXPECT_FALSE(enabled(d, 1038));
-        EXPECT_EQ(text(d, 1038), "44");
-        EXPECT_TRUE(enabled(d, 1039)) << "only its own field";
+        user.Click(IDC_BATTLESHIP);
+        EXPECT_FALSE(enabled(d, IDC_BATTLESHIP_ODDS));
+        EXPECT_EQ(text(d, IDC_BATTLESHIP_ODDS), "44");
+        EXPECT_TRUE(enabled(d, IDC_DREADNOUGHT_ODDS)) << "only its own field";
         user.PressEnter();
     });
     EXPECT_EQ(scripts("hull"), std::to_string(8184 - 4096)) << "Battleship's bit 12 cleared";
@@ -124,24 +127,24 @@ TEST_F(MainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
 TEST_F(MainDlgTest, TheEnhancedShiplistOptionTakesTheHullTableAway) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1021); // War Destroyer off
-        user.Click(1103);
-        EXPECT_TRUE(enabled(d, 1576));
-        for (int id = 1019; id <= 1028; ++id) {
+        user.Click(IDC_WAR_DESTROYER); // off
+        user.Click(IDC_ENHANCED_SHIPLIST);
+        EXPECT_TRUE(enabled(d, IDC_ENHANCED_SHIPLIST_OPTIONS));
+        for (int id = IDC_FRIGATE; id <= IDC_BATTLESHIP; ++id) {
             EXPECT_FALSE(enabled(d, id)) << id;
         }
-        for (int id = 1038; id <= 1047; ++id) {
+        for (int id = IDC_BATTLESHIP_ODDS; id <= IDC_FRIGATE_ODDS; ++id) {
             EXPECT_FALSE(enabled(d, id)) << id;
         }
-        EXPECT_FALSE(enabled(d, 1048));
-        EXPECT_TRUE(enabled(d, 1010)) << "the monster is no hull class";
-        user.Click(1103);
-        EXPECT_FALSE(enabled(d, 1576));
-        for (int id = 1019; id <= 1028; ++id) {
+        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS));
+        EXPECT_TRUE(enabled(d, IDC_MONSTER)) << "the monster is no hull class";
+        user.Click(IDC_ENHANCED_SHIPLIST);
+        EXPECT_FALSE(enabled(d, IDC_ENHANCED_SHIPLIST_OPTIONS));
+        for (int id = IDC_FRIGATE; id <= IDC_BATTLESHIP; ++id) {
             EXPECT_TRUE(enabled(d, id)) << id;
         }
-        EXPECT_FALSE(enabled(d, 1045)) << "War Destroyer is still off";
-        EXPECT_TRUE(enabled(d, 1044));
+        EXPECT_FALSE(enabled(d, IDC_WAR_DESTROYER_ODDS)) << "War Destroyer is still off";
+        EXPECT_TRUE(enabled(d, IDC_LIGHT_CRUISER_ODDS));
         user.PressEsc();
     });
 }
@@ -149,17 +152,18 @@ TEST_F(MainDlgTest, TheEnhancedShiplistOptionTakesTheHullTableAway) {
 TEST_F(MainDlgTest, TheRadioButtonsOfEachSetAreExclusive) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1200);
-        user.Click(1202);
-        for (int id = 1200; id <= 1204; ++id) {
-            EXPECT_EQ(checked(d, id), id == 1202) << id;
+        user.Click(IDC_ERA_EARLY);
+        user.Click(IDC_ERA_LATE);
+        for (int id = IDC_ERA_EARLY; id <= IDC_ERA_USE_GAMES; ++id) {
+            EXPECT_EQ(checked(d, id), id == IDC_ERA_LATE) << id;
         }
-        EXPECT_EQ(d.GetCheckedRadioButton(1116, 1119), 1117) << "the other set is unaffected";
-        user.Click(1119);
-        for (int id = 1116; id <= 1119; ++id) {
-            EXPECT_EQ(checked(d, id), id == 1119) << id;
+        EXPECT_EQ(d.GetCheckedRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA), IDC_X1_GENERATE)
+            << "the other set is unaffected";
+        user.Click(IDC_X1_ADVANCED_ERA);
+        for (int id = IDC_X1_NONE; id <= IDC_X1_ADVANCED_ERA; ++id) {
+            EXPECT_EQ(checked(d, id), id == IDC_X1_ADVANCED_ERA) << id;
         }
-        EXPECT_EQ(d.GetCheckedRadioButton(1200, 1204), 1202);
+        EXPECT_EQ(d.GetCheckedRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES), IDC_ERA_LATE);
         user.PressEnter();
     });
     EXPECT_EQ(scripts("era"), "2");
@@ -169,7 +173,7 @@ TEST_F(MainDlgTest, TheRadioButtonsOfEachSetAreExclusive) {
 TEST_F(MainDlgTest, AboutHullOddsExplainsTheOddsInThreeParagraphs) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
-        user.Click(1114);
+        user.Click(IDC_ABOUT_HULL_ODDS);
         user.PressEsc();
     });
     ASSERT_EQ(host.Boxes().size(), 1u);
