@@ -4,8 +4,10 @@
 #include "platform/file_read.h"
 #include "platform/private_folders.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
+#include <vector>
 
 namespace wine_prefixes {
 
@@ -182,7 +184,16 @@ std::string CacheText(const std::vector<CacheSection>& sections) {
         out += ' ';
         PutText(out, section.value);
         out += '\n';
-        for (const auto& [path, answer] : section.answers) {
+        // In the paths' order, so that the same answers always make the same file.
+        std::vector<const std::pair<const std::string, CachedAnswer>*> ordered;
+        ordered.reserve(section.answers.size());
+        for (const auto& entry : section.answers) {
+            ordered.push_back(&entry);
+        }
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto* a, const auto* b) { return a->first < b->first; });
+        for (const auto* entry : ordered) {
+            const auto& [path, answer] = *entry;
             out += kAnswerTag;
             PutText(out, path);
             const FileStamp& s = answer.stamp;
@@ -225,6 +236,7 @@ PrefixCache::PrefixCache(std::string file, std::string key, std::string value)
     m_changed = !usable;
     for (m_mine = 0; m_mine < m_sections.size(); ++m_mine) {
         if (m_sections[m_mine].key == key && m_sections[m_mine].value == value) {
+            m_reached.reserve(m_sections[m_mine].answers.size());
             return;
         }
     }

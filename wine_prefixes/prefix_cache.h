@@ -8,10 +8,10 @@
 #include "platform/file_stamp.h"
 
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -26,11 +26,12 @@ struct CachedAnswer {
     bool operator==(const CachedAnswer&) const = default;
 };
 
-// The answers for one registry entry, by the path of each system.reg.
+// The answers for one registry entry, by the path of each system.reg (looked up once for
+// each prefix at every start; written in the paths' order).
 struct CacheSection {
     std::string key;
     std::string value;
-    std::map<std::string, CachedAnswer> answers;
+    std::unordered_map<std::string, CachedAnswer> answers;
     bool operator==(const CacheSection&) const = default;
 };
 

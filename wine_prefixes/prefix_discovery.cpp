@@ -16,10 +16,12 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
+#include <unordered_set>
 #include <utility>
 
 namespace wine_prefixes {
@@ -90,6 +92,12 @@ std::string ReadSmallFile(const std::string& path) {
 }
 
 using FolderId = std::pair<dev_t, ino_t>;
+
+struct FolderIdHash {
+    std::size_t operator()(const FolderId& id) const noexcept {
+        return std::hash<dev_t>{}(id.first) * 31 + std::hash<ino_t>{}(id.second);
+    }
+};
 
 // The folder held open for looking at what lies in it; not valid when it cannot be opened.
 UniqueFd OpenFolder(const std::string& folder) {
@@ -330,7 +338,7 @@ private:
 
     const PrefixSearch& m_search;
     PrefixCache m_cache;
-    std::set<FolderId> m_files;
+    std::unordered_set<FolderId, FolderIdHash> m_files;
     std::string m_systemReg; // one buffer for the path of each prefix's system.reg
     std::string m_relative;  // one buffer for the path below an open folder
     std::string m_bytes;     // one buffer for every registry file read

@@ -265,6 +265,31 @@ TEST(PrefixCacheTest, TheTextGoesBothWays) {
     EXPECT_EQ(back, sections);
 }
 
+// The same answers make the same file, listed by path, however they were learnt.
+TEST(PrefixCacheTest, TheTextListsTheAnswersByPath) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 50; ++i) {
+        paths.push_back("/steam/compatdata/" + std::to_string(1000 + i * 37 % 50) + "/system.reg");
+    }
+    wine_prefixes::CacheSection forwards{"Software\\A", "Directory", {}};
+    wine_prefixes::CacheSection backwards = forwards;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        forwards.answers.emplace(paths[i], wine_prefixes::CachedAnswer{{1, i, 3, 4, 5, 6, 7}, {}});
+    }
+    for (std::size_t i = paths.size(); i-- > 0;) {
+        backwards.answers.emplace(paths[i], wine_prefixes::CachedAnswer{{1, i, 3, 4, 5, 6, 7}, {}});
+    }
+    const std::string text = wine_prefixes::CacheText({forwards});
+    EXPECT_EQ(wine_prefixes::CacheText({backwards}), text);
+    std::size_t last = 0;
+    for (int id = 1000; id < 1050; ++id) {
+        const std::size_t at = text.find("/compatdata/" + std::to_string(id) + "/");
+        ASSERT_NE(at, std::string::npos) << id;
+        EXPECT_GT(at, last) << id << " is listed after the path before it";
+        last = at;
+    }
+}
+
 // Ten prefixes whose system.reg is one file: it counts once.
 TEST(PrefixSearchTest, EachRegistryFileCountsOnceHoweverReached) {
     FakeHome home;
