@@ -2,12 +2,13 @@
 // the one mod-support option it has a checkbox for.
 #include "app/cli/edition_rows.h"
 #include "dialogs/eaw/option_defaults.h"
+#include "editions/eaw.h"
 #include "editions/race_names.h"
 
 namespace cli {
 namespace {
 
-using dialogs::eaw::kEraLate;
+using edition::eaw::kEraLate;
 
 const std::vector<std::string> kEras = {"Early", "Middle", "Late"};
 

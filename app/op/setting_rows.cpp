@@ -10,8 +10,8 @@
 namespace cli {
 namespace {
 
-using dialogs::op::kEraUseGames;
-using dialogs::op::kLateYearsGenerate;
+using edition::op::kEraUseGames;
+using edition::op::kLateYearsGenerate;
 
 // The radio buttons' captions, by the value each stands for.
 const std::vector<std::string> kEras = {"Early", "Middle", "Late", "Advanced", "Use Game's"};

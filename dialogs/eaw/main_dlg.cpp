@@ -66,8 +66,9 @@ void CMainDlg::StoreOptions() {
 
 void CMainDlg::StoreEra() {
     const int checked = GetCheckedRadioButton(IDC_ERA_EARLY, IDC_ERA_LATE);
-    theSettings.SetEra(
-        checked == IDC_ERA_EARLY || checked == IDC_ERA_MIDDLE ? checked - IDC_ERA_EARLY : kEraLate);
+    theSettings.SetEra(checked == IDC_ERA_EARLY || checked == IDC_ERA_MIDDLE
+                           ? checked - IDC_ERA_EARLY
+                           : edition::eaw::kEraLate);
 }
 
 void CMainDlg::ResetOptions() {

@@ -2,6 +2,7 @@
 // stores them and what Reset Defaults puts in their place.
 #include "dialogs/op/main_dlg.h"
 #include "dialogs/op/option_defaults.h"
+#include "editions/op.h"
 #include "res/op/resource.h"
 #include "settings/mission_settings.h"
 
@@ -44,9 +45,10 @@ void CMainDlg::StoreOptions() {
 }
 
 void CMainDlg::StoreEra() {
-    theSettings.SetEra(CheckedOffset(*this, IDC_ERA_EARLY, IDC_ERA_ADVANCED, kEraUseGames));
+    theSettings.SetEra(
+        CheckedOffset(*this, IDC_ERA_EARLY, IDC_ERA_ADVANCED, edition::op::kEraUseGames));
     theSettings.SetX1EraSettings(
-        CheckedOffset(*this, IDC_X1_NONE, IDC_X1_ADVANCED_ERA, kLateYearsGenerate));
+        CheckedOffset(*this, IDC_X1_NONE, IDC_X1_ADVANCED_ERA, edition::op::kLateYearsGenerate));
 }
 
 void CMainDlg::ResetOptions() {
