@@ -30,5 +30,9 @@ inline constexpr RaceBit kRaces[] = {
 // stands for Late.
 inline constexpr int kEraLate = 2;
 inline constexpr int kDefaultEra = kEraLate;
+// The era a stored value is shown as: Early and Middle as they are, any other Late.
+constexpr int EraOf(int stored) {
+    return stored == 0 || stored == 1 ? stored : kEraLate;
+}
 
 } // namespace edition::eaw

@@ -45,11 +45,19 @@ inline constexpr RaceBit kRaces[] = {
 // and 4 the era the game is set in ("Use Game's"), which a missing key stands for too.
 inline constexpr int kEraUseGames = 4;
 inline constexpr int kDefaultEra = kEraUseGames;
+// The era a stored value is shown and kept as: 0 to 3 as they are, any other "Use Game's".
+constexpr int EraOf(int stored) {
+    return stored >= 0 && stored <= 3 ? stored : kEraUseGames;
+}
 
 // What becomes of the ships of the late years: 0 None, 1 Generate, 2 Late Era, 3 Advanced
 // Era. A missing key generates them.
 inline constexpr int kLateYearsGenerate = 1;
 inline constexpr int kDefaultLateYears = kLateYearsGenerate;
+// The late years a stored value is shown as: 0, 2 and 3 as they are, any other Generate.
+constexpr int LateYearsOf(int stored) {
+    return stored == 0 || stored == 2 || stored == 3 ? stored : kLateYearsGenerate;
+}
 
 // The names of the races only this edition has, as its checkboxes give them.
 inline constexpr RaceName kOwnRaceNames[] = {

@@ -8,8 +8,6 @@
 namespace cli {
 namespace {
 
-using edition::eaw::kEraLate;
-
 const std::vector<std::string> kEras = {"Early", "Middle", "Late"};
 
 // The enhanced shiplist flag has no checkbox here: it is kept as it is.
@@ -21,10 +19,8 @@ constexpr OptionFlag kFlags[] = {
 std::vector<std::string> EraNames() {
     return kEras;
 }
-// Early and Middle have their buttons; every other value shows as Late.
 Shown ShowEra(const CMissionSettings& settings) {
-    const std::int32_t era = settings.GetEra();
-    return ShownName(kEras, era == 0 || era == 1 ? era : kEraLate);
+    return ShownName(kEras, edition::eaw::EraOf(settings.GetEra()));
 }
 bool SetEra(CMissionSettings& settings, std::string_view text, std::string& reason) {
     return SetByName(kEras, "era", text, reason, [&](int i) { settings.SetEra(i); });

@@ -28,13 +28,10 @@ void CMainDlg::ShowOptions() {
     static_cast<CButton*>(GetDlgItem(IDC_ENHANCED_SHIPLIST))->SetCheck(m_enhancedShiplist);
     OnEnhancedShiplistCheck();
 
-    const int era = theSettings.GetEra();
     CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES,
-                     era >= 0 && era <= 3 ? IDC_ERA_EARLY + era : IDC_ERA_USE_GAMES);
-    const int lateYears = theSettings.GetX1EraSettings();
+                     IDC_ERA_EARLY + edition::op::EraOf(theSettings.GetEra()));
     CheckRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA,
-                     lateYears == 0 || lateYears == 2 || lateYears == 3 ? IDC_X1_NONE + lateYears
-                                                                        : IDC_X1_GENERATE);
+                     IDC_X1_NONE + edition::op::LateYearsOf(theSettings.GetX1EraSettings()));
 }
 
 void CMainDlg::StoreOptions() {
