@@ -146,7 +146,14 @@ void ResetDefaults(CMissionSettings& settings) {
     }
     settings.SetHullOdds(edition::kMonsterOddsIndex,
                          edition::kDefaultHullOdds[edition::kMonsterOddsIndex]);
-    ResetEditionOptions(settings);
+    const dialogs::EditionResets& own = EditionOptionResets();
+    settings.SetEra(own.era);
+    if (own.lateYears) {
+        settings.SetX1EraSettings(*own.lateYears);
+    }
+    for (const dialogs::OptionReset& option : own.options) {
+        (settings.*option.set)(option.on);
+    }
 }
 
 bool ApplyRequest(const Request& request, CMissionSettings& settings,

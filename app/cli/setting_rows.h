@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/cli/odds_about.h"
+#include "dialogs/main_dlg_defaults.h"
 #include "editions/hull_classes.h"
 #include "editions/hull_odds.h"
 #include "settings/mission_settings.h"
@@ -43,7 +44,7 @@ std::span<const SettingRow> SettingRows();
 const SettingRow* FindSetting(std::string_view key);
 
 // What Reset Defaults stores for the edition's own options and era.
-void ResetEditionOptions(CMissionSettings& settings);
+const dialogs::EditionResets& EditionOptionResets();
 
 // A race of the edition by name.
 std::string_view RaceNameOf(edition::Race race);

@@ -37,11 +37,8 @@ std::span<const SettingRow> SettingRows() {
     return kRows;
 }
 
-void ResetEditionOptions(CMissionSettings& settings) {
-    using namespace dialogs::eaw;
-    settings.SetEra(kResetEra);
-    settings.SetEnhancedShiplist(kResetEnhancedShiplist);
-    settings.SetForceEraCreated(kResetForceEraCreated);
+const dialogs::EditionResets& EditionOptionResets() {
+    return dialogs::eaw::kResets;
 }
 
 // The edition's races are those both editions have.

@@ -59,14 +59,8 @@ std::span<const SettingRow> SettingRows() {
     return kRows;
 }
 
-void ResetEditionOptions(CMissionSettings& settings) {
-    using namespace dialogs::op;
-    settings.SetX1OddsBoost(kResetX1OddsBoost);
-    settings.SetFighterLoadouts(kResetFighterLoadouts);
-    settings.SetEra(kResetEra);
-    settings.SetX1EraSettings(kResetLateYears);
-    settings.SetEnhancedShiplist(kResetEnhancedShiplist);
-    settings.SetForceEraCreated(kResetForceEraCreated);
+const dialogs::EditionResets& EditionOptionResets() {
+    return dialogs::op::kResets;
 }
 
 std::string_view RaceNameOf(edition::Race race) {

@@ -2,6 +2,7 @@
 // stands for, and the options of its own choosing.
 #pragma once
 
+#include "dialogs/main_dlg_defaults.h"
 #include "editions/eaw.h"
 
 namespace dialogs::eaw {
@@ -9,5 +10,11 @@ namespace dialogs::eaw {
 inline constexpr int kResetEra = edition::eaw::kDefaultEra;
 inline constexpr bool kResetEnhancedShiplist = false;
 inline constexpr bool kResetForceEraCreated = false;
+
+inline constexpr OptionReset kResetOptions[] = {
+    {&CMissionSettings::SetEnhancedShiplist, kResetEnhancedShiplist},
+    {&CMissionSettings::SetForceEraCreated, kResetForceEraCreated},
+};
+inline constexpr EditionResets kResets = {kResetEra, std::nullopt, kResetOptions};
 
 } // namespace dialogs::eaw

@@ -2,6 +2,7 @@
 // late years a missing key stands for, and the options of its own choosing.
 #pragma once
 
+#include "dialogs/main_dlg_defaults.h"
 #include "editions/op.h"
 
 namespace dialogs::op {
@@ -12,5 +13,13 @@ inline constexpr bool kResetX1OddsBoost = true;
 inline constexpr bool kResetFighterLoadouts = true;
 inline constexpr bool kResetEnhancedShiplist = false;
 inline constexpr bool kResetForceEraCreated = false;
+
+inline constexpr OptionReset kResetOptions[] = {
+    {&CMissionSettings::SetX1OddsBoost, kResetX1OddsBoost},
+    {&CMissionSettings::SetFighterLoadouts, kResetFighterLoadouts},
+    {&CMissionSettings::SetEnhancedShiplist, kResetEnhancedShiplist},
+    {&CMissionSettings::SetForceEraCreated, kResetForceEraCreated},
+};
+inline constexpr EditionResets kResets = {kResetEra, kResetLateYears, kResetOptions};
 
 } // namespace dialogs::op
