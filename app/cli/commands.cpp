@@ -147,9 +147,8 @@ void ResetDefaults(CMissionSettings& settings) {
     settings.SetHullOdds(edition::kMonsterOddsIndex,
                          edition::kDefaultHullOdds[edition::kMonsterOddsIndex]);
     const dialogs::EditionResets& own = EditionOptionResets();
-    settings.SetEra(own.era);
-    if (own.lateYears) {
-        settings.SetX1EraSettings(*own.lateYears);
+    for (const dialogs::ChoiceReset& choice : own.choices) {
+        (settings.*choice.set)(choice.value);
     }
     for (const dialogs::OptionReset& option : own.options) {
         (settings.*option.set)(option.on);

@@ -15,6 +15,9 @@ inline constexpr OptionReset kResetOptions[] = {
     {&CMissionSettings::SetEnhancedShiplist, kResetEnhancedShiplist},
     {&CMissionSettings::SetForceEraCreated, kResetForceEraCreated},
 };
-inline constexpr EditionResets kResets = {kResetEra, std::nullopt, kResetOptions};
+inline constexpr ChoiceReset kResetChoices[] = {
+    {&CMissionSettings::SetEra, kResetEra},
+};
+inline constexpr EditionResets kResets = {kResetChoices, kResetOptions};
 
 } // namespace dialogs::eaw

@@ -20,6 +20,10 @@ inline constexpr OptionReset kResetOptions[] = {
     {&CMissionSettings::SetEnhancedShiplist, kResetEnhancedShiplist},
     {&CMissionSettings::SetForceEraCreated, kResetForceEraCreated},
 };
-inline constexpr EditionResets kResets = {kResetEra, kResetLateYears, kResetOptions};
+inline constexpr ChoiceReset kResetChoices[] = {
+    {&CMissionSettings::SetEra, kResetEra},
+    {&CMissionSettings::SetX1EraSettings, kResetLateYears},
+};
+inline constexpr EditionResets kResets = {kResetChoices, kResetOptions};
 
 } // namespace dialogs::op
