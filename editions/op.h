@@ -45,7 +45,7 @@ inline constexpr RaceBit kRaces[] = {
 // and 4 the era the game is set in ("Use Game's"), which a missing key stands for too.
 inline constexpr int kEraUseGames = 4;
 inline constexpr int kDefaultEra = kEraUseGames;
-// The era a stored value is shown and kept as: 0 to 3 as they are, any other "Use Game's".
+// The era a stored value is shown as: 0 to 3 as they are, any other "Use Game's".
 constexpr int EraOf(int stored) {
     return stored >= 0 && stored <= 3 ? stored : kEraUseGames;
 }
