@@ -1,18 +1,22 @@
 #include "dialogs/messages.h"
 
+#include "editions/edition.h"
+
 #include <cstdint>
 
 namespace dialogs {
 namespace {
 
-std::string WithCode(const char* before, DWORD code) {
-    return before + std::to_string(static_cast<std::int32_t>(code)) + ".";
+// "<what> <the mission script's file>; code <code>."
+std::string WithCode(const char* what, DWORD code) {
+    return std::string(what) + " " + edition::kScriptsIni.name + "; code " +
+           std::to_string(static_cast<std::int32_t>(code)) + ".";
 }
 
 } // namespace
 
 std::string ErrorReadingMessage(DWORD code, std::string_view searchNote) {
-    std::string message = WithCode("Error reading from scripts.ini; code ", code);
+    std::string message = WithCode("Error reading from", code);
     if (!searchNote.empty()) {
         message.append("\n\n").append(searchNote);
     }
@@ -20,7 +24,7 @@ std::string ErrorReadingMessage(DWORD code, std::string_view searchNote) {
 }
 
 std::string ErrorSavingMessage(DWORD code) {
-    return WithCode("Error saving to scripts.ini; code ", code);
+    return WithCode("Error saving to", code);
 }
 
 } // namespace dialogs

@@ -3,6 +3,7 @@
 #include "editions/eaw.h"
 
 #include "editions/hull_odds.h"
+#include "editions/mod_support.h"
 
 namespace edition {
 namespace {
@@ -11,18 +12,20 @@ using enum SettingsFile;
 using enum Field;
 using enum Conversion;
 
+constexpr DecimalText kDefaultEraText{eaw::kDefaultEra};
+
 constexpr KeyRead kLoadKeys[] = {
     {Scripts, "multiplier", Multiplier, Number, "1.1"},
     {Scripts, "type", Type, Integer, "0"},
     {Scripts, "rrace", RaceSetSingle, Integer, "-1"},
     {Scripts, "srace", RaceSetMixed, Integer, "-1"},
     {Scripts, "hull", Hull, Integer, "-1"},
-    {Scripts, "era", Era, Integer, "2"}, // Late
+    {Scripts, "era", Era, Integer, kDefaultEraText.text},
     {Scripts, "hullpercentA", HullOddsA, Integer, kPackedDefaultOdds<0>.text},
     {Scripts, "hullpercentB", HullOddsB, Integer, kPackedDefaultOdds<4>.text},
     {Scripts, "hullpercentC", HullOddsC, Integer, kPackedDefaultOdds<8>.text},
     {Game, "UIType", UIType, Number, "0"},
-    {Scripts, "ModSupport", ModSupport, Number, "-9"}, // every option but the enhanced shiplist
+    {Scripts, "ModSupport", ModSupport, Number, kDefaultModSupportText.text},
 };
 
 constexpr KeyWrite kSaveKeys[] = {

@@ -1,6 +1,6 @@
 // The facts of the EAW edition, for the code that is built into the EAW program only (and
 // for the files and tools made from them): where the game is registered, the mission
-// script's version, the races.
+// script's version, the races, the eras.
 #pragma once
 
 #include "editions/edition.h"
@@ -25,5 +25,14 @@ inline constexpr RaceBit kRaces[] = {
     {Race::Isc, 6, true},        {Race::Mirak, 7, true},   {Race::UnalignedPirates, 8, false},
     {Race::Monster, 9, false},
 };
+
+// The eras the mission script draws the fleet from: 0 Early, 1 Middle, 2 Late; a missing key
+// stands for Late.
+inline constexpr int kEraLate = 2;
+inline constexpr int kDefaultEra = kEraLate;
+// The era a stored value is shown as: Early and Middle as they are, any other Late.
+constexpr int EraOf(int stored) {
+    return stored == 0 || stored == 1 ? stored : kEraLate;
+}
 
 } // namespace edition::eaw

@@ -3,6 +3,8 @@
 // reads as is worked out from the one table below when the program is compiled.
 #pragma once
 
+#include "editions/decimal_text.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -42,29 +44,6 @@ constexpr void UnpackOdds(std::int32_t packed, std::span<std::int8_t, 4> odds) {
         bytes >>= 8;
     }
 }
-
-// A number as the settings files hold it ("%d"), made when the program is compiled.
-struct DecimalText {
-    char text[12] = {}; // "-2147483648" and its NUL at the most
-
-    constexpr explicit DecimalText(std::int32_t value) {
-        std::uint32_t magnitude =
-            value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
-        char reversed[10] = {};
-        std::size_t digits = 0;
-        do {
-            reversed[digits++] = static_cast<char>('0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude != 0);
-        std::size_t at = 0;
-        if (value < 0) {
-            text[at++] = '-';
-        }
-        while (digits > 0) {
-            text[at++] = reversed[--digits];
-        }
-    }
-};
 
 // The text of a missing packed odds key: the odds of a default table from index `First` on,
 // packed.

@@ -1,6 +1,6 @@
 // The facts of the OP edition, for the code that is built into the OP program only (and for
 // the files and tools made from them): where the game is registered, the mission script's
-// version, the races.
+// version, the races, the eras.
 #pragma once
 
 #include "editions/edition.h"
@@ -40,6 +40,24 @@ inline constexpr RaceBit kRaces[] = {
     {Race::UnalignedPirates, 16, false},
     {Race::Monster, 17, false},
 };
+
+// The eras the mission script draws the fleet from: 0 Early, 1 Middle, 2 Late, 3 Advanced,
+// and 4 the era the game is set in ("Use Game's"), which a missing key stands for too.
+inline constexpr int kEraUseGames = 4;
+inline constexpr int kDefaultEra = kEraUseGames;
+// The era a stored value is shown as: 0 to 3 as they are, any other "Use Game's".
+constexpr int EraOf(int stored) {
+    return stored >= 0 && stored <= 3 ? stored : kEraUseGames;
+}
+
+// What becomes of the ships of the late years: 0 None, 1 Generate, 2 Late Era, 3 Advanced
+// Era. A missing key generates them.
+inline constexpr int kLateYearsGenerate = 1;
+inline constexpr int kDefaultLateYears = kLateYearsGenerate;
+// The late years a stored value is shown as: 0, 2 and 3 as they are, any other Generate.
+constexpr int LateYearsOf(int stored) {
+    return stored == 0 || stored == 2 || stored == 3 ? stored : kLateYearsGenerate;
+}
 
 // The names of the races only this edition has, as its checkboxes give them.
 inline constexpr RaceName kOwnRaceNames[] = {

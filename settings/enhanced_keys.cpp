@@ -1,6 +1,7 @@
 // The enhanced shiplist keys of scripts.ini, read and written by the enhanced shiplist
 // dialog only. This file is linked into the OP program alone.
 #include "editions/hull_odds.h"
+#include "editions/op_enhanced_shiplist.h"
 #include "settings/mission_settings.h"
 
 namespace {
@@ -17,9 +18,9 @@ constexpr edition::KeyRead kLoadKeys[] = {
     {Scripts, "EnhhullpercentD", EnhancedOddsD, Integer, kPackedDefaultEnhancedOdds<12>.text},
     {Scripts, "EnhhullpercentE", EnhancedOddsE, Integer, kPackedDefaultEnhancedOdds<16>.text},
     {Scripts, "EnhHull", EnhancedHulls, Integer, "-1"},
-    // Every role but "Repair", "Hospital", "Scout", "Survey" and "Cargo".
-    {Scripts, "EnhRoles", EnhancedRoles, Integer, "-33584129"},
-    {Scripts, "EnhProductionAvailability", ProductionAvailability, Number, "0"},
+    {Scripts, "EnhRoles", EnhancedRoles, Integer, edition::op::kDefaultRolesText.text},
+    {Scripts, "EnhProductionAvailability", ProductionAvailability, Number,
+     edition::op::kDefaultProductionAvailabilityText.text},
 };
 
 // Unlike the main hull odds, all twenty odds are written as they stand.

@@ -5,6 +5,7 @@
 
 #include "editions/edition.h"
 #include "editions/hull_odds.h"
+#include "editions/mod_support.h"
 
 #include <array>
 #include <cstdint>
@@ -62,14 +63,14 @@ public:
     std::int32_t GetX1EraSettings() const { return m_x1EraSettings; }
     void SetX1EraSettings(std::int32_t treatment) { m_x1EraSettings = treatment; }
 
-    bool GetX1OddsBoost() const { return HasFlag(kX1OddsBoost); }
-    void SetX1OddsBoost(bool on) { SetFlag(kX1OddsBoost, on); }
-    bool GetFighterLoadouts() const { return HasFlag(kFighterLoadouts); }
-    void SetFighterLoadouts(bool on) { SetFlag(kFighterLoadouts, on); }
-    bool GetEnhancedShiplist() const { return HasFlag(kEnhancedShiplist); }
-    void SetEnhancedShiplist(bool on) { SetFlag(kEnhancedShiplist, on); }
-    bool GetForceEraCreated() const { return HasFlag(kForceEraCreated); }
-    void SetForceEraCreated(bool on) { SetFlag(kForceEraCreated, on); }
+    bool GetX1OddsBoost() const { return HasFlag(edition::kX1OddsBoostFlag); }
+    void SetX1OddsBoost(bool on) { SetFlag(edition::kX1OddsBoostFlag, on); }
+    bool GetFighterLoadouts() const { return HasFlag(edition::kFighterLoadoutsFlag); }
+    void SetFighterLoadouts(bool on) { SetFlag(edition::kFighterLoadoutsFlag, on); }
+    bool GetEnhancedShiplist() const { return HasFlag(edition::kEnhancedShiplistFlag); }
+    void SetEnhancedShiplist(bool on) { SetFlag(edition::kEnhancedShiplistFlag, on); }
+    bool GetForceEraCreated() const { return HasFlag(edition::kForceEraCreatedFlag); }
+    void SetForceEraCreated(bool on) { SetFlag(edition::kForceEraCreatedFlag, on); }
 
     // The game's installation directory from its registry entry, ending in one backslash,
     // and the mission scripts' folder below it. Looked up afresh on every call; `dir` is
@@ -87,11 +88,6 @@ public:
     bool SaveEnhanced();
 
 private:
-    static constexpr std::int32_t kX1OddsBoost = 2;
-    static constexpr std::int32_t kFighterLoadouts = 4;
-    static constexpr std::int32_t kEnhancedShiplist = 8;
-    static constexpr std::int32_t kForceEraCreated = 16;
-
     static bool HasBit(std::int32_t set, int bit) {
         return ((static_cast<std::uint32_t>(set) >> bit) & 1u) != 0;
     }

@@ -146,7 +146,13 @@ void ResetDefaults(CMissionSettings& settings) {
     }
     settings.SetHullOdds(edition::kMonsterOddsIndex,
                          edition::kDefaultHullOdds[edition::kMonsterOddsIndex]);
-    ResetEditionOptions(settings);
+    const dialogs::EditionResets& own = EditionOptionResets();
+    for (const dialogs::ChoiceReset& choice : own.choices) {
+        (settings.*choice.set)(choice.value);
+    }
+    for (const dialogs::OptionReset& option : own.options) {
+        (settings.*option.set)(option.on);
+    }
 }
 
 bool ApplyRequest(const Request& request, CMissionSettings& settings,

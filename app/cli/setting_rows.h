@@ -4,6 +4,10 @@
 // editions share are here.
 #pragma once
 
+#include "app/cli/odds_about.h"
+#include "dialogs/main_dlg_defaults.h"
+#include "editions/hull_classes.h"
+#include "editions/hull_odds.h"
 #include "settings/mission_settings.h"
 
 #include <span>
@@ -40,7 +44,7 @@ std::span<const SettingRow> SettingRows();
 const SettingRow* FindSetting(std::string_view key);
 
 // What Reset Defaults stores for the edition's own options and era.
-void ResetEditionOptions(CMissionSettings& settings);
+const dialogs::EditionResets& EditionOptionResets();
 
 // A race of the edition by name.
 std::string_view RaceNameOf(edition::Race race);
@@ -96,14 +100,15 @@ inline constexpr SettingRow kMixedRacesRow = {"srace", "the races of the Mixed m
                                               &ShowMixedRaces, &SetMixedRaces};
 inline constexpr SettingRow kHullsRow = {"hull", "the hull classes in use", &HullNames, &ShowHulls,
                                          &SetHulls};
-inline constexpr SettingRow kOddsARow = {
-    "hullpercentA", "the odds of Frigate, Destroyer, War Destroyer and Light Cruiser", nullptr,
-    &ShowOddsA, &SetOddsA};
-inline constexpr SettingRow kOddsBRow = {
-    "hullpercentB", "the odds of Heavy Cruiser, New Heavy Cruiser, Heavy Battlecruiser and Carrier",
-    nullptr, &ShowOddsB, &SetOddsB};
-inline constexpr SettingRow kOddsCRow = {"hullpercentC",
-                                         "the odds of Dreadnought, Battleship and the monster",
-                                         nullptr, &ShowOddsC, &SetOddsC};
+inline constexpr AboutText kOddsAAbout = OddsAbout(edition::kHullClasses, 0);
+inline constexpr AboutText kOddsBAbout = OddsAbout(edition::kHullClasses, 4);
+inline constexpr AboutText kOddsCAbout =
+    OddsAbout(edition::kHullClasses, 8, edition::kMonsterOddsIndex, "the monster");
+inline constexpr SettingRow kOddsARow = {"hullpercentA", kOddsAAbout.text, nullptr, &ShowOddsA,
+                                         &SetOddsA};
+inline constexpr SettingRow kOddsBRow = {"hullpercentB", kOddsBAbout.text, nullptr, &ShowOddsB,
+                                         &SetOddsB};
+inline constexpr SettingRow kOddsCRow = {"hullpercentC", kOddsCAbout.text, nullptr, &ShowOddsC,
+                                         &SetOddsC};
 
 } // namespace cli

@@ -1,6 +1,7 @@
 // The EAW demo's settings: ten races, bit 8 Unaligned Pirates and bit 9 the monster, the
 // eight empires and the monster in the mixed set.
 #include "app/demo_prefix.h"
+#include "editions/mod_support.h"
 
 namespace app {
 namespace {
@@ -19,7 +20,7 @@ constexpr DemoValue kValues[] = {
     {HullOddsC, "657950"},
     {Era, "1"},
     {UIType, "1"},
-    {ModSupport, "-9"},
+    {ModSupport, edition::kDefaultModSupportText.text},
 };
 
 } // namespace

@@ -2,12 +2,11 @@
 // the one mod-support option it has a checkbox for.
 #include "app/cli/edition_rows.h"
 #include "dialogs/eaw/option_defaults.h"
+#include "editions/eaw.h"
 #include "editions/race_names.h"
 
 namespace cli {
 namespace {
-
-using dialogs::eaw::kEraLate;
 
 const std::vector<std::string> kEras = {"Early", "Middle", "Late"};
 
@@ -20,10 +19,8 @@ constexpr OptionFlag kFlags[] = {
 std::vector<std::string> EraNames() {
     return kEras;
 }
-// Early and Middle have their buttons; every other value shows as Late.
 Shown ShowEra(const CMissionSettings& settings) {
-    const std::int32_t era = settings.GetEra();
-    return ShownName(kEras, era == 0 || era == 1 ? era : kEraLate);
+    return ShownName(kEras, edition::eaw::EraOf(settings.GetEra()));
 }
 bool SetEra(CMissionSettings& settings, std::string_view text, std::string& reason) {
     return SetByName(kEras, "era", text, reason, [&](int i) { settings.SetEra(i); });
@@ -40,11 +37,8 @@ std::span<const SettingRow> SettingRows() {
     return kRows;
 }
 
-void ResetEditionOptions(CMissionSettings& settings) {
-    using namespace dialogs::eaw;
-    settings.SetEra(kResetEra);
-    settings.SetEnhancedShiplist(kResetEnhancedShiplist);
-    settings.SetForceEraCreated(kResetForceEraCreated);
+const dialogs::EditionResets& EditionOptionResets() {
+    return dialogs::eaw::kResets;
 }
 
 // The edition's races are those both editions have.

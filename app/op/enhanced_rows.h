@@ -3,7 +3,9 @@
 // production availability.
 #pragma once
 
+#include "app/cli/odds_about.h"
 #include "app/cli/setting_rows.h"
+#include "editions/op_enhanced_shiplist.h"
 
 #include <array>
 
@@ -24,25 +26,22 @@ template <int First> Shown ShowEnhancedOdds(const CMissionSettings& settings);
 template <int First>
 bool SetEnhancedOdds(CMissionSettings& settings, std::string_view text, std::string& reason);
 
+template <int First>
+inline constexpr AboutText kEnhancedOddsAbout = OddsAbout(edition::op::kEnhancedHullClasses, First);
+
 inline constexpr std::array<SettingRow, 8> kEnhancedRows = {{
     {"EnhHull", "the enhanced shiplist's hull classes in use", &EnhancedHullNames,
      &ShowEnhancedHulls, &SetEnhancedHulls, true},
-    {"EnhhullpercentA",
-     "the odds of Small Auxiliary, Large Auxiliary, Heavy Auxiliary and Light "
-     "Tug",
-     nullptr, &ShowEnhancedOdds<0>, &SetEnhancedOdds<0>, true},
-    {"EnhhullpercentB", "the odds of Tug, New Tug, Frigate and Destroyer", nullptr,
-     &ShowEnhancedOdds<4>, &SetEnhancedOdds<4>, true},
-    {"EnhhullpercentC",
-     "the odds of War Destroyer, Light Cruiser, War Cruiser and Heavy War "
-     "Destroyer",
-     nullptr, &ShowEnhancedOdds<8>, &SetEnhancedOdds<8>, true},
-    {"EnhhullpercentD",
-     "the odds of Medium Cruiser, Heavy Cruiser, New Heavy Cruiser and Heavy "
-     "BattleCruiser",
-     nullptr, &ShowEnhancedOdds<12>, &SetEnhancedOdds<12>, true},
-    {"EnhhullpercentE", "the odds of Monitor, Dreadnought, Heavy Dreadnought and Battleship",
-     nullptr, &ShowEnhancedOdds<16>, &SetEnhancedOdds<16>, true},
+    {"EnhhullpercentA", kEnhancedOddsAbout<0>.text, nullptr, &ShowEnhancedOdds<0>,
+     &SetEnhancedOdds<0>, true},
+    {"EnhhullpercentB", kEnhancedOddsAbout<4>.text, nullptr, &ShowEnhancedOdds<4>,
+     &SetEnhancedOdds<4>, true},
+    {"EnhhullpercentC", kEnhancedOddsAbout<8>.text, nullptr, &ShowEnhancedOdds<8>,
+     &SetEnhancedOdds<8>, true},
+    {"EnhhullpercentD", kEnhancedOddsAbout<12>.text, nullptr, &ShowEnhancedOdds<12>,
+     &SetEnhancedOdds<12>, true},
+    {"EnhhullpercentE", kEnhancedOddsAbout<16>.text, nullptr, &ShowEnhancedOdds<16>,
+     &SetEnhancedOdds<16>, true},
     {"EnhRoles", "the ship roles in use", &RoleNames, &ShowRoles, &SetRoles, true},
     {"EnhProductionAvailability", "the ships produced", &AvailabilityNames, &ShowAvailability,
      &SetAvailability, true},

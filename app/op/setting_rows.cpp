@@ -10,9 +10,6 @@
 namespace cli {
 namespace {
 
-using dialogs::op::kEraUseGames;
-using dialogs::op::kLateYearsGenerate;
-
 // The radio buttons' captions, by the value each stands for.
 const std::vector<std::string> kEras = {"Early", "Middle", "Late", "Advanced", "Use Game's"};
 const std::vector<std::string> kLateYears = {"None", "Generate", "Late Era", "Advanced Era"};
@@ -30,10 +27,8 @@ constexpr OptionFlag kFlags[] = {
 std::vector<std::string> EraNames() {
     return kEras;
 }
-// Eras 0 to 3 have their buttons; every other value shows as "Use Game's".
 Shown ShowEra(const CMissionSettings& settings) {
-    const std::int32_t era = settings.GetEra();
-    return ShownName(kEras, era >= 0 && era <= 3 ? era : kEraUseGames);
+    return ShownName(kEras, edition::op::EraOf(settings.GetEra()));
 }
 bool SetEra(CMissionSettings& settings, std::string_view text, std::string& reason) {
     return SetByName(kEras, "era", text, reason, [&](int i) { settings.SetEra(i); });
@@ -42,11 +37,8 @@ bool SetEra(CMissionSettings& settings, std::string_view text, std::string& reas
 std::vector<std::string> LateYearsNames() {
     return kLateYears;
 }
-// 0, 2 and 3 have their buttons; every other value shows as "Generate".
 Shown ShowLateYears(const CMissionSettings& settings) {
-    const std::int32_t years = settings.GetX1EraSettings();
-    return ShownName(kLateYears,
-                     years == 0 || years == 2 || years == 3 ? years : kLateYearsGenerate);
+    return ShownName(kLateYears, edition::op::LateYearsOf(settings.GetX1EraSettings()));
 }
 bool SetLateYears(CMissionSettings& settings, std::string_view text, std::string& reason) {
     return SetByName(kLateYears, "late years treatment", text, reason,
@@ -67,14 +59,8 @@ std::span<const SettingRow> SettingRows() {
     return kRows;
 }
 
-void ResetEditionOptions(CMissionSettings& settings) {
-    using namespace dialogs::op;
-    settings.SetX1OddsBoost(kResetX1OddsBoost);
-    settings.SetFighterLoadouts(kResetFighterLoadouts);
-    settings.SetEra(kResetEra);
-    settings.SetX1EraSettings(kResetLateYears);
-    settings.SetEnhancedShiplist(kResetEnhancedShiplist);
-    settings.SetForceEraCreated(kResetForceEraCreated);
+const dialogs::EditionResets& EditionOptionResets() {
+    return dialogs::op::kResets;
 }
 
 std::string_view RaceNameOf(edition::Race race) {

@@ -53,9 +53,8 @@ std::vector<dialogs::RaceCheck> CMainDlg::RaceChecks() {
 void CMainDlg::ShowOptions() {
     m_forceEraCreated = theSettings.GetForceEraCreated() ? 1 : 0;
     m_enhancedShiplist = theSettings.GetEnhancedShiplist() ? 1 : 0;
-    const int era = theSettings.GetEra();
     CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_LATE,
-                     era == 0 || era == 1 ? IDC_ERA_EARLY + era : IDC_ERA_LATE);
+                     IDC_ERA_EARLY + edition::eaw::EraOf(theSettings.GetEra()));
 }
 
 // Only the flags the dialog has values for change; every other bit stays as loaded.
@@ -66,8 +65,9 @@ void CMainDlg::StoreOptions() {
 
 void CMainDlg::StoreEra() {
     const int checked = GetCheckedRadioButton(IDC_ERA_EARLY, IDC_ERA_LATE);
-    theSettings.SetEra(
-        checked == IDC_ERA_EARLY || checked == IDC_ERA_MIDDLE ? checked - IDC_ERA_EARLY : kEraLate);
+    theSettings.SetEra(checked == IDC_ERA_EARLY || checked == IDC_ERA_MIDDLE
+                           ? checked - IDC_ERA_EARLY
+                           : edition::eaw::kEraLate);
 }
 
 void CMainDlg::ResetOptions() {

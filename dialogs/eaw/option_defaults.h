@@ -1,13 +1,23 @@
-// The EAW main dialog's era and options as Reset Defaults sets them, and the era a stored
-// value stands for when it names no radio button.
+// The EAW main dialog's era and options as Reset Defaults sets them: the era a missing key
+// stands for, and the options of its own choosing.
 #pragma once
+
+#include "dialogs/main_dlg_defaults.h"
+#include "editions/eaw.h"
 
 namespace dialogs::eaw {
 
-inline constexpr int kEraLate = 2; // Early is 0, Middle 1; every other value is Late
-
-inline constexpr int kResetEra = kEraLate;
+inline constexpr int kResetEra = edition::eaw::kDefaultEra;
 inline constexpr bool kResetEnhancedShiplist = false;
 inline constexpr bool kResetForceEraCreated = false;
+
+inline constexpr OptionReset kResetOptions[] = {
+    {&CMissionSettings::SetEnhancedShiplist, kResetEnhancedShiplist},
+    {&CMissionSettings::SetForceEraCreated, kResetForceEraCreated},
+};
+inline constexpr ChoiceReset kResetChoices[] = {
+    {&CMissionSettings::SetEra, kResetEra},
+};
+inline constexpr EditionResets kResets = {kResetChoices, kResetOptions};
 
 } // namespace dialogs::eaw

@@ -1,13 +1,17 @@
 // The rows of the enhanced shiplist dialog: each hull class and each ship role with its
-// controls, its bit and what Reset Defaults shows for it. The toggles, the data exchange,
-// the opening, OK and Reset Defaults all walk these two tables, in this order: the order
-// in which the dialog shows the rows, down each column in turn.
+// controls, joined to the OP edition's facts of the class or role its label names (its bit,
+// odds index and default). The toggles, the data exchange, the opening, OK and Reset
+// Defaults all walk these two tables, in this order: the order in which the dialog shows
+// the rows, down each column in turn.
 #pragma once
 
+#include "editions/op_enhanced_shiplist.h"
 #include "res/op/resource.h"
 
+#include <array>
 #include <cstddef>
-#include <iterator>
+#include <span>
+#include <string_view>
 
 namespace dialogs::op {
 
@@ -34,56 +38,126 @@ struct RoleRow {
     bool checkedByDefault;
 };
 
-// Bit 12 of the hull set and bits 0 to 8, 30 and 31 have no row; nor have role bits 15 to
-// 24 and 28 to 31. OK clears them.
-inline constexpr EnhancedHullRow kEnhancedHullRows[] = {
-    {"Battleship", IDC_ENH_BATTLESHIP, IDC_ENH_BATTLESHIP_ODDS, 29, 19},
-    {"Heavy Dreadnought", IDC_ENH_HEAVY_DREADNOUGHT, IDC_ENH_HEAVY_DREADNOUGHT_ODDS, 28, 18},
-    {"Dreadnought", IDC_ENH_DREADNOUGHT, IDC_ENH_DREADNOUGHT_ODDS, 27, 17},
-    {"Monitor", IDC_ENH_MONITOR, IDC_ENH_MONITOR_ODDS, 26, 16},
-    {"Heavy BattleCruiser", IDC_ENH_HEAVY_BATTLECRUISER, IDC_ENH_HEAVY_BATTLECRUISER_ODDS, 25, 15},
-    {"New Heavy Cruiser", IDC_ENH_NEW_HEAVY_CRUISER, IDC_ENH_NEW_HEAVY_CRUISER_ODDS, 24, 14},
-    {"Heavy Cruiser", IDC_ENH_HEAVY_CRUISER, IDC_ENH_HEAVY_CRUISER_ODDS, 23, 13},
-    {"Medium Cruiser", IDC_ENH_MEDIUM_CRUISER, IDC_ENH_MEDIUM_CRUISER_ODDS, 22, 12},
-    {"Heavy War Destroyer", IDC_ENH_HEAVY_WAR_DESTROYER, IDC_ENH_HEAVY_WAR_DESTROYER_ODDS, 21, 11},
-    {"War Cruiser", IDC_ENH_WAR_CRUISER, IDC_ENH_WAR_CRUISER_ODDS, 20, 10},
-    {"Light Cruiser", IDC_ENH_LIGHT_CRUISER, IDC_ENH_LIGHT_CRUISER_ODDS, 19, 9},
-    {"War Destroyer", IDC_ENH_WAR_DESTROYER, IDC_ENH_WAR_DESTROYER_ODDS, 18, 8},
-    {"Destroyer", IDC_ENH_DESTROYER, IDC_ENH_DESTROYER_ODDS, 17, 7},
-    {"Frigate", IDC_ENH_FRIGATE, IDC_ENH_FRIGATE_ODDS, 16, 6},
-    {"New Tug", IDC_ENH_NEW_TUG, IDC_ENH_NEW_TUG_ODDS, 15, 5},
-    {"Tug", IDC_ENH_TUG, IDC_ENH_TUG_ODDS, 14, 4},
-    {"Light Tug", IDC_ENH_LIGHT_TUG, IDC_ENH_LIGHT_TUG_ODDS, 13, 3},
-    {"Heavy Auxiliary", IDC_ENH_HEAVY_AUXILIARY, IDC_ENH_HEAVY_AUXILIARY_ODDS, 11, 2},
-    {"Large Auxiliary", IDC_ENH_LARGE_AUXILIARY, IDC_ENH_LARGE_AUXILIARY_ODDS, 10, 1},
-    {"Small Auxiliary", IDC_ENH_SMALL_AUXILIARY, IDC_ENH_SMALL_AUXILIARY_ODDS, 9, 0},
+// A row's controls, by the name of the class or role its label gives.
+struct HullControls {
+    const char* label;
+    int checkbox;
+    int oddsField;
 };
 
-inline constexpr RoleRow kRoleRows[] = {
-    {"Line Ship", IDC_ROLE_LINE_SHIP, 0, true},
-    {"Misc Warship", IDC_ROLE_MISC_WARSHIP, 1, true},
-    {"Leader/Command", IDC_ROLE_LEADER_COMMAND, 2, true},
-    {"Drone Bombardment", IDC_ROLE_DRONE_BOMBARDMENT, 3, true},
-    {"Escort", IDC_ROLE_ESCORT, 4, true},
-    {"Carrier", IDC_ROLE_CARRIER, 5, true},
-    {"PF Tender", IDC_ROLE_PF_TENDER, 6, true},
-    {"Fast Cruiser", IDC_ROLE_FAST_CRUISER, 7, true},
-    {"Mauler", IDC_ROLE_MAULER, 8, true},
-    {"Police", IDC_ROLE_POLICE, 9, true},
-    {"Repair", IDC_ROLE_REPAIR, 10, false},
-    {"Commando", IDC_ROLE_COMMANDO, 11, true},
-    {"Hospital", IDC_ROLE_HOSPITAL, 12, false},
-    {"Scout", IDC_ROLE_SCOUT, 13, false},
-    {"Survey", IDC_ROLE_SURVEY, 14, false},
-    {"Cargo", IDC_ROLE_CARGO, 25, false},
-    {"Qship", IDC_ROLE_QSHIP, 26, true},
-    {"Local Defense", IDC_ROLE_LOCAL_DEFENSE, 27, true},
+struct RoleControls {
+    const char* label;
+    int checkbox;
 };
 
-inline constexpr std::size_t kEnhancedHullCount = std::size(kEnhancedHullRows);
-inline constexpr std::size_t kRoleCount = std::size(kRoleRows);
+// Never defined: reached only while compiling a join whose labels and the edition's names
+// differ, which makes that join fail to compile.
+void RowsDifferFromTheEditionsFacts();
 
-// What Reset Defaults selects: "Conjectural Ships and...".
-inline constexpr int kDefaultProductionAvailability = 0;
+// The fact whose name the label of row `row` gives. A label that names no fact, or one that
+// another label or two facts share, makes the join fail to compile.
+template <class Fact, class Controls>
+consteval const Fact& FactNamed(std::span<const Fact> facts, std::span<const Controls> controls,
+                                std::size_t row) {
+    const std::string_view label = controls[row].label;
+    for (std::size_t earlier = 0; earlier < row; ++earlier) {
+        if (controls[earlier].label == label) {
+            RowsDifferFromTheEditionsFacts();
+        }
+    }
+    const Fact* named = nullptr;
+    for (const Fact& fact : facts) {
+        if (fact.name == label) {
+            if (named != nullptr) {
+                RowsDifferFromTheEditionsFacts();
+            }
+            named = &fact;
+        }
+    }
+    if (named == nullptr) {
+        RowsDifferFromTheEditionsFacts();
+    }
+    return *named;
+}
+
+// Each row's controls with its class's facts; as many rows as classes, each class once.
+template <std::size_t N>
+consteval std::array<EnhancedHullRow, N> JoinHulls(const HullControls (&controls)[N]) {
+    static_assert(N == edition::op::kEnhancedHullClasses.size(), "one row for every class");
+    std::array<EnhancedHullRow, N> rows{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto& hull = FactNamed<edition::op::EnhancedHullClass, HullControls>(
+            edition::op::kEnhancedHullClasses, controls, i);
+        rows[i] = {controls[i].label, controls[i].checkbox, controls[i].oddsField, hull.bit,
+                   hull.oddsIndex};
+    }
+    return rows;
+}
+
+// Each row's checkbox with its role's facts; as many rows as roles, each role once.
+template <std::size_t N>
+consteval std::array<RoleRow, N> JoinRoles(const RoleControls (&controls)[N]) {
+    static_assert(N == edition::op::kShipRoles.size(), "one row for every role");
+    std::array<RoleRow, N> rows{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const auto& role =
+            FactNamed<edition::op::ShipRole, RoleControls>(edition::op::kShipRoles, controls, i);
+        rows[i] = {controls[i].label, controls[i].checkbox, role.bit, role.chosenByDefault};
+    }
+    return rows;
+}
+
+inline constexpr HullControls kEnhancedHullControls[] = {
+    {"Battleship", IDC_ENH_BATTLESHIP, IDC_ENH_BATTLESHIP_ODDS},
+    {"Heavy Dreadnought", IDC_ENH_HEAVY_DREADNOUGHT, IDC_ENH_HEAVY_DREADNOUGHT_ODDS},
+    {"Dreadnought", IDC_ENH_DREADNOUGHT, IDC_ENH_DREADNOUGHT_ODDS},
+    {"Monitor", IDC_ENH_MONITOR, IDC_ENH_MONITOR_ODDS},
+    {"Heavy BattleCruiser", IDC_ENH_HEAVY_BATTLECRUISER, IDC_ENH_HEAVY_BATTLECRUISER_ODDS},
+    {"New Heavy Cruiser", IDC_ENH_NEW_HEAVY_CRUISER, IDC_ENH_NEW_HEAVY_CRUISER_ODDS},
+    {"Heavy Cruiser", IDC_ENH_HEAVY_CRUISER, IDC_ENH_HEAVY_CRUISER_ODDS},
+    {"Medium Cruiser", IDC_ENH_MEDIUM_CRUISER, IDC_ENH_MEDIUM_CRUISER_ODDS},
+    {"Heavy War Destroyer", IDC_ENH_HEAVY_WAR_DESTROYER, IDC_ENH_HEAVY_WAR_DESTROYER_ODDS},
+    {"War Cruiser", IDC_ENH_WAR_CRUISER, IDC_ENH_WAR_CRUISER_ODDS},
+    {"Light Cruiser", IDC_ENH_LIGHT_CRUISER, IDC_ENH_LIGHT_CRUISER_ODDS},
+    {"War Destroyer", IDC_ENH_WAR_DESTROYER, IDC_ENH_WAR_DESTROYER_ODDS},
+    {"Destroyer", IDC_ENH_DESTROYER, IDC_ENH_DESTROYER_ODDS},
+    {"Frigate", IDC_ENH_FRIGATE, IDC_ENH_FRIGATE_ODDS},
+    {"New Tug", IDC_ENH_NEW_TUG, IDC_ENH_NEW_TUG_ODDS},
+    {"Tug", IDC_ENH_TUG, IDC_ENH_TUG_ODDS},
+    {"Light Tug", IDC_ENH_LIGHT_TUG, IDC_ENH_LIGHT_TUG_ODDS},
+    {"Heavy Auxiliary", IDC_ENH_HEAVY_AUXILIARY, IDC_ENH_HEAVY_AUXILIARY_ODDS},
+    {"Large Auxiliary", IDC_ENH_LARGE_AUXILIARY, IDC_ENH_LARGE_AUXILIARY_ODDS},
+    {"Small Auxiliary", IDC_ENH_SMALL_AUXILIARY, IDC_ENH_SMALL_AUXILIARY_ODDS},
+};
+
+inline constexpr RoleControls kRoleControls[] = {
+    {"Line Ship", IDC_ROLE_LINE_SHIP},
+    {"Misc Warship", IDC_ROLE_MISC_WARSHIP},
+    {"Leader/Command", IDC_ROLE_LEADER_COMMAND},
+    {"Drone Bombardment", IDC_ROLE_DRONE_BOMBARDMENT},
+    {"Escort", IDC_ROLE_ESCORT},
+    {"Carrier", IDC_ROLE_CARRIER},
+    {"PF Tender", IDC_ROLE_PF_TENDER},
+    {"Fast Cruiser", IDC_ROLE_FAST_CRUISER},
+    {"Mauler", IDC_ROLE_MAULER},
+    {"Police", IDC_ROLE_POLICE},
+    {"Repair", IDC_ROLE_REPAIR},
+    {"Commando", IDC_ROLE_COMMANDO},
+    {"Hospital", IDC_ROLE_HOSPITAL},
+    {"Scout", IDC_ROLE_SCOUT},
+    {"Survey", IDC_ROLE_SURVEY},
+    {"Cargo", IDC_ROLE_CARGO},
+    {"Qship", IDC_ROLE_QSHIP},
+    {"Local Defense", IDC_ROLE_LOCAL_DEFENSE},
+};
+
+inline constexpr auto kEnhancedHullRows = JoinHulls(kEnhancedHullControls);
+inline constexpr auto kRoleRows = JoinRoles(kRoleControls);
+
+inline constexpr std::size_t kEnhancedHullCount = kEnhancedHullRows.size();
+inline constexpr std::size_t kRoleCount = kRoleRows.size();
+
+// What Reset Defaults selects: what a missing key stands for.
+inline constexpr int kDefaultProductionAvailability = edition::op::kDefaultProductionAvailability;
 
 } // namespace dialogs::op

@@ -2,6 +2,7 @@
 // stores them and what Reset Defaults puts in their place.
 #include "dialogs/op/main_dlg.h"
 #include "dialogs/op/option_defaults.h"
+#include "editions/op.h"
 #include "res/op/resource.h"
 #include "settings/mission_settings.h"
 
@@ -27,13 +28,10 @@ void CMainDlg::ShowOptions() {
     static_cast<CButton*>(GetDlgItem(IDC_ENHANCED_SHIPLIST))->SetCheck(m_enhancedShiplist);
     OnEnhancedShiplistCheck();
 
-    const int era = theSettings.GetEra();
     CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES,
-                     era >= 0 && era <= 3 ? IDC_ERA_EARLY + era : IDC_ERA_USE_GAMES);
-    const int lateYears = theSettings.GetX1EraSettings();
+                     IDC_ERA_EARLY + edition::op::EraOf(theSettings.GetEra()));
     CheckRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA,
-                     lateYears == 0 || lateYears == 2 || lateYears == 3 ? IDC_X1_NONE + lateYears
-                                                                        : IDC_X1_GENERATE);
+                     IDC_X1_NONE + edition::op::LateYearsOf(theSettings.GetX1EraSettings()));
 }
 
 void CMainDlg::StoreOptions() {
@@ -44,9 +42,10 @@ void CMainDlg::StoreOptions() {
 }
 
 void CMainDlg::StoreEra() {
-    theSettings.SetEra(CheckedOffset(*this, IDC_ERA_EARLY, IDC_ERA_ADVANCED, kEraUseGames));
+    theSettings.SetEra(
+        CheckedOffset(*this, IDC_ERA_EARLY, IDC_ERA_ADVANCED, edition::op::kEraUseGames));
     theSettings.SetX1EraSettings(
-        CheckedOffset(*this, IDC_X1_NONE, IDC_X1_ADVANCED_ERA, kLateYearsGenerate));
+        CheckedOffset(*this, IDC_X1_NONE, IDC_X1_ADVANCED_ERA, edition::op::kLateYearsGenerate));
 }
 
 void CMainDlg::ResetOptions() {

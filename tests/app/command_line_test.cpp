@@ -2,6 +2,7 @@
 // read, each setting stored through --set and shown back through --show, each value the
 // dialog could not store refused with nothing written, and the exit codes.
 #include "app/cli/run_command_line.h"
+#include "app/cli/setting_rows.h"
 #include "platform/test_seam.h"
 #include "settings/mission_settings.h"
 #include "shipped_scripts_ini.h"
@@ -18,6 +19,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qmtest {
@@ -445,6 +447,29 @@ TEST_F(CommandLineTest, HelpNamesEveryOptionAndSettingAndVersionTheProgramsVersi
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out, std::string("QuellmarkOP ") + kOpFacts.fileVersion + "\n");
     expectUntouched();
+}
+
+// Each odds key says whose odds it carries, in the order of its four values.
+TEST(CommandLineHelpTest, EachOddsKeyNamesTheClassesOfItsValuesInOrder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"hullpercentA", "the odds of Frigate, Destroyer, War Destroyer and Light Cruiser"},
+        {"hullpercentB",
+         "the odds of Heavy Cruiser, New Heavy Cruiser, Heavy Battlecruiser and Carrier"},
+        {"hullpercentC", "the odds of Dreadnought, Battleship and the monster"},
+        {"EnhhullpercentA",
+         "the odds of Small Auxiliary, Large Auxiliary, Heavy Auxiliary and Light Tug"},
+        {"EnhhullpercentB", "the odds of Tug, New Tug, Frigate and Destroyer"},
+        {"EnhhullpercentC",
+         "the odds of War Destroyer, Light Cruiser, War Cruiser and Heavy War Destroyer"},
+        {"EnhhullpercentD",
+         "the odds of Medium Cruiser, Heavy Cruiser, New Heavy Cruiser and Heavy BattleCruiser"},
+        {"EnhhullpercentE", "the odds of Monitor, Dreadnought, Heavy Dreadnought and Battleship"},
+    };
+    for (const auto& [key, about] : cases) {
+        const cli::SettingRow* row = cli::FindSetting(key);
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_STREQ(row->about, about) << key;
+    }
 }
 
 // The dialog's words for a failure, with this machine's reason; exit 1.
