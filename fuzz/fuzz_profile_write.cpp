@@ -4,7 +4,6 @@
 #include "fuzz_input.h"
 #include "platform/profile_edit.h"
 #include "platform/profile_lines.h"
-#include "platform/test_seam.h"
 #include "platform/wine_paths.h"
 
 #include <algorithm>
@@ -40,7 +39,7 @@ std::string_view TrimValue(std::string_view value) {
     return value.substr(0, value.find_last_not_of(" \t") + 1);
 }
 
-// A prefix with drive C: only, made once for the whole run.
+// A prefix with drive C: only, made once for the whole run; each input puts it in use.
 const std::string& FuzzPrefix() {
     static const std::string prefix = [] {
         std::filesystem::path root = std::filesystem::temp_directory_path() / "qm-fuzz-prefix";
@@ -48,7 +47,6 @@ const std::string& FuzzPrefix() {
         std::filesystem::create_directories(root / "dosdevices");
         std::error_code ignored;
         std::filesystem::create_directory_symlink("../drive_c", root / "dosdevices/c:", ignored);
-        platform::test::SetWinePrefix(root.string());
         return root.string();
     }();
     return prefix;
@@ -60,6 +58,7 @@ void CheckMappedPath(std::string_view bytes) {
     std::string path(bytes.substr(0, std::min<std::size_t>(bytes.size(), 260)));
     path.resize(std::strlen(path.c_str()));
     const std::string& prefix = FuzzPrefix();
+    const platform::WinePrefixInUse inUse(prefix);
     std::string mapped;
     if (platform::MapWindowsPath(path.c_str(), mapped) != 0) {
         return;

@@ -3,8 +3,6 @@
 
 #include "platform/win32.h"
 
-#include <string>
-
 namespace platform::seam {
 
 // Counts one profile write; the error this call must fail with, or 0.
@@ -18,8 +16,5 @@ void KeyClosed();
 
 // Counts one read of a registry file, by the search or the registry functions.
 void RegistryFileRead();
-
-// The prefix set by a test; empty when the environment decides.
-const std::string& PrefixOverride();
 
 } // namespace platform::seam

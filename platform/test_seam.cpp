@@ -6,7 +6,6 @@
 namespace {
 
 struct SeamState {
-    std::string prefix;
     int writeCalls = 0;
     int failingWrite = 0; // the call number that fails; 0 for none
     DWORD writeError = 0;
@@ -26,10 +25,6 @@ SeamState& State() {
 } // namespace
 
 namespace platform::test {
-
-void SetWinePrefix(const std::string& prefix) {
-    State().prefix = prefix;
-}
 
 void FailProfileWrite(int nth, DWORD error) {
     SeamState& s = State();
@@ -107,10 +102,6 @@ void KeyClosed() {
 
 void RegistryFileRead() {
     ++State().registryReads;
-}
-
-const std::string& PrefixOverride() {
-    return State().prefix;
 }
 
 } // namespace platform::seam

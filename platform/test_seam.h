@@ -1,16 +1,11 @@
-// Hooks for tests: where the Wine prefix is, and failures that cannot be staged with file
-// modes (the tests run as root in CI). Nothing in the program itself calls these.
+// Hooks for tests: failures that cannot be staged with file modes (the tests run as root in
+// CI), and counts of what the layer did. Nothing in the program itself calls these. A test
+// points the layer at its Wine prefix as the program does, with a platform::WinePrefixInUse.
 #pragma once
 
 #include "platform/win32.h"
 
-#include <string>
-
 namespace platform::test {
-
-// Points the layer at this Wine prefix instead of $WINEPREFIX or ~/.wine.
-// An empty string goes back to the environment.
-void SetWinePrefix(const std::string& prefix);
 
 // Makes the nth WritePrivateProfileStringA call from now (1 = the next one) fail with
 // `error`, leaving the file untouched. Calls before and after it behave normally.

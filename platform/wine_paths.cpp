@@ -1,7 +1,6 @@
 #include "platform/wine_paths.h"
 
 #include "platform/ascii_case.h"
-#include "platform/seam_state.h"
 
 #include <cstdlib>
 #include <dirent.h>
@@ -95,9 +94,6 @@ WinePrefixInUse::~WinePrefixInUse() {
 }
 
 std::string WinePrefixPath() {
-    if (!seam::PrefixOverride().empty()) {
-        return seam::PrefixOverride();
-    }
     if (!PrefixInUse().empty()) {
         return PrefixInUse();
     }

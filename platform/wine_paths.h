@@ -12,7 +12,7 @@ namespace platform {
 // folder).
 std::string HomeFolder();
 
-// The test's prefix, else the one in use, else $WINEPREFIX, else ~/.wine.
+// The prefix in use (the innermost WinePrefixInUse's), else $WINEPREFIX, else ~/.wine.
 std::string WinePrefixPath();
 
 // The prefix the program settled on at its start (the one that holds the game, or the one

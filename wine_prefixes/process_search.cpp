@@ -1,6 +1,5 @@
 #include "wine_prefixes/process_search.h"
 
-#include "platform/seam_state.h"
 #include "platform/wine_paths.h"
 
 #include <cstdlib>
@@ -17,10 +16,9 @@ PrefixSearch ThisProcessPrefixSearch(std::string registryKey, std::string regist
         }
         return std::string(value);
     };
-    const std::string& testPrefix = platform::seam::PrefixOverride();
     PrefixSearch search;
     search.home = platform::HomeFolder();
-    search.winePrefix = testPrefix.empty() ? variable("WINEPREFIX") : testPrefix;
+    search.winePrefix = variable("WINEPREFIX");
     search.dataHome = variable("XDG_DATA_HOME");
     search.configHome = variable("XDG_CONFIG_HOME");
     search.cacheHome = variable("XDG_CACHE_HOME");

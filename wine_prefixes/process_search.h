@@ -8,7 +8,7 @@
 namespace wine_prefixes {
 
 // The search for the game registered under `registryKey` and `registryValue`, from this
-// process's home folder and environment, a test's prefix counting as $WINEPREFIX.
+// process's home folder and environment.
 PrefixSearch ThisProcessPrefixSearch(std::string registryKey, std::string registryValue);
 
 } // namespace wine_prefixes

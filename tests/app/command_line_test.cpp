@@ -95,14 +95,11 @@ protected:
         EXPECT_EQ(ReadBytes(sfcIni()), kSfcIni);
     }
 
-    TempDir home;
-    // The search remembers what it found under the home folder: the test's own.
-    ScopedEnvironment environment{{{"HOME", home.path().string()},
-                                   {"XDG_CACHE_HOME", std::nullopt},
-                                   {"XDG_CONFIG_HOME", std::nullopt},
-                                   {"XDG_DATA_HOME", std::nullopt},
-                                   {"WINEPREFIX", std::nullopt}}};
     WinePrefix prefix;
+    TempDir home;
+    // The command line settles its prefix as a player's run does: it finds the test's prefix
+    // through WINEPREFIX, and keeps what it found under the test's home folder.
+    ScopedEnvironment environment{HomeEnvironment(home.path().string(), prefix.root().string())};
 };
 
 // `text` with each "key=old" line of the list made "key=new".
@@ -498,11 +495,7 @@ TEST(CommandLineWithoutTheGameTest, TheReadErrorSaysWhereTheProgramLooked) {
     theSettings = CMissionSettings{};
     TempDir home;
     const std::string named = (home.path() / "no-game").string();
-    ScopedEnvironment environment{{{"HOME", home.path().string()},
-                                   {"XDG_CACHE_HOME", std::nullopt},
-                                   {"XDG_CONFIG_HOME", std::nullopt},
-                                   {"XDG_DATA_HOME", std::nullopt},
-                                   {"WINEPREFIX", named}}};
+    ScopedEnvironment environment{HomeEnvironment(home.path().string(), named)};
     cli::Printed printed;
     const std::vector<std::string_view> arguments{"--show"};
     EXPECT_EQ(cli::RunCommandLine("QuellmarkOP", arguments, printed), std::optional<int>(1));

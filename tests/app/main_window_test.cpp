@@ -6,6 +6,8 @@
 #include "res/op/resources.h"
 #include "shipped_scripts_ini.h"
 #include "tests/support/program_facts.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/wine_prefix.h"
 #include "tests/view/modal_script.h"
 #include "ui/program_title.h"
@@ -58,6 +60,9 @@ protected:
     }
 
     WinePrefix prefix;
+    // The application finds the test's prefix as it would a player's, through WINEPREFIX.
+    TempDir home;
+    ScopedEnvironment environment{HomeEnvironment(home.path().string(), prefix.root().string())};
     view::QtModalHost host;
     ui::ScopedModalHost install{host};
     ModalScript script;

@@ -1,6 +1,7 @@
 #include "app/module_path.h"
 #include "app/settings_app.h"
 #include "run_program.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine_prefix.h"
@@ -14,7 +15,12 @@ namespace qmtest {
 namespace {
 
 TEST(SettingsAppTest, InitInstanceRunsTheMainDialogAsTheMainWindowThenEndsTheProgram) {
-    WinePrefix prefix; // without the game: the main dialog reports that it cannot read
+    // A prefix without the game, which the start finds through WINEPREFIX and passes over:
+    // the main dialog reports that it cannot read.
+    WinePrefix prefix;
+    TempDir home;
+    const ScopedEnvironment environment{
+        HomeEnvironment(home.path().string(), prefix.root().string())};
     ScriptedHost host;
     CSettingsApp app;
     CWnd* mainWindowWhileRunning = nullptr;

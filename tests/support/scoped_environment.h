@@ -37,4 +37,15 @@ private:
     std::map<std::string, std::optional<std::string>> m_saved;
 };
 
+// A player's variables with the home folder `home`: no XDG folders (the search keeps what it
+// found under the home), and WINEPREFIX naming `winePrefix` (nullopt: unset).
+inline std::map<std::string, std::optional<std::string>>
+HomeEnvironment(const std::string& home, const std::optional<std::string>& winePrefix) {
+    return {{"HOME", home},
+            {"XDG_CACHE_HOME", std::nullopt},
+            {"XDG_CONFIG_HOME", std::nullopt},
+            {"XDG_DATA_HOME", std::nullopt},
+            {"WINEPREFIX", winePrefix}};
+}
+
 } // namespace qmtest

@@ -10,11 +10,9 @@ WinePrefix::WinePrefix() : m_root(m_dir.path() / "prefix") {
     std::filesystem::create_directories(m_root / "dosdevices");
     std::filesystem::create_directory_symlink("../drive_c", m_root / "dosdevices" / "c:");
     rewrite();
-    platform::test::SetWinePrefix(m_root.string());
 }
 
 WinePrefix::~WinePrefix() {
-    platform::test::SetWinePrefix("");
     platform::test::ClearFaults();
 }
 

@@ -1,6 +1,9 @@
 // A Wine prefix made by a test in a temporary folder: drive_c, the dosdevices/c: link and a
-// system.reg in Wine's text format. While the object lives, the platform layer reads this
-// prefix instead of the user's.
+// system.reg in Wine's text format. While the object lives, the prefix is in use
+// (platform::WinePrefixInUse, as the program holds the one it settles on): the platform layer
+// reads it instead of the user's. A start of the program inside that scope puts the prefix it
+// settles on in use over this one, so a test of the start lets the start find this prefix
+// (through WINEPREFIX, as a player would).
 //
 // On Windows the registry and the files are the system's own: drive_c is a temporary folder
 // that the registered paths on C: are moved into, and the game's keys are written to the
@@ -9,6 +12,10 @@
 #pragma once
 
 #include "tests/support/temp_dir.h"
+
+#ifndef _WIN32
+#include "platform/wine_paths.h"
+#endif
 
 #include <filesystem>
 #include <string>
@@ -81,6 +88,7 @@ private:
     std::filesystem::path m_root;
     bool m_win64 = false;
     std::vector<Entry> m_entries;
+    const platform::WinePrefixInUse m_inUse{m_root.string()};
 #endif
 };
 
