@@ -65,19 +65,21 @@ consteval const Fact& FactNamed(std::span<const Fact> facts, std::span<const Con
             RowsDifferFromTheEditionsFacts();
         }
     }
-    const Fact* named = nullptr;
-    for (const Fact& fact : facts) {
-        if (fact.name == label) {
-            if (named != nullptr) {
+    // By index: the sanitizers' checks make a comparison of a pointer with null no constant
+    // expression.
+    std::size_t named = facts.size();
+    for (std::size_t i = 0; i < facts.size(); ++i) {
+        if (facts[i].name == label) {
+            if (named != facts.size()) {
                 RowsDifferFromTheEditionsFacts();
             }
-            named = &fact;
+            named = i;
         }
     }
-    if (named == nullptr) {
+    if (named == facts.size()) {
         RowsDifferFromTheEditionsFacts();
     }
-    return *named;
+    return facts[named];
 }
 
 // Each row's controls with its class's facts; as many rows as classes, each class once.
