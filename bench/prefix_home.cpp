@@ -1,6 +1,7 @@
 #include "prefix_home.h"
 
 #include "platform/system_reg_text.h"
+#include "tests/support/shipped_scripts_ini.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,15 +22,6 @@ constexpr int kGameApp = 1000 + 37;
 // Files this old are settled: what is learnt of them may be kept.
 constexpr time_t kLongAgo = 1700000000;
 
-// The game's settings as a player's game holds them: a comment, the mission's values.
-std::string ScriptsIni() {
-    std::string text = "; Settings of the multiplayer mission scripts.\r\n\r\n[Mul_Vantora]\r\n";
-    for (const char* line : {"multiplier=1.25", "type=0", "rrace=255", "srace=65663", "race=0",
-                             "hull=8184", "era=2", "X1EraSettings=1", "ModSupport=-9"}) {
-        text.append(line).append("\r\n");
-    }
-    return text;
-}
 constexpr const char* kSfcIni = "[UI]\r\nUIType=1\r\n";
 
 // Keys as a fresh 64-bit prefix holds them: classes, interfaces, services, fonts, with
@@ -97,7 +89,7 @@ PrefixHome::PrefixHome(int count)
         registryFiles.push_back(prefix + "/system.reg");
     }
     gamePrefix = compatdata + std::to_string(kGameApp) + "/pfx";
-    Write(gamePrefix + "/drive_c/Games/OP/Assets/Scripts/scripts.ini", ScriptsIni());
+    Write(gamePrefix + "/drive_c/Games/OP/Assets/Scripts/scripts.ini", qmtest::kScriptsIni);
     Write(gamePrefix + "/drive_c/Games/OP/sfc.ini", kSfcIni);
 }
 

@@ -1,4 +1,4 @@
-// The scripts.ini the end-to-end tests of QuellmarkOP start from.
+// The scripts.ini the end-to-end tests and the benchmarks start from.
 #pragma once
 
 #include <string>
