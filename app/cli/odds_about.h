@@ -23,7 +23,7 @@ struct AboutText {
 // class at that index in `classes` (anything with a name and an odds index), `extraName` at
 // `extraIndex` (the monster's), and nothing where no class is.
 template <class Classes>
-consteval AboutText OddsAbout(const Classes& classes, int first, int extraIndex = -1,
+constexpr AboutText OddsAbout(const Classes& classes, int first, int extraIndex = -1,
                               std::string_view extraName = {}) {
     std::string_view names[4] = {};
     std::size_t count = 0;

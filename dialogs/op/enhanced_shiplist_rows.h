@@ -57,7 +57,7 @@ void RowsDifferFromTheEditionsFacts();
 // The fact whose name the label of row `row` gives. A label that names no fact, or one that
 // another label or two facts share, makes the join fail to compile.
 template <class Fact, class Controls>
-consteval const Fact& FactNamed(std::span<const Fact> facts, std::span<const Controls> controls,
+constexpr const Fact& FactNamed(std::span<const Fact> facts, std::span<const Controls> controls,
                                 std::size_t row) {
     const std::string_view label = controls[row].label;
     for (std::size_t earlier = 0; earlier < row; ++earlier) {
