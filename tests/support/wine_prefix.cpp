@@ -1,11 +1,14 @@
 #include "tests/support/wine_prefix.h"
 
 #include "platform/test_seam.h"
+#include "platform/wine_paths.h"
 #include "tests/support/reg_text.h"
 
 namespace qmtest {
 
-WinePrefix::WinePrefix() : m_root(m_dir.path() / "prefix") {
+WinePrefix::WinePrefix()
+    : m_root(m_dir.path() / "prefix"),
+      m_inUse(std::make_unique<const platform::WinePrefixInUse>(m_root.string())) {
     std::filesystem::create_directories(driveC());
     std::filesystem::create_directories(m_root / "dosdevices");
     std::filesystem::create_directory_symlink("../drive_c", m_root / "dosdevices" / "c:");

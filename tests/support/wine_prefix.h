@@ -13,14 +13,17 @@
 
 #include "tests/support/temp_dir.h"
 
-#ifndef _WIN32
-#include "platform/wine_paths.h"
-#endif
-
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifndef _WIN32
+namespace platform {
+class WinePrefixInUse;
+}
+#endif
 
 namespace qmtest {
 
@@ -88,7 +91,9 @@ private:
     std::filesystem::path m_root;
     bool m_win64 = false;
     std::vector<Entry> m_entries;
-    const platform::WinePrefixInUse m_inUse{m_root.string()};
+    // Held through a pointer so that this header, which the Windows build's tests share,
+    // names no header of the Linux platform.
+    std::unique_ptr<const platform::WinePrefixInUse> m_inUse;
 #endif
 };
 
