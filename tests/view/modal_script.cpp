@@ -52,6 +52,12 @@ void ModalScript::InMenu(Step step) {
 
 void ModalScript::Tick() {
     ScheduleTick();
+    if (m_gaveUp) {
+        // What the code under test opens after its script failed has no step left to
+        // close it: the test would wait for ever.
+        CloseOpenWindows();
+        return;
+    }
     if (m_steps.empty()) {
         return;
     }
@@ -71,6 +77,11 @@ void ModalScript::Tick() {
 void ModalScript::GiveUp() {
     ADD_FAILURE() << "a scripted step's window never came; " << m_steps.size() << " steps left";
     m_steps.clear();
+    m_gaveUp = true;
+    CloseOpenWindows();
+}
+
+void ModalScript::CloseOpenWindows() {
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     }

@@ -30,13 +30,15 @@ public:
     void InMenu(Step step);
 
     // True when every step has run. A script whose target never comes is failed after a
-    // generous wait and its windows are closed, so that a broken test ends.
+    // generous wait, and its windows, and any opened after, are closed, so that a broken
+    // test ends.
     bool Done() const { return m_steps.empty(); }
 
 private:
     void ScheduleTick();
     void Tick();
     void GiveUp();
+    void CloseOpenWindows();
 
     struct Entry {
         Target target;
@@ -45,6 +47,7 @@ private:
     std::deque<Entry> m_steps;
     QObject m_context; // the pending tick goes with the script
     int m_idleTicks = 0;
+    bool m_gaveUp = false;
 };
 
 // The window of a dialog as the view shows it.
