@@ -1,33 +1,12 @@
-// Each race, hull and mod-support checkbox of the OP main dialog alone, both ways: a stored
-// value with one bit shows exactly its box, and one box ticked alone is stored as exactly
-// its bit.
+// Each hull and mod-support checkbox of the OP main dialog alone, both ways: a stored value
+// with one bit shows exactly its box, and one box ticked alone is stored as exactly its bit.
+// The race checkboxes, alike in both editions, are tested in ../shared.
 #include "main_dlg_fixture.h"
 
 namespace qmtest {
 namespace {
 
 using namespace res::op;
-
-const CheckboxBit kRaces[] = {
-    {IDC_FEDERATION, 0},
-    {IDC_KLINGON, 1},
-    {IDC_ROMULAN, 2},
-    {IDC_LYRAN, 3},
-    {IDC_HYDRAN, 4},
-    {IDC_GORN, 5},
-    {IDC_ISC, 6},
-    {IDC_MIRAK, 7},
-    {IDC_ORION_CARTEL, 8},
-    {IDC_HOUSE_OF_KORGATH, 9},
-    {IDC_PRIME_INDUSTRIES, 10},
-    {IDC_TIGER_HEART_CARTEL, 11},
-    {IDC_BEAST_RAIDERS, 12},
-    {IDC_SYNDICATE, 13},
-    {IDC_WYLDEFIRE_COMBINE, 14},
-    {IDC_CAMBORO, 15},
-    {IDC_UNALIGNED_PIRATES, 16},
-    {IDC_MONSTER, 17},
-};
 
 // The odds field of each hull class, in the order of kMainHullBits.
 const int kHullOddsFields[] = {IDC_FRIGATE_ODDS,
@@ -45,26 +24,6 @@ const CheckboxBit kModSupport[] = {{IDC_X1_ODDS_BOOST, 1},
                                    {IDC_FIGHTER_LOADOUTS, 2},
                                    {IDC_ENHANCED_SHIPLIST, 3},
                                    {IDC_FORCE_ERA_CREATED, 4}};
-
-TEST_F(MainDlgTest, EachStoredRaceBitShowsExactlyItsOwnCheckbox) {
-    for (const std::string mode : {"0", "1"}) {
-        for (const CheckboxBit& race : kRaces) {
-            SCOPED_TRACE(testing::Message() << "bit " << race.bit << ", type " << mode);
-            const std::string set = OnlyBit(race.bit);
-            expectOnlyChecked({"type=" + mode, "rrace=" + set, "srace=" + set}, kRaces,
-                              race.checkbox);
-        }
-    }
-}
-
-TEST_F(MainDlgTest, EachRaceCheckboxTickedAloneIsStoredAsExactlyItsBit) {
-    for (const CheckboxBit& race : kRaces) {
-        SCOPED_TRACE(race.checkbox);
-        tickAndConfirm({"type=0", "rrace=0", "srace=0"}, race.checkbox);
-        EXPECT_EQ(scripts("rrace"), OnlyBit(race.bit));
-        EXPECT_EQ(scripts("srace"), "0");
-    }
-}
 
 TEST_F(MainDlgTest, EachStoredHullBitShowsExactlyItsOwnCheckboxAndOddsField) {
     for (std::size_t i = 0; i < std::size(kMainHullBits); ++i) {

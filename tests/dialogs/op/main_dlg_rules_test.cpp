@@ -1,3 +1,5 @@
+// The OP main dialog's rules while it is open: the slider, the hull table, the enhanced
+// shiplist option and the radio buttons; those both editions share are tested in ../shared.
 #include "main_dlg_fixture.h"
 
 namespace qmtest {
@@ -56,50 +58,6 @@ TEST_F(MainDlgTest, RepeatedLineStepsStartFromTheShownValue) {
         user.PressEnter();
     });
     EXPECT_EQ(scripts("multiplier"), "1.30");
-}
-
-TEST_F(MainDlgTest, EachRaceModeKeepsItsOwnRaces) {
-    writeScripts({"rrace=3", "srace=4"});
-    run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        EXPECT_TRUE(checked(d, IDC_FEDERATION));
-        EXPECT_TRUE(checked(d, IDC_KLINGON));
-        user.Click(IDC_KLINGON);                        // off in Single
-        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0)); // "Mixed"
-        EXPECT_FALSE(checked(d, IDC_FEDERATION));
-        EXPECT_TRUE(checked(d, IDC_ROMULAN)) << "the Mixed set: Romulan";
-        user.Click(IDC_ORION_CARTEL);                   // on in Mixed
-        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 1)); // back to "Single"
-        EXPECT_TRUE(checked(d, IDC_FEDERATION));
-        EXPECT_FALSE(checked(d, IDC_KLINGON));
-        EXPECT_FALSE(checked(d, IDC_ORION_CARTEL));
-        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0));
-        EXPECT_TRUE(checked(d, IDC_ROMULAN));
-        EXPECT_TRUE(checked(d, IDC_ORION_CARTEL));
-        user.PressEnter();
-    });
-    EXPECT_EQ(scripts("type"), "1");
-    EXPECT_EQ(scripts("rrace"), "1");
-    EXPECT_EQ(scripts("srace"), "260");
-    EXPECT_EQ(scripts("race"), "260");
-}
-
-TEST_F(MainDlgTest, TheMonsterOddsCountOnlyInMixedWithTheMonsterTicked) {
-    writeScripts({"rrace=1", "srace=1"});
-    run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        user.Click(IDC_MONSTER);
-        EXPECT_TRUE(checked(d, IDC_MONSTER));
-        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS)) << "ticked in Single";
-        user.ChooseItem(IDC_RACE_MODE, 0);
-        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS))
-            << "Mixed has its own races: no monster there yet";
-        user.Click(IDC_MONSTER);
-        EXPECT_TRUE(enabled(d, IDC_MONSTER_ODDS));
-        user.Click(IDC_MONSTER);
-        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS));
-        user.PressEsc();
-    });
 }
 
 TEST_F(MainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {

@@ -1,0 +1,59 @@
+// A main dialog's rules while it is open, as both editions apply them: the race modes and
+// the monster's odds.
+#include "edition_under_test.h"
+
+namespace qmtest {
+namespace {
+
+TEST_F(MainDlgTest, EachRaceModeKeepsItsOwnRacesAndARaceTickedInMixedLandsInSrace) {
+    // Bit 8 is a race of each edition: OP's Orion Cartel, EAW's Unaligned Pirates.
+    const int bit8 = CheckboxOfBit(kRaces, 8);
+    writeScripts({"type=0", "rrace=3", "srace=4"});
+    run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
+        EXPECT_TRUE(checked(d, IDC_FEDERATION));
+        EXPECT_TRUE(checked(d, IDC_KLINGON));
+        user.Click(IDC_KLINGON);                        // off in Single
+        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0)); // "Mixed"
+        EXPECT_FALSE(checked(d, IDC_FEDERATION));
+        EXPECT_TRUE(checked(d, IDC_ROMULAN)) << "the Mixed set: Romulan";
+        ASSERT_TRUE(user.Click(bit8));                  // on in Mixed
+        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 1)); // back to "Single"
+        EXPECT_TRUE(checked(d, IDC_FEDERATION));
+        EXPECT_FALSE(checked(d, IDC_KLINGON));
+        EXPECT_FALSE(checked(d, bit8));
+        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0));
+        EXPECT_TRUE(checked(d, IDC_ROMULAN));
+        EXPECT_TRUE(checked(d, bit8));
+        user.PressEnter();
+    });
+    EXPECT_EQ(scripts("type"), "1");
+    EXPECT_EQ(scripts("rrace"), "1");
+    EXPECT_EQ(scripts("srace"), "260");
+    EXPECT_EQ(scripts("race"), "260");
+}
+
+TEST_F(MainDlgTest, TheMonsterOddsCountOnlyInMixedWithTheMonsterTicked) {
+    writeScripts({"rrace=1", "srace=1"});
+    run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(IDC_MONSTER);
+        EXPECT_TRUE(checked(d, IDC_MONSTER));
+        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS)) << "ticked in Single";
+        user.ChooseItem(IDC_RACE_MODE, 0);
+        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS))
+            << "Mixed has its own races: no monster there yet";
+        user.Click(IDC_MONSTER);
+        EXPECT_TRUE(enabled(d, IDC_MONSTER_ODDS));
+        user.Click(IDC_MONSTER);
+        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS));
+        user.Click(IDC_MONSTER);
+        user.PressEnter();
+    });
+    EXPECT_EQ(scripts("srace"),
+              OnlyBits({BitOf(kRaces, IDC_FEDERATION), BitOf(kRaces, IDC_MONSTER)}))
+        << "Federation and the monster";
+}
+
+} // namespace
+} // namespace qmtest
