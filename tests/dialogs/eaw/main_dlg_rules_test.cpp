@@ -1,24 +1,11 @@
-// The EAW main dialog's rules while it is open: the hull table, the era buttons and the
-// slider; those both editions share are tested in ../shared.
+// The EAW main dialog's rules while it is open: the era buttons and the slider; those both
+// editions share are tested in ../shared.
 #include "eaw_fixture.h"
 
 namespace qmtest {
 namespace {
 
 using namespace res::eaw;
-
-TEST_F(EawMainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
-    run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        user.Click(IDC_BATTLESHIP);
-        EXPECT_FALSE(enabled(d, IDC_BATTLESHIP_ODDS));
-        EXPECT_EQ(text(d, IDC_BATTLESHIP_ODDS), "10");
-        EXPECT_TRUE(enabled(d, IDC_DREADNOUGHT_ODDS)) << "only its own field";
-        user.PressEnter();
-    });
-    EXPECT_EQ(scripts("hull"), std::to_string(8184 - 4096)) << "Battleship's bit 12 cleared";
-    EXPECT_EQ(scripts("hullpercentC"), "657950") << "its odds are stored all the same";
-}
 
 TEST_F(EawMainDlgTest, ClickingAnEraButtonClearsTheOtherTwoAndChangesNothingElse) {
     run([&](CMainDlg& d) {

@@ -1,5 +1,5 @@
-// The OP main dialog's rules while it is open: the slider, the hull table, the enhanced
-// shiplist option and the radio buttons; those both editions share are tested in ../shared.
+// The OP main dialog's rules while it is open: the slider, the enhanced shiplist option, the
+// radio buttons and About Hull Odds; those both editions share are tested in ../shared.
 #include "main_dlg_fixture.h"
 
 namespace qmtest {
@@ -58,28 +58,6 @@ TEST_F(MainDlgTest, RepeatedLineStepsStartFromTheShownValue) {
         user.PressEnter();
     });
     EXPECT_EQ(scripts("multiplier"), "1.30");
-}
-
-TEST_F(MainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
-    run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        user.Click(IDC_FRIGATE);
-        EXPECT_FALSE(enabled(d, IDC_FRIGATE_ODDS));
-        EXPECT_EQ(text(d, IDC_FRIGATE_ODDS), "80");
-        user.Click(IDC_FRIGATE);
-        EXPECT_TRUE(enabled(d, IDC_FRIGATE_ODDS));
-        ASSERT_TRUE(user.Focus(IDC_BATTLESHIP_ODDS));
-        user.PressDelete();
-        user.TypeText("44");
-        user.Click(IDC_BATTLESHIP);
-        EXPECT_FALSE(enabled(d, IDC_BATTLESHIP_ODDS));
-        EXPECT_EQ(text(d, IDC_BATTLESHIP_ODDS), "44");
-        EXPECT_TRUE(enabled(d, IDC_DREADNOUGHT_ODDS)) << "only its own field";
-        user.PressEnter();
-    });
-    EXPECT_EQ(scripts("hull"), std::to_string(8184 - 4096)) << "Battleship's bit 12 cleared";
-    // 30, 44, 10, 0: Battleship's 44 in place of its default 10, stored all the same.
-    EXPECT_EQ(scripts("hullpercentC"), "666654") << "its odds are stored all the same";
 }
 
 TEST_F(MainDlgTest, TheEnhancedShiplistOptionTakesTheHullTableAway) {

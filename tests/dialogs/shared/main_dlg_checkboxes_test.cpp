@@ -1,10 +1,22 @@
-// Each race checkbox of a main dialog alone, both ways: a stored value with one bit shows
-// exactly its box, and one box ticked alone is stored as exactly its bit, in the set of the
-// race mode in use.
+// Each race and hull checkbox of a main dialog alone, both ways: a stored value with one bit
+// shows exactly its box, and one box ticked alone is stored as exactly its bit (a race's in
+// the set of the race mode in use).
 #include "edition_under_test.h"
 
 namespace qmtest {
 namespace {
+
+// The odds field of each hull class, in the order of kMainHullBits.
+const int kHullOddsFields[] = {IDC_FRIGATE_ODDS,
+                               IDC_DESTROYER_ODDS,
+                               IDC_WAR_DESTROYER_ODDS,
+                               IDC_LIGHT_CRUISER_ODDS,
+                               IDC_HEAVY_CRUISER_ODDS,
+                               IDC_NEW_HEAVY_CRUISER_ODDS,
+                               IDC_HEAVY_BATTLECRUISER_ODDS,
+                               IDC_CARRIER_ODDS,
+                               IDC_DREADNOUGHT_ODDS,
+                               IDC_BATTLESHIP_ODDS};
 
 TEST_F(MainDlgTest, EachStoredRaceBitShowsExactlyItsOwnCheckbox) {
     for (const std::string mode : {"0", "1"}) {
@@ -31,6 +43,28 @@ TEST_F(MainDlgTest, EachRaceCheckboxTickedAloneIsStoredAsExactlyItsBit) {
             EXPECT_EQ(scripts(mode.ticked), OnlyBit(race.bit));
             EXPECT_EQ(scripts(mode.other), "0");
         }
+    }
+}
+
+TEST_F(MainDlgTest, EachStoredHullBitShowsExactlyItsOwnCheckboxAndOddsField) {
+    for (std::size_t i = 0; i < std::size(kMainHullBits); ++i) {
+        SCOPED_TRACE(kMainHullBits[i].checkbox);
+        const std::vector<std::string> lines = {"hull=" + OnlyBit(kMainHullBits[i].bit)};
+        expectOnlyChecked(lines, kMainHullBits, kMainHullBits[i].checkbox);
+        runOn(lines, [&](CMainDlg& d) {
+            for (int field : kHullOddsFields) {
+                EXPECT_EQ(enabled(d, field), field == kHullOddsFields[i]) << field;
+            }
+            ui::InputTo(d).PressEsc();
+        });
+    }
+}
+
+TEST_F(MainDlgTest, EachHullCheckboxTickedAloneIsStoredAsExactlyItsBit) {
+    for (const CheckboxBit& hull : kMainHullBits) {
+        SCOPED_TRACE(hull.checkbox);
+        tickAndConfirm({"hull=0"}, hull.checkbox);
+        EXPECT_EQ(scripts("hull"), OnlyBit(hull.bit));
     }
 }
 

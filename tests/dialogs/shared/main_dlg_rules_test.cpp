@@ -1,5 +1,5 @@
-// A main dialog's rules while it is open, as both editions apply them: the race modes and
-// the monster's odds.
+// A main dialog's rules while it is open, as both editions apply them: the race modes, the
+// monster's odds and the hull checkboxes' odds fields.
 #include "edition_under_test.h"
 
 namespace qmtest {
@@ -53,6 +53,28 @@ TEST_F(MainDlgTest, TheMonsterOddsCountOnlyInMixedWithTheMonsterTicked) {
     EXPECT_EQ(scripts("srace"),
               OnlyBits({BitOf(kRaces, IDC_FEDERATION), BitOf(kRaces, IDC_MONSTER)}))
         << "Federation and the monster";
+}
+
+TEST_F(MainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
+    run([&](CMainDlg& d) {
+        ui::DialogInput& user = ui::InputTo(d);
+        user.Click(IDC_FRIGATE);
+        EXPECT_FALSE(enabled(d, IDC_FRIGATE_ODDS));
+        EXPECT_EQ(text(d, IDC_FRIGATE_ODDS), "80");
+        user.Click(IDC_FRIGATE);
+        EXPECT_TRUE(enabled(d, IDC_FRIGATE_ODDS));
+        ASSERT_TRUE(user.Focus(IDC_BATTLESHIP_ODDS));
+        user.PressDelete();
+        user.TypeText("44");
+        user.Click(IDC_BATTLESHIP);
+        EXPECT_FALSE(enabled(d, IDC_BATTLESHIP_ODDS));
+        EXPECT_EQ(text(d, IDC_BATTLESHIP_ODDS), "44");
+        EXPECT_TRUE(enabled(d, IDC_DREADNOUGHT_ODDS)) << "only its own field";
+        user.PressEnter();
+    });
+    EXPECT_EQ(scripts("hull"), std::to_string(8184 - 4096)) << "Battleship's bit 12 cleared";
+    // 30, 44, 10, 0: Battleship's 44 in place of its default 10, stored all the same.
+    EXPECT_EQ(scripts("hullpercentC"), "666654") << "its odds are stored all the same";
 }
 
 } // namespace
