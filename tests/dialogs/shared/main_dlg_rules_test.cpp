@@ -7,7 +7,7 @@ namespace {
 
 TEST_F(MainDlgTest, EachRaceModeKeepsItsOwnRacesAndARaceTickedInMixedLandsInSrace) {
     // Bit 8 is a race of each edition: OP's Orion Cartel, EAW's Unaligned Pirates.
-    const int bit8 = CheckboxOfBit(kRaces, 8);
+    const int raceOfBit8 = CheckboxOfBit(kRaces, 8);
     writeScripts({"type=0", "rrace=3", "srace=4"});
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
@@ -17,14 +17,14 @@ TEST_F(MainDlgTest, EachRaceModeKeepsItsOwnRacesAndARaceTickedInMixedLandsInSrac
         ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0)); // "Mixed"
         EXPECT_FALSE(checked(d, IDC_FEDERATION));
         EXPECT_TRUE(checked(d, IDC_ROMULAN)) << "the Mixed set: Romulan";
-        ASSERT_TRUE(user.Click(bit8));                  // on in Mixed
+        ASSERT_TRUE(user.Click(raceOfBit8));            // on in Mixed
         ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 1)); // back to "Single"
         EXPECT_TRUE(checked(d, IDC_FEDERATION));
         EXPECT_FALSE(checked(d, IDC_KLINGON));
-        EXPECT_FALSE(checked(d, bit8));
+        EXPECT_FALSE(checked(d, raceOfBit8));
         ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0));
         EXPECT_TRUE(checked(d, IDC_ROMULAN));
-        EXPECT_TRUE(checked(d, bit8));
+        EXPECT_TRUE(checked(d, raceOfBit8));
         user.PressEnter();
     });
     EXPECT_EQ(scripts("type"), "1");
