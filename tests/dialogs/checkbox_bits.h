@@ -4,6 +4,8 @@
 
 #include "res/main_dialog_ids.h"
 
+#include <initializer_list>
+#include <span>
 #include <string>
 
 namespace qmtest {
@@ -28,9 +30,45 @@ inline constexpr CheckboxBit kMainHullBits[] = {
     {IDC_BATTLESHIP, 12},
 };
 
-// The stored text of a value with only this bit set.
+// The stored text of a value with only this bit set; a text no value has when `bit` is no
+// bit of one.
 inline std::string OnlyBit(int bit) {
+    if (bit < 0 || bit > 31) {
+        return "<no bit " + std::to_string(bit) + ">";
+    }
     return std::to_string(static_cast<int>(1u << bit));
+}
+
+// The stored text of a value with these bits set and no other.
+inline std::string OnlyBits(std::initializer_list<int> bits) {
+    unsigned value = 0;
+    for (int bit : bits) {
+        if (bit < 0 || bit > 31) {
+            return "<no bit " + std::to_string(bit) + ">";
+        }
+        value |= 1u << bit;
+    }
+    return std::to_string(static_cast<int>(value));
+}
+
+// The bit `checkbox` stands for among `boxes`; -1 when it is none of them.
+constexpr int BitOf(std::span<const CheckboxBit> boxes, int checkbox) {
+    for (const CheckboxBit& box : boxes) {
+        if (box.checkbox == checkbox) {
+            return box.bit;
+        }
+    }
+    return -1;
+}
+
+// The checkbox that stands for `bit` among `boxes`; 0 when none does.
+constexpr int CheckboxOfBit(std::span<const CheckboxBit> boxes, int bit) {
+    for (const CheckboxBit& box : boxes) {
+        if (box.bit == bit) {
+            return box.checkbox;
+        }
+    }
+    return 0;
 }
 
 } // namespace qmtest

@@ -1,7 +1,6 @@
-// The EAW main dialog's OK, Reset Defaults and Cancel, seen in the files they leave.
+// The EAW main dialog's OK and Reset Defaults, seen in the files they leave; what both
+// editions do alike is tested in ../shared.
 #include "eaw_fixture.h"
-
-#include "../odds_bytes.h"
 
 namespace qmtest {
 namespace {
@@ -72,52 +71,6 @@ TEST_F(EawMainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
     EXPECT_EQ(scripts("era"), "2");
     EXPECT_EQ(scripts("ModSupport"), std::to_string(-1 & ~8 & ~16));
     EXPECT_EQ(sfc("UIType"), "2");
-}
-
-TEST_F(EawMainDlgTest, OKWithoutARaceSavesThenAsksForOne) {
-    writeScripts({"rrace=1"});
-    const INT_PTR result = run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        user.Click(IDC_FEDERATION);
-        user.PressEnter();
-        EXPECT_FALSE(ui::StateOf(d).IsEnded());
-        EXPECT_EQ(scripts("rrace"), "0") << "saved before the race check";
-        ASSERT_EQ(host.Boxes().size(), 1u);
-        EXPECT_EQ(host.Boxes()[0].text, "You must select at least one race to continue.");
-        EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
-        user.Click(IDC_UNALIGNED_PIRATES);
-        user.Click(IDOK);
-    });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(scripts("rrace"), "256");
-}
-
-TEST_F(EawMainDlgTest, CancelWritesNothing) {
-    writeScripts({"; the player's own comment", "type=0", "rrace=3"});
-    const std::string before = ReadBytes(scriptsPath());
-    const INT_PTR result = run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        user.ChooseItem(IDC_RACE_MODE, 0);
-        user.Click(IDC_FEDERATION);
-        user.Click(IDC_RESET_DEFAULTS);
-        user.Close();
-    });
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(ReadBytes(scriptsPath()), before);
-    EXPECT_FALSE(std::filesystem::exists(sfcPath()));
-}
-
-TEST_F(EawMainDlgTest, EachOddsFieldIsStoredInTheByteOfItsIndex) {
-    // Mixed with the monster chosen, so that every odds field is open; 61 to 71, no two
-    // alike and none a default.
-    writeScripts({"type=1", "srace=513"});
-    run([&](CMainDlg& d) {
-        TypeEachOdds(d, kMainOddsFields, 61);
-        ui::InputTo(d).PressEnter();
-    });
-    const char* const keys[] = {"hullpercentA", "hullpercentB", "hullpercentC"};
-    ExpectEachOddsByte([&](const char* key) { return scripts(key); }, keys, kMainOddsFields, 61);
-    EXPECT_EQ(OddsByte(scripts("hullpercentC"), 3), 0) << "index 11 belongs to no field";
 }
 
 } // namespace

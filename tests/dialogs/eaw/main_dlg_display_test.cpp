@@ -18,7 +18,7 @@ TEST_F(EawMainDlgTest, WithoutScriptsIniTheDefaultsAreShown) {
         EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, 10);
         EXPECT_EQ(control(d, IDC_AI_INTELLIGENCE).text, "Captain");
         EXPECT_EQ(text(d, IDC_RACE_MODE), "Single");
-        for (const CheckboxBit& race : kEawRaces) {
+        for (const CheckboxBit& race : kRaces) {
             EXPECT_TRUE(checked(d, race.checkbox)) << race.checkbox;
         }
         for (int id : kHullIds) {
@@ -62,7 +62,7 @@ TEST_F(EawMainDlgTest, EveryEraOtherThanEarlyAndMiddleShowsAsLate) {
 TEST_F(EawMainDlgTest, BitsEightAndNineAreTheUnalignedPiratesAndTheMonster) {
     writeScripts({"type=0", "rrace=1792"}); // bits 8, 9 and 10
     run([&](CMainDlg& d) {
-        for (const CheckboxBit& race : kEawRaces) {
+        for (const CheckboxBit& race : kRaces) {
             EXPECT_EQ(checked(d, race.checkbox), race.bit >= 8) << race.checkbox;
         }
         EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS)) << "the monster's odds count in Mixed only";

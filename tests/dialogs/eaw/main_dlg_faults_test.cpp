@@ -1,5 +1,6 @@
 // The tests of the EAW main dialog that stage what only our Linux stand-ins can: a registry
-// written whole, a write that fails at a chosen call, and the exact bytes our writer leaves.
+// written whole, a write that fails at a chosen call, and the exact bytes our writer leaves;
+// those both editions share are in ../shared.
 #include "eaw_fixture.h"
 
 #include "platform/test_seam.h"
@@ -69,20 +70,6 @@ TEST_F(EawMainDlgTest, AFileOfTheOpEditionKeepsEveryLineTheEawEditionDoesNotOwn)
         << "X1EraSettings, the enhanced keys and the other key stay byte for byte";
 }
 
-TEST_F(EawMainDlgTest, AFailedSaveIsReportedUnderTheProgramsTitleAndTheDialogStillCloses) {
-    writeScripts({"rrace=1"});
-    const INT_PTR result = run([&](CMainDlg& d) {
-        platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
-        ui::InputTo(d).Click(IDOK);
-    });
-    EXPECT_EQ(result, IDOK);
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Error saving to scripts.ini; code 5.");
-    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkEAW");
-    EXPECT_EQ(scripts("type"), "0") << "written before the failure";
-    EXPECT_EQ(scripts("hull"), "<none>") << "not written after it";
-}
-
 TEST_F(EawMainDlgTest, AfterAFailedLoadOKStoresLateAndNoAiLevel) {
     prefix.writeSystemReg("");
     const INT_PTR result = run([&](CMainDlg& d) {
@@ -98,28 +85,6 @@ TEST_F(EawMainDlgTest, AfterAFailedLoadOKStoresLateAndNoAiLevel) {
     EXPECT_EQ(theSettings.GetEra(), 2) << "no era button selected";
     EXPECT_EQ(theSettings.GetUIType(), -1);
     EXPECT_FALSE(std::filesystem::exists(scriptsPath()));
-}
-
-TEST_F(EawMainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
-    prefix.writeSystemReg("WINE REGISTRY Version 2\n");
-    run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, IDC_MULTIPLIER), "0");
-        EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, 0);
-        EXPECT_EQ(control(d, IDC_AI_INTELLIGENCE).curSel, -1);
-        for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
-            if (c.kind() == ui::ControlKind::CheckBox || c.kind() == ui::ControlKind::RadioButton) {
-                EXPECT_EQ(c.check, BST_UNCHECKED) << c.id();
-            }
-        }
-        for (int id = IDC_BATTLESHIP_ODDS; id <= IDC_MONSTER_ODDS; ++id) {
-            EXPECT_EQ(text(d, id), "") << id;
-            EXPECT_TRUE(enabled(d, id)) << id;
-        }
-        ui::InputTo(d).PressEsc();
-    });
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.");
-    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkEAW");
 }
 
 TEST_F(EawMainDlgTest, TheOpEditionsRegistryEntryIsNotTheGame) {

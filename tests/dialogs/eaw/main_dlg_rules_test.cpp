@@ -1,66 +1,11 @@
-// The EAW main dialog's rules while it is open: race modes, the monster's odds, the hull
-// table, the era buttons and the slider.
+// The EAW main dialog's rules while it is open: the era buttons and the slider; those both
+// editions share are tested in ../shared.
 #include "eaw_fixture.h"
 
 namespace qmtest {
 namespace {
 
 using namespace res::eaw;
-
-TEST_F(EawMainDlgTest, EachRaceModeKeepsItsOwnRacesAndARaceTickedInMixedLandsInSrace) {
-    writeScripts({"type=0", "rrace=3", "srace=4"});
-    run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        EXPECT_TRUE(checked(d, IDC_FEDERATION) && checked(d, IDC_KLINGON));
-        user.Click(IDC_KLINGON);                        // off in Single
-        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0)); // "Mixed"
-        EXPECT_FALSE(checked(d, IDC_FEDERATION));
-        EXPECT_TRUE(checked(d, IDC_ROMULAN)) << "the Mixed set: Romulan";
-        user.Click(IDC_UNALIGNED_PIRATES);              // on in Mixed
-        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 1)); // back to "Single"
-        EXPECT_TRUE(checked(d, IDC_FEDERATION));
-        EXPECT_FALSE(checked(d, IDC_KLINGON));
-        EXPECT_FALSE(checked(d, IDC_UNALIGNED_PIRATES));
-        ASSERT_TRUE(user.ChooseItem(IDC_RACE_MODE, 0));
-        EXPECT_TRUE(checked(d, IDC_ROMULAN) && checked(d, IDC_UNALIGNED_PIRATES));
-        user.PressEnter();
-    });
-    EXPECT_EQ(scripts("type"), "1");
-    EXPECT_EQ(scripts("rrace"), "1");
-    EXPECT_EQ(scripts("srace"), "260");
-    EXPECT_EQ(scripts("race"), "260");
-}
-
-TEST_F(EawMainDlgTest, TheMonsterOddsCountOnlyInMixedWithTheMonsterTicked) {
-    writeScripts({"rrace=1", "srace=1"});
-    run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        user.Click(IDC_MONSTER);
-        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS)) << "ticked in Single";
-        user.ChooseItem(IDC_RACE_MODE, 0);
-        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS)) << "Mixed has its own races";
-        user.Click(IDC_MONSTER);
-        EXPECT_TRUE(enabled(d, IDC_MONSTER_ODDS));
-        user.Click(IDC_MONSTER);
-        EXPECT_FALSE(enabled(d, IDC_MONSTER_ODDS));
-        user.Click(IDC_MONSTER);
-        user.PressEnter();
-    });
-    EXPECT_EQ(scripts("srace"), "513") << "the monster is bit 9";
-}
-
-TEST_F(EawMainDlgTest, AHullCheckboxEnablesItsOddsFieldAndKeepsItsNumber) {
-    run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        user.Click(IDC_BATTLESHIP);
-        EXPECT_FALSE(enabled(d, IDC_BATTLESHIP_ODDS));
-        EXPECT_EQ(text(d, IDC_BATTLESHIP_ODDS), "10");
-        EXPECT_TRUE(enabled(d, IDC_DREADNOUGHT_ODDS)) << "only its own field";
-        user.PressEnter();
-    });
-    EXPECT_EQ(scripts("hull"), std::to_string(8184 - 4096)) << "Battleship's bit 12 cleared";
-    EXPECT_EQ(scripts("hullpercentC"), "657950") << "its odds are stored all the same";
-}
 
 TEST_F(EawMainDlgTest, ClickingAnEraButtonClearsTheOtherTwoAndChangesNothingElse) {
     run([&](CMainDlg& d) {

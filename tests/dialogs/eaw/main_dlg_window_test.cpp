@@ -1,9 +1,8 @@
 // The EAW main dialog as the program's window: its template, its bindings, its About item
 // and about box, and its icon.
 #include "../binding_order.h"
+#include "../change_log.h"
 #include "eaw_fixture.h"
-
-#include "ui/dialog_observer.h"
 
 #include <set>
 
@@ -11,22 +10,6 @@ namespace qmtest {
 namespace {
 
 using namespace res::eaw;
-
-// Records the ids of the controls whose state changes, in order.
-class ChangeLog : public ui::DialogObserver {
-public:
-    explicit ChangeLog(const CDialog& dialog) : m_dialog(dialog) {}
-    void ControlChanged(int index) override {
-        ids.push_back(m_dialog.Controls()[static_cast<std::size_t>(index)].id());
-    }
-    void FocusChanged(int) override {}
-    void WindowChanged() override {}
-    void DialogEnded(int) override {}
-    std::vector<int> ids;
-
-private:
-    const ui::DialogState& m_dialog;
-};
 
 TEST_F(EawMainDlgTest, ShowingVisitsTheBindingsInTheirOrder) {
     run([&](CMainDlg& d) {

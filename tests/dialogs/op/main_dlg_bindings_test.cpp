@@ -1,8 +1,8 @@
 #include "../binding_order.h"
+#include "../change_log.h"
 #include "dialogs/op/main_dlg.h"
 #include "res/op/resource.h"
 #include "tests/support/scripted_host.h"
-#include "ui/dialog_observer.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 namespace {
 
 using dialogs::op::CMainDlg;
+using qmtest::ChangeLog;
 using qmtest::kSharedBindingOrder;
 using namespace res::op;
 
@@ -19,22 +20,6 @@ using namespace res::op;
 class BareMainDlg : public CMainDlg {
 public:
     BOOL OnInitDialog() override { return CDialog::OnInitDialog(); }
-};
-
-// Records the ids of the controls whose state changes, in order.
-class ChangeLog : public ui::DialogObserver {
-public:
-    explicit ChangeLog(const CDialog& dialog) : m_dialog(dialog) {}
-    void ControlChanged(int index) override {
-        ids.push_back(m_dialog.Controls()[static_cast<std::size_t>(index)].id());
-    }
-    void FocusChanged(int) override {}
-    void WindowChanged() override {}
-    void DialogEnded(int) override {}
-    std::vector<int> ids;
-
-private:
-    const ui::DialogState& m_dialog;
 };
 
 TEST(MainDlgBindingsTest, ConstructionClearsEveryValue) {

@@ -1,6 +1,7 @@
-// Each race, hull and mod-support checkbox of the OP main dialog alone, both ways: a stored
-// value with one bit shows exactly its box, and one box ticked alone is stored as exactly
-// its bit.
+// Each mod-support checkbox of the OP main dialog alone, both ways: a stored value with one
+// bit shows exactly its box, and one box ticked alone is stored as exactly its bit; and the
+// slider's step from the shown multiplier. The race and hull checkboxes, alike in both
+// editions, are tested in ../shared.
 #include "main_dlg_fixture.h"
 
 namespace qmtest {
@@ -8,85 +9,10 @@ namespace {
 
 using namespace res::op;
 
-const CheckboxBit kRaces[] = {
-    {IDC_FEDERATION, 0},
-    {IDC_KLINGON, 1},
-    {IDC_ROMULAN, 2},
-    {IDC_LYRAN, 3},
-    {IDC_HYDRAN, 4},
-    {IDC_GORN, 5},
-    {IDC_ISC, 6},
-    {IDC_MIRAK, 7},
-    {IDC_ORION_CARTEL, 8},
-    {IDC_HOUSE_OF_KORGATH, 9},
-    {IDC_PRIME_INDUSTRIES, 10},
-    {IDC_TIGER_HEART_CARTEL, 11},
-    {IDC_BEAST_RAIDERS, 12},
-    {IDC_SYNDICATE, 13},
-    {IDC_WYLDEFIRE_COMBINE, 14},
-    {IDC_CAMBORO, 15},
-    {IDC_UNALIGNED_PIRATES, 16},
-    {IDC_MONSTER, 17},
-};
-
-// The odds field of each hull class, in the order of kMainHullBits.
-const int kHullOddsFields[] = {IDC_FRIGATE_ODDS,
-                               IDC_DESTROYER_ODDS,
-                               IDC_WAR_DESTROYER_ODDS,
-                               IDC_LIGHT_CRUISER_ODDS,
-                               IDC_HEAVY_CRUISER_ODDS,
-                               IDC_NEW_HEAVY_CRUISER_ODDS,
-                               IDC_HEAVY_BATTLECRUISER_ODDS,
-                               IDC_CARRIER_ODDS,
-                               IDC_DREADNOUGHT_ODDS,
-                               IDC_BATTLESHIP_ODDS};
-
 const CheckboxBit kModSupport[] = {{IDC_X1_ODDS_BOOST, 1},
                                    {IDC_FIGHTER_LOADOUTS, 2},
                                    {IDC_ENHANCED_SHIPLIST, 3},
                                    {IDC_FORCE_ERA_CREATED, 4}};
-
-TEST_F(MainDlgTest, EachStoredRaceBitShowsExactlyItsOwnCheckbox) {
-    for (const std::string mode : {"0", "1"}) {
-        for (const CheckboxBit& race : kRaces) {
-            SCOPED_TRACE(testing::Message() << "bit " << race.bit << ", type " << mode);
-            const std::string set = OnlyBit(race.bit);
-            expectOnlyChecked({"type=" + mode, "rrace=" + set, "srace=" + set}, kRaces,
-                              race.checkbox);
-        }
-    }
-}
-
-TEST_F(MainDlgTest, EachRaceCheckboxTickedAloneIsStoredAsExactlyItsBit) {
-    for (const CheckboxBit& race : kRaces) {
-        SCOPED_TRACE(race.checkbox);
-        tickAndConfirm({"type=0", "rrace=0", "srace=0"}, race.checkbox);
-        EXPECT_EQ(scripts("rrace"), OnlyBit(race.bit));
-        EXPECT_EQ(scripts("srace"), "0");
-    }
-}
-
-TEST_F(MainDlgTest, EachStoredHullBitShowsExactlyItsOwnCheckboxAndOddsField) {
-    for (std::size_t i = 0; i < std::size(kMainHullBits); ++i) {
-        SCOPED_TRACE(kMainHullBits[i].checkbox);
-        const std::vector<std::string> lines = {"hull=" + OnlyBit(kMainHullBits[i].bit)};
-        expectOnlyChecked(lines, kMainHullBits, kMainHullBits[i].checkbox);
-        runOn(lines, [&](CMainDlg& d) {
-            for (int field : kHullOddsFields) {
-                EXPECT_EQ(enabled(d, field), field == kHullOddsFields[i]) << field;
-            }
-            ui::InputTo(d).PressEsc();
-        });
-    }
-}
-
-TEST_F(MainDlgTest, EachHullCheckboxTickedAloneIsStoredAsExactlyItsBit) {
-    for (const CheckboxBit& hull : kMainHullBits) {
-        SCOPED_TRACE(hull.checkbox);
-        tickAndConfirm({"hull=0"}, hull.checkbox);
-        EXPECT_EQ(scripts("hull"), OnlyBit(hull.bit));
-    }
-}
 
 TEST_F(MainDlgTest, EachModSupportFlagShowsAndIsStoredAsItsOwnCheckbox) {
     for (const CheckboxBit& option : kModSupport) {

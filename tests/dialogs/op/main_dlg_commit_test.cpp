@@ -1,4 +1,5 @@
-#include "../odds_bytes.h"
+// The OP main dialog's OK and Reset Defaults, seen in the files they leave; what both
+// editions do alike is tested in ../shared.
 #include "main_dlg_fixture.h"
 
 namespace qmtest {
@@ -52,25 +53,6 @@ TEST_F(MainDlgTest, ResetDefaultsKeepsTheModSupportBitsItHasNoControlFor) {
     EXPECT_EQ(scripts("ModSupport"), std::to_string(-1 & ~8 & ~16));
 }
 
-TEST_F(MainDlgTest, OKWithoutARaceSavesThenAsksForOne) {
-    writeScripts({"rrace=1"});
-    const INT_PTR result = run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        user.Click(IDC_FEDERATION);
-        user.PressEnter();
-        EXPECT_FALSE(ui::StateOf(d).IsEnded());
-        EXPECT_EQ(scripts("rrace"), "0") << "saved before the race check";
-        ASSERT_EQ(host.Boxes().size(), 1u);
-        EXPECT_EQ(host.Boxes()[0].text, "You must select at least one race to continue.");
-        EXPECT_EQ(host.Boxes()[0].caption, "No race selected!");
-        EXPECT_EQ(host.Boxes()[0].type, MB_OK);
-        user.Click(IDC_ROMULAN);
-        user.Click(IDOK);
-    });
-    EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(scripts("rrace"), "4");
-}
-
 TEST_F(MainDlgTest, OnlyTheRacesOfTheModeInUseCount) {
     writeScripts({"rrace=1", "srace=0"});
     run([&](CMainDlg& d) {
@@ -85,21 +67,6 @@ TEST_F(MainDlgTest, OnlyTheRacesOfTheModeInUseCount) {
     EXPECT_EQ(scripts("type"), "1");
     EXPECT_EQ(scripts("srace"), "0");
     EXPECT_EQ(scripts("rrace"), "1");
-}
-
-TEST_F(MainDlgTest, CancelWritesNothing) {
-    writeScripts({"; the player's own comment", "type=0", "rrace=3"});
-    const std::string before = ReadBytes(scriptsPath());
-    const INT_PTR result = run([&](CMainDlg& d) {
-        ui::DialogInput& user = ui::InputTo(d);
-        user.ChooseItem(IDC_RACE_MODE, 0);
-        user.Click(IDC_FEDERATION);
-        user.Click(IDC_RESET_DEFAULTS);
-        user.Close();
-    });
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(ReadBytes(scriptsPath()), before);
-    EXPECT_FALSE(std::filesystem::exists(sfcPath()));
 }
 
 TEST_F(MainDlgTest, NoAILevelSelectedStoresMinusOne) {
@@ -233,19 +200,6 @@ TEST_F(MainDlgTest, EmptyAndUntickedOddsAreStoredAsTheyStand) {
     EXPECT_EQ(theSettings.GetHullOdds(0), 0);
     EXPECT_EQ(theSettings.GetHullOdds(1), 33);
     EXPECT_FALSE(theSettings.IsHullSet(4));
-}
-
-TEST_F(MainDlgTest, EachOddsFieldIsStoredInTheByteOfItsIndex) {
-    // Mixed with the monster chosen, so that every odds field is open; 61 to 71, no two
-    // alike and none a default.
-    writeScripts({"type=1", "srace=131073"});
-    run([&](CMainDlg& d) {
-        TypeEachOdds(d, kMainOddsFields, 61);
-        ui::InputTo(d).PressEnter();
-    });
-    const char* const keys[] = {"hullpercentA", "hullpercentB", "hullpercentC"};
-    ExpectEachOddsByte([&](const char* key) { return scripts(key); }, keys, kMainOddsFields, 61);
-    EXPECT_EQ(OddsByte(scripts("hullpercentC"), 3), 0) << "index 11 belongs to no field";
 }
 
 } // namespace

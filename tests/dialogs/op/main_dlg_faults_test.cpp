@@ -1,5 +1,6 @@
-// The tests of the OP main dialog that stage what only our Linux stand-ins can: a registry
-// written whole, a write that fails at a chosen call, and the exact bytes our writer leaves.
+// The tests of the OP main dialog that stage what only our Linux stand-ins can (a registry
+// written whole, a write that fails at a chosen call) where the EAW edition's answer
+// differs; those both share are in ../shared.
 #include "main_dlg_fixture.h"
 
 #include "platform/test_seam.h"
@@ -9,47 +10,14 @@ namespace {
 
 using namespace res::op;
 
-TEST_F(MainDlgTest, AFailedSaveIsReportedAndTheDialogStillCloses) {
-    writeScripts({"rrace=1"});
-    const INT_PTR result = run([&](CMainDlg& d) {
-        platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
-        ui::InputTo(d).Click(IDOK);
-    });
-    EXPECT_EQ(result, IDOK);
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Error saving to scripts.ini; code 5.");
-    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkOP");
-    EXPECT_EQ(scripts("multiplier"), "1.10") << "written before the failure";
-    EXPECT_EQ(scripts("rrace"), "1") << "the failed write";
-    EXPECT_EQ(scripts("hull"), "<none>") << "not written after it";
-}
-
-TEST_F(MainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
+TEST_F(MainDlgTest, AFailedLoadLeavesTheEnhancedShiplistOptionsAsTheTemplateHasThem) {
     prefix.writeSystemReg("WINE REGISTRY Version 2\n");
     run([&](CMainDlg& d) {
-        EXPECT_EQ(text(d, IDC_MULTIPLIER), "0");
-        EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, 0);
-        EXPECT_EQ(control(d, IDC_AI_INTELLIGENCE).curSel, -1);
-        for (const ui::ControlState& c : ui::StateOf(d).Controls()) {
-            if (c.kind() == ui::ControlKind::CheckBox || c.kind() == ui::ControlKind::RadioButton) {
-                EXPECT_EQ(c.check, BST_UNCHECKED) << c.id();
-            }
-        }
-        for (int id = IDC_BATTLESHIP_ODDS; id <= IDC_MONSTER_ODDS; ++id) {
-            EXPECT_EQ(text(d, id), "") << id;
-            EXPECT_TRUE(enabled(d, id)) << id;
-            EXPECT_EQ(control(d, id).limit, 3u) << "limited before the load";
-        }
         EXPECT_TRUE(enabled(d, IDC_ENHANCED_SHIPLIST_OPTIONS)) << "the rules are not applied";
-        EXPECT_EQ(ui::StateOf(d).FocusIndex(), -1);
-        ASSERT_NE(d.GetSystemMenu(FALSE), nullptr);
-        EXPECT_EQ(d.GetSystemMenu(FALSE)->Items().size(), 2u) << "added before the load";
         ui::InputTo(d).PressEsc();
     });
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.");
-    EXPECT_EQ(host.Boxes()[0].caption, "QuellmarkOP");
-    EXPECT_EQ(host.Boxes()[0].type, MB_OK);
 }
 
 TEST_F(MainDlgTest, AfterAFailedLoadOKReportsTheSaveAndTheMissingRace) {
