@@ -16,15 +16,12 @@ using namespace res::eaw;
 // The title the program runs under, the caption of its error boxes.
 inline constexpr const char* kProgramTitle = "QuellmarkEAW";
 
-class EawMainDlgTest : public MainDialogFixture<CMainDlg> {
+class MainDlgTest : public MainDialogFixture<CMainDlg> {
 protected:
-    EawMainDlgTest()
+    MainDlgTest()
         : MainDialogFixture(
               {kEawFacts.registryKey, kEawFacts.registryValue, "Games/EAW", kProgramTitle}) {}
 };
-
-// The name the tests both main dialogs share give their fixture.
-using MainDlgTest = EawMainDlgTest;
 
 // The EAW race checkboxes and their bits.
 inline constexpr CheckboxBit kRaces[] = {

@@ -5,7 +5,7 @@
 namespace qmtest {
 namespace {
 
-TEST_F(EawMainDlgTest, ARaceBitAboveNineShowsNoCheckboxAndIsDroppedByOK) {
+TEST_F(MainDlgTest, ARaceBitAboveNineShowsNoCheckboxAndIsDroppedByOK) {
     runOn({"type=0", "rrace=1024"}, [&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
         for (const CheckboxBit& race : kRaces) {

@@ -7,7 +7,7 @@ namespace {
 
 using namespace res::eaw;
 
-TEST_F(EawMainDlgTest, AnEraOfTheOpEditionIsSavedAsLate) {
+TEST_F(MainDlgTest, AnEraOfTheOpEditionIsSavedAsLate) {
     for (const char* era : {"3", "4", "2", "9"}) {
         SCOPED_TRACE(era);
         runOn({std::string("era=") + era}, [&](CMainDlg& d) { ui::InputTo(d).PressEnter(); });
@@ -21,7 +21,7 @@ TEST_F(EawMainDlgTest, AnEraOfTheOpEditionIsSavedAsLate) {
     EXPECT_EQ(scripts("era"), "1");
 }
 
-TEST_F(EawMainDlgTest, TheEnhancedShiplistFlagIsCarriedToSaveWithoutAControl) {
+TEST_F(MainDlgTest, TheEnhancedShiplistFlagIsCarriedToSaveWithoutAControl) {
     for (const char* stored : {"8", "0", "-1", "24"}) {
         SCOPED_TRACE(stored);
         runOn({std::string("ModSupport=") + stored},
@@ -30,7 +30,7 @@ TEST_F(EawMainDlgTest, TheEnhancedShiplistFlagIsCarriedToSaveWithoutAControl) {
     }
 }
 
-TEST_F(EawMainDlgTest, TheForceEraCreatedCheckboxIsModSupportFlag16) {
+TEST_F(MainDlgTest, TheForceEraCreatedCheckboxIsModSupportFlag16) {
     expectOnlyChecked({"ModSupport=16"}, std::array{CheckboxBit{IDC_FORCE_ERA_CREATED, 4}},
                       IDC_FORCE_ERA_CREATED);
     expectOnlyChecked({"ModSupport=8"}, std::array{CheckboxBit{IDC_FORCE_ERA_CREATED, 4}}, 0);
@@ -40,7 +40,7 @@ TEST_F(EawMainDlgTest, TheForceEraCreatedCheckboxIsModSupportFlag16) {
     EXPECT_EQ(scripts("ModSupport"), "-17");
 }
 
-TEST_F(EawMainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
+TEST_F(MainDlgTest, ResetDefaultsThenOKStoresTheDefaults) {
     writeScripts({"multiplier=2.5", "type=1", "rrace=0", "srace=7", "hull=0", "era=0",
                   "ModSupport=-1", "hullpercentA=0", "hullpercentC=-1"});
     WriteBytes(sfcPath(), "[UI]\r\nUIType=0\r\n");

@@ -12,7 +12,7 @@ const int kHullIds[] = {
     IDC_HEAVY_CRUISER, IDC_NEW_HEAVY_CRUISER, IDC_HEAVY_BATTLECRUISER, IDC_CARRIER,
     IDC_DREADNOUGHT,   IDC_BATTLESHIP};
 
-TEST_F(EawMainDlgTest, WithoutScriptsIniTheDefaultsAreShown) {
+TEST_F(MainDlgTest, WithoutScriptsIniTheDefaultsAreShown) {
     run([&](CMainDlg& d) {
         EXPECT_EQ(text(d, IDC_MULTIPLIER), "1.1");
         EXPECT_EQ(control(d, IDC_DIFFICULTY_SLIDER).pos, 10);
@@ -41,7 +41,7 @@ TEST_F(EawMainDlgTest, WithoutScriptsIniTheDefaultsAreShown) {
     EXPECT_FALSE(std::filesystem::exists(scriptsPath()));
 }
 
-TEST_F(EawMainDlgTest, EveryEraOtherThanEarlyAndMiddleShowsAsLate) {
+TEST_F(MainDlgTest, EveryEraOtherThanEarlyAndMiddleShowsAsLate) {
     const struct {
         const char* era;
         int radio;
@@ -59,7 +59,7 @@ TEST_F(EawMainDlgTest, EveryEraOtherThanEarlyAndMiddleShowsAsLate) {
     }
 }
 
-TEST_F(EawMainDlgTest, BitsEightAndNineAreTheUnalignedPiratesAndTheMonster) {
+TEST_F(MainDlgTest, BitsEightAndNineAreTheUnalignedPiratesAndTheMonster) {
     writeScripts({"type=0", "rrace=1792"}); // bits 8, 9 and 10
     run([&](CMainDlg& d) {
         for (const CheckboxBit& race : kRaces) {
@@ -71,7 +71,7 @@ TEST_F(EawMainDlgTest, BitsEightAndNineAreTheUnalignedPiratesAndTheMonster) {
     EXPECT_EQ(scripts("rrace"), "768") << "bit 10 is no race of this edition";
 }
 
-TEST_F(EawMainDlgTest, StoredValuesShowInTheirControls) {
+TEST_F(MainDlgTest, StoredValuesShowInTheirControls) {
     writeScripts({"multiplier=2.5", "type=1", "srace=513", "hull=40", "hullpercentA=200",
                   "hullpercentC=2752512", "ModSupport=8"});
     WriteBytes(sfcPath(), "[UI]\r\nUIType=2\r\n");

@@ -34,7 +34,7 @@ const std::string kWrittenByOp = "[Mul_Vantora]\r\n"
                                  "EnhProductionAvailability=2\r\n"
                                  "Waves=3\r\n";
 
-TEST_F(EawMainDlgTest, OKStraightAfterOpeningWithoutFilesWritesTheShownDefaults) {
+TEST_F(MainDlgTest, OKStraightAfterOpeningWithoutFilesWritesTheShownDefaults) {
     EXPECT_EQ(run([&](CMainDlg& d) { ui::InputTo(d).PressEnter(); }), IDOK);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"multiplier", "1.10"},
@@ -57,7 +57,7 @@ TEST_F(EawMainDlgTest, OKStraightAfterOpeningWithoutFilesWritesTheShownDefaults)
     EXPECT_EQ(sfc("UIType"), "0");
 }
 
-TEST_F(EawMainDlgTest, AFileOfTheOpEditionKeepsEveryLineTheEawEditionDoesNotOwn) {
+TEST_F(MainDlgTest, AFileOfTheOpEditionKeepsEveryLineTheEawEditionDoesNotOwn) {
     WriteBytes(scriptsPath(), kWrittenByOp);
     run([&](CMainDlg& d) {
         EXPECT_TRUE(checked(d, IDC_FORCE_ERA_CREATED));
@@ -70,7 +70,7 @@ TEST_F(EawMainDlgTest, AFileOfTheOpEditionKeepsEveryLineTheEawEditionDoesNotOwn)
         << "X1EraSettings, the enhanced keys and the other key stay byte for byte";
 }
 
-TEST_F(EawMainDlgTest, AfterAFailedLoadOKStoresLateAndNoAiLevel) {
+TEST_F(MainDlgTest, AfterAFailedLoadOKStoresLateAndNoAiLevel) {
     prefix.writeSystemReg("");
     const INT_PTR result = run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
@@ -87,7 +87,7 @@ TEST_F(EawMainDlgTest, AfterAFailedLoadOKStoresLateAndNoAiLevel) {
     EXPECT_FALSE(std::filesystem::exists(scriptsPath()));
 }
 
-TEST_F(EawMainDlgTest, TheOpEditionsRegistryEntryIsNotTheGame) {
+TEST_F(MainDlgTest, TheOpEditionsRegistryEntryIsNotTheGame) {
     writeScripts({"multiplier=2.5"});
     prefix.writeSystemReg("WINE REGISTRY Version 2\n\n#arch=win32\n\n"
                           "[Software\\\\Taldren\\\\Starfleet Command Orion Pirates] 1734220800\n"

@@ -7,7 +7,7 @@ namespace {
 
 using namespace res::eaw;
 
-TEST_F(EawMainDlgTest, ClickingAnEraButtonClearsTheOtherTwoAndChangesNothingElse) {
+TEST_F(MainDlgTest, ClickingAnEraButtonClearsTheOtherTwoAndChangesNothingElse) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
         user.Click(IDC_ERA_EARLY);
@@ -29,7 +29,7 @@ TEST_F(EawMainDlgTest, ClickingAnEraButtonClearsTheOtherTwoAndChangesNothingElse
     EXPECT_EQ(scripts("era"), "1");
 }
 
-TEST_F(EawMainDlgTest, TheSliderFollowsTheShownMultiplierWithinItsLimits) {
+TEST_F(MainDlgTest, TheSliderFollowsTheShownMultiplierWithinItsLimits) {
     const struct {
         const char* stored;
         UINT code;

@@ -11,7 +11,7 @@ namespace {
 
 using namespace res::eaw;
 
-TEST_F(EawMainDlgTest, ShowingVisitsTheBindingsInTheirOrder) {
+TEST_F(MainDlgTest, ShowingVisitsTheBindingsInTheirOrder) {
     run([&](CMainDlg& d) {
         // Values the controls do not show yet, so that each binding changes its control.
         d.m_battleship = d.m_carrier = d.m_destroyer = d.m_dreadnought = 0;
@@ -36,7 +36,7 @@ TEST_F(EawMainDlgTest, ShowingVisitsTheBindingsInTheirOrder) {
     });
 }
 
-TEST_F(EawMainDlgTest, TabFromTheSliderVisitsTheMultiplierThenTheAiList) {
+TEST_F(MainDlgTest, TabFromTheSliderVisitsTheMultiplierThenTheAiList) {
     run([&](CMainDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
         ASSERT_EQ(d.FocusId(), IDC_DIFFICULTY_SLIDER) << "the slider has the focus first";
@@ -51,7 +51,7 @@ TEST_F(EawMainDlgTest, TabFromTheSliderVisitsTheMultiplierThenTheAiList) {
     });
 }
 
-TEST_F(EawMainDlgTest, TheTemplateHasNoControlOfTheOpEdition) {
+TEST_F(MainDlgTest, TheTemplateHasNoControlOfTheOpEdition) {
     std::set<int> ids;
     for (const ui::ControlTemplate& c : ui::StateOf(dialog).Template().controls) {
         if (c.id != IDC_STATIC) {
@@ -69,7 +69,7 @@ TEST_F(EawMainDlgTest, TheTemplateHasNoControlOfTheOpEdition) {
     EXPECT_FALSE(ui::StateOf(dialog).Template().IsResizable());
 }
 
-TEST_F(EawMainDlgTest, TheSystemMenuOpensTheEawAboutBox) {
+TEST_F(MainDlgTest, TheSystemMenuOpensTheEawAboutBox) {
     bool aboutSeen = false;
     host.Then([&](CDialog& d) {
         ui::DialogInput& user = ui::InputTo(d);
