@@ -212,6 +212,27 @@ TEST_F(ProgramCommandLineTest, EachProgramTakesTheErasAndOptionsOfItsOwnWindow) 
     EXPECT_NE(ReadBytes(scriptsIni(prefix)).find("\r\nera=0\r\n"), std::string::npos);
 }
 
+// --reset puts each edition's own era, late years and options as its Reset Defaults does,
+// and leaves what the edition's window does not have as it was stored.
+TEST_F(ProgramCommandLineTest, ResetPutsTheEditionsOwnEraAndOptions) {
+    const std::filesystem::path prefix = dir.path() / "prefix";
+    LayOutPrefix(prefix);
+    // Enhanced Shiplist (8) and Force Era Created (16) on; X1 Odds Boost (2) and Fighter
+    // Loadouts (4) off.
+    WriteBytes(scriptsIni(prefix),
+               "[Mul_Vantora]\r\nera=0\r\nX1EraSettings=3\r\nModSupport=24\r\n");
+    const bool op = std::string(kFacts.internalName) == "Quellmark";
+    const ProgramRun reset = run({"--reset"}, prefix.string());
+    ASSERT_EQ(reset.exitCode, 0) << reset.standardError;
+    const std::string stored = ReadBytes(scriptsIni(prefix));
+    const std::vector<std::string> lines =
+        op ? std::vector<std::string>{"era=4", "X1EraSettings=1", "ModSupport=6"}
+           : std::vector<std::string>{"era=2", "X1EraSettings=3", "ModSupport=0"};
+    for (const std::string& line : lines) {
+        EXPECT_NE(stored.find("\r\n" + line + "\r\n"), std::string::npos) << line << "\n" << stored;
+    }
+}
+
 TEST_F(ProgramCommandLineTest, ListPrefixesWithoutAnyIsAFailureSayingWhereItLooked) {
     std::filesystem::create_directories(home());
     const ProgramRun listed = run({"--list-prefixes"});
