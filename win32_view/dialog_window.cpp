@@ -2,7 +2,9 @@
 
 #include "ui/accessible_names.h"
 #include "ui/wnd.h"
+#include "win32_view/caption_room.h"
 #include "win32_view/template_bytes.h"
+#include "win32_view/template_face.h"
 
 #include <string>
 
@@ -98,6 +100,9 @@ DialogWindow::~DialogWindow() {
 }
 
 bool DialogWindow::Create(HWND owner) {
+    // The rectangles were made for the template's face: where the system lacks it but Wine
+    // ships it, it is added before the system picks another.
+    ProvideFace(m_state.Template().fontName);
     const std::vector<WORD> bytes = TemplateBytes(m_state.Template());
     const HWND hwnd = CreateDialogIndirectParamA(
         GetModuleHandleA(nullptr), reinterpret_cast<LPCDLGTEMPLATEA>(bytes.data()), owner,
@@ -106,6 +111,7 @@ bool DialogWindow::Create(HWND owner) {
         return false;
     }
     m_hwnd = hwnd;
+    MakeRoomForCaptions(m_hwnd);
     if (!AttachControls()) {
         return false;
     }

@@ -69,10 +69,15 @@ std::string ZlibStored(std::string_view raw) {
 } // namespace
 
 std::string PngFile(const Picture& picture) {
-    const auto n = static_cast<std::uint32_t>(picture.size);
+    return PngFile(picture.size, picture.size, picture.pixels);
+}
+
+std::string PngFile(int width, int height, const std::vector<std::uint32_t>& pixels) {
+    const auto w = static_cast<std::uint32_t>(width);
+    const auto h = static_cast<std::uint32_t>(height);
     std::string header;
-    PutBe(header, n, 4);
-    PutBe(header, n, 4);
+    PutBe(header, w, 4);
+    PutBe(header, h, 4);
     header.push_back(8); // bits per channel
     header.push_back(6); // RGB with alpha
     header.push_back(0); // deflate
@@ -80,10 +85,10 @@ std::string PngFile(const Picture& picture) {
     header.push_back(0); // not interlaced
 
     std::string raw;
-    for (std::uint32_t y = 0; y < n; ++y) {
+    for (std::uint32_t y = 0; y < h; ++y) {
         raw.push_back(0); // no filter on this row
-        for (std::uint32_t x = 0; x < n; ++x) {
-            const std::uint32_t pixel = picture.pixels[static_cast<std::size_t>(y * n + x)];
+        for (std::uint32_t x = 0; x < w; ++x) {
+            const std::uint32_t pixel = pixels[static_cast<std::size_t>(y) * w + x];
             PutBe(raw, (pixel << 8) | (pixel >> 24), 4); // red, green, blue, alpha
         }
     }

@@ -1,6 +1,7 @@
 // The in-memory dialog template: its bytes read back as the system reads them, and the
 // window the system makes of it.
 #include "win32_view/template_bytes.h"
+#include "win32_view/template_face.h"
 
 #include "ui/win_types.h"
 
@@ -150,7 +151,10 @@ INT_PTR CALLBACK QuietProc(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
 
+// In the face the template names, as the view makes its windows (under Wine, the bitmap
+// face Wine ships under that name: the package fonts-wine).
 TEST(TemplateBytes, TheSystemMakesEachControlOfIt) {
+    ASSERT_TRUE(win32_view::ProvideFace(kTemplate.fontName));
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_BAR_CLASSES | ICC_STANDARD_CLASSES;
@@ -181,9 +185,12 @@ TEST(TemplateBytes, TheSystemMakesEachControlOfIt) {
             GetWindowTextA(child, text, sizeof text);
             EXPECT_STREQ(text, expected.text);
         }
-        RECT want{control.rect.x, control.rect.y, control.rect.x + control.rect.cx,
-                  control.rect.y + control.rect.cy};
+        // The system places a control by its position and its size, each turned from
+        // dialog units into pixels on its own (rounded), not by its corners.
+        RECT want{control.rect.x, control.rect.y, control.rect.cx, control.rect.cy};
         ASSERT_TRUE(MapDialogRect(dialog, &want));
+        want.right += want.left;
+        want.bottom += want.top;
         RECT got{};
         GetWindowRect(child, &got);
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&got), 2);
