@@ -3,10 +3,48 @@
 #include "win32_view/under_wine.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace win32_view {
 namespace {
+
+bool IsDropDownList(HWND control) {
+    char name[16] = {};
+    GetClassNameA(control, name, sizeof name);
+    return lstrcmpiA(name, "ComboBox") == 0 &&
+           (GetWindowLongPtrA(control, GWL_STYLE) & 0x3) == CBS_DROPDOWNLIST;
+}
+
+// The width a drop-down list needs to show its widest item in the field beside its arrow:
+// the field as the system lays it out (GetComboBoxInfo), the item set in from the field's
+// edge by the width of the list's frame.
+LONG ListWidthNeeded(HWND list) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (GetComboBoxInfo(list, &info) == FALSE) {
+        return 0;
+    }
+    const HDC dc = GetDC(list);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    const auto count = SendMessageA(list, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::string item(static_cast<std::size_t>(SendMessageA(list, CB_GETLBTEXTLEN, i, 0)) + 1,
+                         '\0');
+        SendMessageA(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+        SIZE extent{};
+        GetTextExtentPoint32A(dc, item.c_str(), static_cast<int>(item.size()) - 1, &extent);
+        widest = std::max<LONG>(widest, extent.cx);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(list, dc);
+    RECT client{};
+    GetClientRect(list, &client);
+    const LONG beside = client.right - (info.rcItem.right - info.rcItem.left);
+    return beside + widest + 2 * GetSystemMetrics(SM_CXEDGE);
+}
 
 bool IsMarkedButton(HWND control) {
     char name[16] = {};
@@ -80,15 +118,21 @@ int MakeRoomForCaptions(HWND dialog) {
     }
     int widened = 0;
     for (const HWND control : controls) {
-        if (!IsMarkedButton(control)) {
-            continue;
+        LONG needed = 0;
+        if (IsMarkedButton(control)) {
+            SIZE ideal{};
+            if (SendMessageA(control, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) !=
+                FALSE) {
+                needed = ideal.cx;
+            }
+        } else if (IsDropDownList(control)) {
+            needed = ListWidthNeeded(control);
         }
-        SIZE ideal{};
-        if (SendMessageA(control, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) == FALSE) {
+        if (needed == 0) {
             continue;
         }
         const RECT own = RectIn(dialog, control);
-        const LONG want = own.left + ideal.cx;
+        const LONG want = own.left + needed;
         if (want <= own.right) {
             continue;
         }

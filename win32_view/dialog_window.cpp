@@ -111,7 +111,6 @@ bool DialogWindow::Create(HWND owner) {
         return false;
     }
     m_hwnd = hwnd;
-    MakeRoomForCaptions(m_hwnd);
     if (!AttachControls()) {
         return false;
     }
@@ -119,6 +118,8 @@ bool DialogWindow::Create(HWND owner) {
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         Resync(static_cast<int>(i));
     }
+    // Once the lists hold their items.
+    MakeRoomForCaptions(m_hwnd);
     ShowSystemMenu();
     WindowChanged();
     RECT client{};

@@ -67,13 +67,14 @@ private:
 };
 
 // What a twin of `control` (its class, styles and font, made in the same dialog, `size`
-// large) draws, pixel by pixel, with this caption (for a list: showing this item).
+// large) draws, pixel by pixel, with this caption (for a list: showing this item). It is as
+// visible as the dialog: a list draws its item only when it is.
 std::vector<std::uint32_t> Drawing(HWND control, Size size, const std::string& caption, bool list) {
     const auto style = static_cast<DWORD>(GetWindowLongPtrA(control, GWL_STYLE));
     const HWND twin =
         CreateWindowExA(0, ClassOf(control).c_str(), list ? "" : caption.c_str(),
-                        (style & ~(WS_VISIBLE | WS_TABSTOP | WS_GROUP)) | WS_CHILD, 0, 0, size.cx,
-                        size.cy, GetParent(control), nullptr, GetModuleHandleA(nullptr), nullptr);
+                        (style & ~(WS_TABSTOP | WS_GROUP)) | WS_CHILD, 0, 0, size.cx, size.cy,
+                        GetParent(control), nullptr, GetModuleHandleA(nullptr), nullptr);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.cx) * size.cy, 0);
     if (twin == nullptr) {
         return pixels;
@@ -106,20 +107,27 @@ std::vector<std::uint32_t> Drawing(HWND control, Size size, const std::string& c
     return pixels;
 }
 
-// The smallest rectangle holding every pixel that the caption (a list's item) changes in
-// what a twin of `control`, `size` large, draws without it; empty when it changes none.
-RECT InkOfCaption(HWND control, Size size, const std::string& caption, bool list = false) {
+// What the caption (a list's item) changes in what a twin of `control`, `size` large, draws
+// without it: the smallest rectangle holding every pixel it changes (empty when none), and
+// how many.
+struct Ink {
+    RECT box;
+    long pixels;
+};
+
+Ink InkOfCaption(HWND control, Size size, const std::string& caption, bool list = false) {
     const std::vector<std::uint32_t> with = Drawing(control, size, caption, list);
     const std::vector<std::uint32_t> without = Drawing(control, size, "", list);
-    RECT ink{size.cx, size.cy, 0, 0};
+    Ink ink{{size.cx, size.cy, 0, 0}, 0};
     for (int y = 0; y < size.cy; ++y) {
         for (int x = 0; x < size.cx; ++x) {
             const std::size_t at = static_cast<std::size_t>(y) * size.cx + x;
             if (((with[at] ^ without[at]) & 0xFFFFFFu) != 0) {
-                ink.left = std::min<LONG>(ink.left, x);
-                ink.top = std::min<LONG>(ink.top, y);
-                ink.right = std::max<LONG>(ink.right, x + 1);
-                ink.bottom = std::max<LONG>(ink.bottom, y + 1);
+                ink.box.left = std::min<LONG>(ink.box.left, x);
+                ink.box.top = std::min<LONG>(ink.box.top, y);
+                ink.box.right = std::max<LONG>(ink.box.right, x + 1);
+                ink.box.bottom = std::max<LONG>(ink.box.bottom, y + 1);
+                ++ink.pixels;
             }
         }
     }
@@ -148,29 +156,33 @@ std::string StaticOverflow(HWND control) {
 }
 
 // A check box or radio button draws its mark and then its caption on one line, left
-// aligned and centred in its height: given more room to the right, above and below, it
-// must draw nothing outside its own rectangle.
+// aligned and centred in its height: a twin given more room to the right, above and below
+// must draw its caption within the control's own rectangle, and the control all of it.
 std::string MarkedButtonOverflow(HWND control) {
     const std::string text = TextOf(control);
     const Size has = ClientSize(control);
     const Size twin{has.cx + kRoom, has.cy + 2 * kRoom};
-    const RECT ink = InkOfCaption(control, twin, text);
-    if (Inside(ink, {0, kRoom, has.cx, kRoom + has.cy})) {
+    const Ink roomy = InkOfCaption(control, twin, text);
+    const Ink own = InkOfCaption(control, has, text);
+    if (Inside(roomy.box, {0, kRoom, has.cx, kRoom + has.cy}) && own.pixels == roomy.pixels) {
         return {};
     }
-    return Describe(text, ink.right, ink.bottom - ink.top, has);
+    return Describe(text, roomy.box.right, roomy.box.bottom - roomy.box.top, has);
 }
 
-// A push button centres its caption inside its frame (the system's edge): given more room on
-// every side, the caption must stay within the part of the button inside that frame.
+// A push button centres its caption inside its frame (the system's edge): a twin given more
+// room on every side must draw its caption within the part of the button inside that frame,
+// and the button all of it.
 std::string PushButtonOverflow(HWND control) {
     const std::string text = TextOf(control);
     const Size has = ClientSize(control);
     const int frame = GetSystemMetrics(SM_CXEDGE);
     const Size twin{has.cx + 2 * kRoom, has.cy + 2 * kRoom};
-    const RECT ink = InkOfCaption(control, twin, text);
+    const Ink roomy = InkOfCaption(control, twin, text);
+    const RECT& ink = roomy.box;
     if (Inside(ink,
-               {kRoom + frame, kRoom + frame, kRoom + has.cx - frame, kRoom + has.cy - frame})) {
+               {kRoom + frame, kRoom + frame, kRoom + has.cx - frame, kRoom + has.cy - frame}) &&
+        InkOfCaption(control, has, text).pixels == roomy.pixels) {
         return {};
     }
     return Describe(text, ink.right - ink.left + 2 * frame, ink.bottom - ink.top + 2 * frame, has);
@@ -192,9 +204,8 @@ std::string GroupBoxOverflow(HWND control) {
     return Describe(text, need, title.cy, has);
 }
 
-// A closed drop-down list shows its item in the field beside the arrow button, inside the
-// list's edge: a twin showing the widest item, given more room to the right, must draw that
-// item within the field the list has.
+// A closed drop-down list shows its item in the field beside the arrow button: showing its
+// widest item, it must draw all of what a twin with more room to the right draws of it.
 std::string ListOverflow(HWND control) {
     std::vector<std::string> items;
     std::size_t widest = 0;
@@ -213,14 +224,14 @@ std::string ListOverflow(HWND control) {
     if (items.empty()) {
         return {};
     }
+    // Its item stands left in the field: shown whole, it draws as much of it as with room.
     const Size has = ClientSize(control);
-    const int edge = GetSystemMetrics(SM_CXEDGE);
-    const int field = has.cx - edge - GetSystemMetrics(SM_CXVSCROLL);
-    const RECT ink = InkOfCaption(control, {has.cx + kRoom, has.cy}, items[widest], true);
-    if (Inside(ink, {edge, edge, field, has.cy - edge})) {
+    const Ink roomy = InkOfCaption(control, {has.cx + kRoom, has.cy}, items[widest], true);
+    const Ink own = InkOfCaption(control, has, items[widest], true);
+    if (own.pixels == roomy.pixels) {
         return {};
     }
-    return Describe(items[widest], ink.right + edge + GetSystemMetrics(SM_CXVSCROLL), 0, has);
+    return Describe(items[widest], roomy.box.right, 0, has);
 }
 
 std::string Overflow(HWND control) {

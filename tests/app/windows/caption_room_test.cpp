@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -31,6 +32,10 @@ struct Layout {
     bool widened;            // whether the long caption's box grows
     int besideOrFrameLeftDu; // its right edge stays at or before this (dialog units); 0: free
 };
+
+void PrintTo(const Layout& layout, std::ostream* out) {
+    *out << layout.name;
+}
 
 class CaptionRoomTest : public ::testing::TestWithParam<Layout> {};
 

@@ -20,7 +20,8 @@ INT_PTR CALLBACK QuietProc(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
 
-// The dialog window the system makes of a template, with its lists' items, never shown.
+// The dialog window the system makes of a template, with its lists' items, shown without
+// taking the focus.
 class TemplateWindow {
 public:
     explicit TemplateWindow(const ui::DialogTemplate& dialogTemplate) {
@@ -41,6 +42,8 @@ public:
         }
         if (m_hwnd != nullptr) {
             win32_view::MakeRoomForCaptions(m_hwnd);
+            // Shown, as a list draws its item only then.
+            ShowWindow(m_hwnd, SW_SHOWNOACTIVATE);
         }
     }
     ~TemplateWindow() {
