@@ -92,3 +92,15 @@ foreach(program ${QM_PROGRAMS})
     add_test(NAME ${program}IsA32BitReleaseProgramWithItsResources
              COMMAND ${checker} $<TARGET_FILE:${program}> ${edition} ${QM_WINDOWS_MANIFEST})
 endforeach()
+
+# Where the tests are built for 32-bit (machines that run 32-bit code): the programs as the zip
+# holds them, unpacked and started under Wine as a player starts them.
+if(TARGET programs_windows_test)
+    add_test(NAME TheZipsProgramsStartedUnderWine
+             COMMAND ${CMAKE_COMMAND} -DZIP=${zip} -DOUT=${CMAKE_BINARY_DIR}/download/unpacked
+                     -DTEST=$<TARGET_FILE:programs_windows_test>
+                     -DWINE_RUN=${PROJECT_SOURCE_DIR}/scripts/wine-run "-DPROGRAMS=${QM_PROGRAMS}"
+                     -P ${PROJECT_SOURCE_DIR}/tests/app/windows/run_zip_programs.cmake)
+    set_tests_properties(TheZipsProgramsStartedUnderWine PROPERTIES
+                         RESOURCE_LOCK "registry;desktop")
+endif()

@@ -1,6 +1,7 @@
 // Each program as a player starts it on Windows: the game registered through the system's
-// registry editor, the .exe started, its main dialog confirmed or cancelled from outside the
-// program, and the settings files read back through the system's profile functions.
+// registry editor, the .exe started, its main dialog confirmed (OK, or Enter) or cancelled
+// from outside the program, and the settings files read back through the system's profile
+// functions. The programs are the build's, or those unpacked from the players' zip.
 #include "child_process.h"
 #include "dialogs/messages.h"
 #include "editions/edition.h"
@@ -122,16 +123,58 @@ std::string TitleOf(const Program& program) {
     return std::filesystem::path(program.path).stem().string();
 }
 
+// The .exe under test: the build's, or the one of the same name in the folder that
+// QM_PROGRAMS_FOLDER names, when set (the programs unpacked from the players' zip).
+std::string ProgramFile(const Program& program) {
+    const std::string built = SystemPath(program.path);
+    const char* folder = std::getenv("QM_PROGRAMS_FOLDER");
+    if (folder == nullptr || *folder == '\0') {
+        return built;
+    }
+    return (std::filesystem::path(SystemPath(folder)) / std::filesystem::path(built).filename())
+        .string();
+}
+
+// The Enter key, as the keyboard sends it to the window with the focus in the program.
+void PressEnter(HWND dialog) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    HWND target = dialog;
+    if (GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) != FALSE &&
+        info.hwndFocus != nullptr) {
+        target = info.hwndFocus;
+    }
+    PostMessageA(target, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    PostMessageA(target, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC01C0001u));
+}
+
+void PressOk(HWND dialog) {
+    Press(dialog, IDOK);
+}
+
 class ProgramRunTest : public ::testing::TestWithParam<Program> {
 protected:
     const Program& program() const { return GetParam(); }
-    std::string Command() const { return Quoted(SystemPath(program().path)); }
+    std::string Command() const { return Quoted(ProgramFile(program())); }
+
+    // Starts the program on the game's files as shipped, confirms its main dialog as
+    // `confirm` does, and holds the files to what the program owns and left.
+    void ExpectConfirmSaves(void (*confirm)(HWND));
 
     TempDir dir;
     const std::filesystem::path game = dir.path() / "Game";
 };
 
 TEST_P(ProgramRunTest, OkSavesTheLoadedValuesAndLeavesTheRestOfTheFiles) {
+    ExpectConfirmSaves(&PressOk);
+}
+
+// Enter is OK, as a player confirms the dialog from the keyboard.
+TEST_P(ProgramRunTest, EnterSavesTheLoadedValuesAndLeavesTheRestOfTheFiles) {
+    ExpectConfirmSaves(&PressEnter);
+}
+
+void ProgramRunTest::ExpectConfirmSaves(void (*confirm)(HWND)) {
     const std::filesystem::path scriptsIni = SettingsFile(game, edition::kScriptsIni);
     const std::filesystem::path sfcIni = SettingsFile(game, edition::kSfcIni);
     WriteBytes(scriptsIni, kScriptsIni);
@@ -144,9 +187,9 @@ TEST_P(ProgramRunTest, OkSavesTheLoadedValuesAndLeavesTheRestOfTheFiles) {
     ASSERT_TRUE(running.Start(Command())) << Command() << ": error " << GetLastError();
     const HWND dialog = running.WaitForWindow(program().mainDialog->caption, kWaitMilliseconds);
     ASSERT_NE(dialog, nullptr) << "no window \"" << program().mainDialog->caption << '"';
-    Press(dialog, IDOK);
+    confirm(dialog);
     const std::optional<DWORD> exitCode = running.WaitForExit(kWaitMilliseconds);
-    ASSERT_TRUE(exitCode.has_value()) << "the program did not end after OK";
+    ASSERT_TRUE(exitCode.has_value()) << "the program did not end when confirmed";
     EXPECT_EQ(*exitCode, 0u);
 
     for (const Key& key : kScriptsAfterOk) {
@@ -204,7 +247,7 @@ TEST_P(ProgramRunTest, WithNoGameRegisteredItSaysSoAndCancelWritesNothing) {
 TEST_P(ProgramRunTest, ARenamedCopyInABareFolderCaptionsItsBoxesWithItsNewName) {
     const std::filesystem::path copy = dir.path() / "Bare Folder" / "Vantora Settings.exe";
     std::filesystem::create_directories(copy.parent_path());
-    std::filesystem::copy_file(SystemPath(program().path), copy);
+    std::filesystem::copy_file(ProgramFile(program()), copy);
     ExpectReadErrorThenCancel(Quoted(copy.string()), "Vantora Settings", program());
 }
 
