@@ -18,6 +18,9 @@ std::string ShownFolder(const Place& place) {
 }
 
 std::string OriginOf(const Place& place) {
+    if (*place.launcher == '\0') {
+        return ShownFolder(place);
+    }
     std::string origin = place.launcher;
     if (*place.packaging != '\0') {
         origin.append(" (").append(place.packaging).append(")");

@@ -2,6 +2,7 @@
 // there: one table, walked by the search and told to the player when the game is nowhere.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace wine_prefixes {
@@ -15,29 +16,40 @@ enum class Base {
 
 enum class Layout {
     Prefix,      // the folder is a prefix
-    PrefixesIn,  // each folder in it is a prefix, named after its folder
+    PrefixesIn,  // each folder in it holds a prefix (`inEach`), named after its folder
     SteamRoot,   // a Steam installation: the Proton prefix of every game in every library
     LutrisGames, // Lutris's game configurations: the prefix each names
 };
 
+// Where the prefix lies in each folder of a PrefixesIn place: the folder itself, else a
+// folder below it (Proton's "pfx", Minigalaxy's "prefix"); a null ends the list.
+using InEach = std::array<const char*, 2>;
+inline constexpr InEach kItself = {"", nullptr};
+
 struct Place {
-    const char* launcher;  // whose place it is: "Steam"
+    const char* launcher;  // whose place it is: "Steam"; "" for a folder no launcher keeps
     const char* packaging; // "Flatpak" or "Snap" when the launcher runs from such a package
     const char* package;   // then the package's own folder below the home, which `path` is in
     Base base;
     const char* path; // below the base folder
     Layout layout;
+    InEach inEach = kItself;
 };
 
 inline constexpr const char* kNative = "";
+// A prefix that Heroic made, with Wine or with Proton (which keeps it in "pfx").
+inline constexpr InEach kWineOrProton = {"", "pfx"};
 
 inline constexpr Place kPlaces[] = {
     {"Wine", kNative, "", Base::Home, ".wine", Layout::Prefix},
     {"Steam", kNative, "", Base::Home, ".steam/steam", Layout::SteamRoot},
     {"Steam", kNative, "", Base::Data, "Steam", Layout::SteamRoot},
+    {"Steam", kNative, "", Base::Home, ".steam/debian-installation", Layout::SteamRoot},
     {"Steam", "Flatpak", ".var/app/com.valvesoftware.Steam", Base::Home,
      ".var/app/com.valvesoftware.Steam/.local/share/Steam", Layout::SteamRoot},
     {"Steam", "Snap", "snap/steam", Base::Home, "snap/steam/common/.local/share/Steam",
+     Layout::SteamRoot},
+    {"Steam", "Snap", ".snap/data/steam", Base::Home, ".snap/data/steam/common/.local/share/Steam",
      Layout::SteamRoot},
     {"Lutris", kNative, "", Base::Config, "lutris/games", Layout::LutrisGames},
     {"Lutris", kNative, "", Base::Data, "lutris/games", Layout::LutrisGames},
@@ -45,11 +57,23 @@ inline constexpr Place kPlaces[] = {
      ".var/app/net.lutris.Lutris/config/lutris/games", Layout::LutrisGames},
     {"Lutris", "Flatpak", ".var/app/net.lutris.Lutris", Base::Home,
      ".var/app/net.lutris.Lutris/data/lutris/games", Layout::LutrisGames},
-    {"Lutris", kNative, "", Base::Home, "Games", Layout::PrefixesIn},
+    {"Heroic", kNative, "", Base::Home, "Games/Heroic/Prefixes/default", Layout::PrefixesIn,
+     kWineOrProton},
+    {"Heroic", kNative, "", Base::Home, "Games/Heroic/Prefixes", Layout::PrefixesIn, kWineOrProton},
     {"Bottles", kNative, "", Base::Data, "bottles/bottles", Layout::PrefixesIn},
     {"Bottles", "Flatpak", ".var/app/com.usebottles.bottles", Base::Home,
      ".var/app/com.usebottles.bottles/data/bottles/bottles", Layout::PrefixesIn},
+    {"CrossOver", kNative, "", Base::Home, ".cxoffice", Layout::PrefixesIn},
     {"PlayOnLinux", kNative, "", Base::Home, ".PlayOnLinux/wineprefix", Layout::PrefixesIn},
+    {"Phoenicis", kNative, "", Base::Home, ".Phoenicis/containers/wineprefix", Layout::PrefixesIn},
+    {"Phoenicis", "Flatpak", ".var/app/org.phoenicis.playonlinux", Base::Home,
+     ".var/app/org.phoenicis.playonlinux/.Phoenicis/containers/wineprefix", Layout::PrefixesIn},
+    {"umu", kNative, "", Base::Home, "Games/umu", Layout::PrefixesIn},
+    {"Faugus", kNative, "", Base::Home, "Faugus", Layout::PrefixesIn},
+    {"Minigalaxy", kNative, "", Base::Home, "GOG Games", Layout::PrefixesIn, {"prefix", nullptr}},
+    {"winetricks", kNative, "", Base::Data, "wineprefixes", Layout::PrefixesIn},
+    // Last: a prefix found here that a launcher's place above also reaches is that launcher's.
+    {"", kNative, "", Base::Home, "Games", Layout::PrefixesIn},
 };
 
 // The origin of what a set WINEPREFIX names: the only candidate then.
@@ -60,7 +84,8 @@ inline constexpr const char* kWinePrefixOrigin = "WINEPREFIX";
 std::string ShownFolder(const Place& place);
 
 // How the chooser names what is found at the place, before what the place says of each
-// prefix: "Steam (Flatpak)"; a place that is a prefix names its folder, "Wine, ~/.wine".
+// prefix: "Steam (Flatpak)"; a place that is a prefix names its folder, "Wine, ~/.wine", and
+// so does a folder no launcher keeps, "~/Games".
 std::string OriginOf(const Place& place);
 
 } // namespace wine_prefixes

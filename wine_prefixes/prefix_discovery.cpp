@@ -192,8 +192,19 @@ public:
             break;
         case Layout::PrefixesIn: {
             const UniqueFd within = OpenFolder(folder);
+            std::string below;
             for (const std::string& name : FolderNames(folder)) {
-                Candidate(folder + "/" + name, {origin, ", ", name}, false, within, name);
+                const std::size_t before = m_found.size();
+                for (const char* in : place.inEach) {
+                    if (in == nullptr || m_found.size() != before) {
+                        break;
+                    }
+                    below.assign(name);
+                    if (*in != '\0') {
+                        below.append("/").append(in);
+                    }
+                    Candidate(folder + "/" + below, {origin, ", ", name}, false, within, below);
+                }
             }
             break;
         }
@@ -296,7 +307,7 @@ private:
                 !m_libraries.insert({st.st_dev, st.st_ino}).second) {
                 continue;
             }
-            const std::string compatdata = library + "/steamapps/compatdata";
+            const std::string compatdata = library + "/" + SteamAppsFolder(library) + "/compatdata";
             const UniqueFd within = OpenFolder(compatdata);
             std::string prefix;
             std::string below;
@@ -308,6 +319,22 @@ private:
                 }
             }
         }
+    }
+
+    // A library keeps its games in "steamapps"; one made by Steam on Windows and brought
+    // over may spell it "SteamApps", which a case-blind Windows never minded.
+    static std::string SteamAppsFolder(const std::string& library) {
+        constexpr std::string_view kSteamApps = "steamapps";
+        struct stat st {};
+        if (::stat((library + "/" + std::string(kSteamApps)).c_str(), &st) == 0) {
+            return std::string(kSteamApps);
+        }
+        for (const std::string& name : FolderNames(library)) {
+            if (EqualIgnoringCase(name, kSteamApps)) {
+                return name;
+            }
+        }
+        return std::string(kSteamApps);
     }
 
     void LutrisGames(const std::string& folder, std::string_view origin) {

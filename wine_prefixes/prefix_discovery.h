@@ -1,9 +1,9 @@
 // Finding the Wine prefixes that hold the game: WINEPREFIX when it is set, otherwise the
 // places where players keep prefixes (~/.wine, Steam's Proton prefixes in every library,
-// Lutris, Bottles, PlayOnLinux). No candidate is written to and Wine is never started; a
-// folder or file that cannot be read is passed over. What the search learns of each
-// registry file is kept in the user's cache folder, so that a later search only looks at
-// the files that have not changed.
+// Lutris, Heroic, Bottles, CrossOver, PlayOnLinux, ...: places.h). No candidate is written
+// to and Wine is never started; a folder or file that cannot be read is passed over. What the
+// search learns of each registry file is kept in the user's cache folder, so that a later search
+// only looks at the files that have not changed.
 #pragma once
 
 #include <optional>

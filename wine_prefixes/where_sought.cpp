@@ -8,15 +8,22 @@
 namespace wine_prefixes {
 namespace {
 
-// What a layout takes from the folders named after it; none for a folder that is a prefix.
-std::string_view WhatIsTaken(Layout layout) {
-    switch (layout) {
+// What a place takes from the folders named after it; none for a folder that is a prefix.
+std::string WhatIsTaken(const Place& place) {
+    switch (place.layout) {
     case Layout::SteamRoot:
         return "the Proton prefix of every game (steamapps/compatdata/<app id>/pfx) in every "
                "library listed in libraryfolders.vdf, for Steam in";
     case Layout::LutrisGames:
         return "the prefix of every game in";
     case Layout::PrefixesIn:
+        if (place.inEach[1] != nullptr) {
+            return std::string("every prefix (a folder, or its ") + place.inEach[1] +
+                   " when Proton made it) in";
+        }
+        if (*place.inEach[0] != '\0') {
+            return std::string("the prefix of every game (<game>/") + place.inEach[0] + ") in";
+        }
         return "every prefix in";
     case Layout::Prefix:
         break;
@@ -44,20 +51,25 @@ std::string Listed(std::span<const Place> places) {
     return text;
 }
 
-// The places of one launcher, which follow one another in the table: one line.
+// The places of one launcher, which follow one another in the table: one line; a folder no
+// launcher keeps is named alone.
 std::string LauncherLine(std::span<const Place> places) {
     if (places.size() == 1 && places.front().layout == Layout::Prefix) {
         return "- " + Listed(places);
     }
-    std::string line = std::string("- ") + places.front().launcher + ":";
+    std::string line = "-";
+    if (*places.front().launcher != '\0') {
+        line.append(" ").append(places.front().launcher).append(":");
+    }
     std::size_t from = 0;
     while (from < places.size()) {
         std::size_t to = from + 1;
-        while (to < places.size() && places[to].layout == places[from].layout) {
+        while (to < places.size() && places[to].layout == places[from].layout &&
+               WhatIsTaken(places[to]) == WhatIsTaken(places[from])) {
             ++to;
         }
         line += from == 0 ? " " : ", and ";
-        line.append(WhatIsTaken(places[from].layout)).append(" ");
+        line.append(WhatIsTaken(places[from])).append(" ");
         line += Listed(places.subspan(from, to - from));
         from = to;
     }

@@ -35,7 +35,8 @@ constexpr const char* kDescription[] = {
     "with no race, the odds of a hull class that is not in use, the monster's odds unless the "
     "monster is chosen in the Mixed mode.",
     "The game is found as the window finds it: in WINEPREFIX when that is set, otherwise in the "
-    "Wine prefixes of Wine, Steam, Lutris, Bottles and PlayOnLinux. Among several, the one "
+    "Wine prefixes of Wine, Steam, Lutris, Heroic, Bottles, CrossOver, PlayOnLinux and the other "
+    "launchers the README names. Among several, the one "
     "chosen last in the window is used; --prefix chooses another.",
 };
 

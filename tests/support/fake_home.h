@@ -1,6 +1,6 @@
 // A home folder made by a test in a temporary folder, with Wine prefixes where players keep
-// them (Steam libraries, Lutris, Bottles, PlayOnLinux), to search as a player's home is
-// searched. Nothing here touches the real home.
+// them (Steam libraries, Lutris, Heroic, Bottles, PlayOnLinux, ...), to search as a player's home
+// is searched. Nothing here touches the real home.
 #pragma once
 
 #include "tests/support/program_facts.h"

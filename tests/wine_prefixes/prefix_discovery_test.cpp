@@ -153,9 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
                           h.addPrefix("notes");
                           h.addPrefix("Games/other");
                       },
+                      // What no Lutris file names is a folder of ~/Games, not Lutris's.
                       {{"Games/op", "Lutris, op"},
                        {"Wine prefixes/eaw", "Lutris, eaw"},
-                       {"Games/other", "Lutris, other"}}},
+                       {"Games/other", "~/Games, other"}}},
         DiscoveryCase{"LutrisFlatpak",
                       [](FakeHome& h) {
                           h.write(".var/app/net.lutris.Lutris/data/lutris/games/op.yml",
@@ -172,6 +173,56 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {{".local/share/bottles/bottles/Gaming", "Bottles, Gaming"},
              {".var/app/com.usebottles.bottles/data/bottles/bottles/OP", "Bottles (Flatpak), OP"}}},
+        DiscoveryCase{
+            "SteamsDebianInstallationAndSnapsHiddenFolder",
+            [](FakeHome& h) {
+                h.addPrefix(Proton(".steam/debian-installation", "2000"));
+                h.addPrefix(Proton(".snap/data/steam/common/.local/share/Steam", "7"));
+            },
+            {{Proton(".steam/debian-installation", "2000"), "Steam, app 2000"},
+             {Proton(".snap/data/steam/common/.local/share/Steam", "7"), "Steam (Snap), app 7"}}},
+        DiscoveryCase{"ALibraryBroughtFromWindowsSpellsSteamAppsInMixedCase",
+                      [](FakeHome& h) {
+                          h.write(std::string(kSteam) + "/steamapps/libraryfolders.vdf",
+                                  LibraryList({"{home}/.local/share/Steam", "{home}/win"}));
+                          h.addPrefix("win/SteamApps/compatdata/300/pfx");
+                      },
+                      {{"win/SteamApps/compatdata/300/pfx", "Steam, app 300"}}},
+        DiscoveryCase{
+            "Heroic",
+            [](FakeHome& h) {
+                // With Wine, and with Proton (its prefix in pfx); the older folder.
+                h.addPrefix("Games/Heroic/Prefixes/default/Starfleet Command OP");
+                h.addPrefix("Games/Heroic/Prefixes/default/SFC2/pfx");
+                h.addPrefix("Games/Heroic/Prefixes/Orion Pirates");
+            },
+            {{"Games/Heroic/Prefixes/default/SFC2/pfx", "Heroic, SFC2"},
+             {"Games/Heroic/Prefixes/default/Starfleet Command OP", "Heroic, Starfleet Command OP"},
+             {"Games/Heroic/Prefixes/Orion Pirates", "Heroic, Orion Pirates"}}},
+        DiscoveryCase{"CrossOverUmuFaugusWinetricksAndPhoenicis",
+                      [](FakeHome& h) {
+                          h.addPrefix(".cxoffice/Starfleet");
+                          h.addPrefix("Games/umu/umu-default");
+                          h.addPrefix("Faugus/sfc");
+                          h.addPrefix(".local/share/wineprefixes/sfcop");
+                          h.addPrefix(".Phoenicis/containers/wineprefix/SFC");
+                          h.addPrefix(".var/app/org.phoenicis.playonlinux/.Phoenicis/containers/"
+                                      "wineprefix/OP");
+                      },
+                      {{".cxoffice/Starfleet", "CrossOver, Starfleet"},
+                       {".Phoenicis/containers/wineprefix/SFC", "Phoenicis, SFC"},
+                       {".var/app/org.phoenicis.playonlinux/.Phoenicis/containers/wineprefix/OP",
+                        "Phoenicis (Flatpak), OP"},
+                       {"Games/umu/umu-default", "umu, umu-default"},
+                       {"Faugus/sfc", "Faugus, sfc"},
+                       {".local/share/wineprefixes/sfcop", "winetricks, sfcop"}}},
+        DiscoveryCase{"MinigalaxyKeepsEachGamesPrefixInItsFolder",
+                      [](FakeHome& h) {
+                          h.addPrefix("GOG Games/Starfleet Command Orion Pirates/prefix");
+                          h.addPrefix("GOG Games/Other");
+                      },
+                      {{"GOG Games/Starfleet Command Orion Pirates/prefix",
+                        "Minigalaxy, Starfleet Command Orion Pirates"}}},
         DiscoveryCase{"PlayOnLinux",
                       [](FakeHome& h) { h.addPrefix(".PlayOnLinux/wineprefix/SFC_OP"); },
                       {{".PlayOnLinux/wineprefix/SFC_OP", "PlayOnLinux, SFC_OP"}}},
@@ -187,9 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
                       {{".wine", "Wine, ~/.wine"},
                        {Proton(kSteam, "9"), "Steam, app 9"},
                        {Proton(kFlatpakSteam, "7"), "Steam (Flatpak), app 7"},
-                       {"Games/op", "Lutris, op"},
                        {".local/share/bottles/bottles/Gaming", "Bottles, Gaming"},
-                       {".PlayOnLinux/wineprefix/SFC_OP", "PlayOnLinux, SFC_OP"}}},
+                       {".PlayOnLinux/wineprefix/SFC_OP", "PlayOnLinux, SFC_OP"},
+                       {"Games/op", "~/Games, op"}}},
         DiscoveryCase{"UnreadableThingsArePassedOver",
                       [](FakeHome& h) {
                           // A folder nobody but root may read, a registry that is a FIFO, a

@@ -69,12 +69,31 @@ TEST(WhereTheGameIsSoughtTest, IsTheReadmesSectionAsPlainText) {
 
 TEST(WhereTheGameIsSoughtTest, NamesEveryPlaceTheSearchWalks) {
     const std::string text = wine_prefixes::WhereTheSearchLooks();
-    for (const char* place :
-         {"WINEPREFIX", "- ~/.wine\n", "steamapps/compatdata/<app id>/pfx", "libraryfolders.vdf",
-          "~/.steam/steam", "~/.local/share/Steam", "Flatpak's ~/.var/app/com.valvesoftware.Steam",
-          "Snap's ~/snap/steam", "~/.config/lutris/games", "~/.local/share/lutris/games",
-          "Flatpak's ~/.var/app/net.lutris.Lutris", "~/Games", "~/.local/share/bottles/bottles",
-          "Flatpak's ~/.var/app/com.usebottles.bottles", "~/.PlayOnLinux/wineprefix"}) {
+    for (const char* place : {"WINEPREFIX",
+                              "- ~/.wine\n",
+                              "steamapps/compatdata/<app id>/pfx",
+                              "libraryfolders.vdf",
+                              "~/.steam/steam",
+                              "~/.local/share/Steam",
+                              "Flatpak's ~/.var/app/com.valvesoftware.Steam",
+                              "Snap's ~/snap/steam",
+                              "~/.config/lutris/games",
+                              "~/.local/share/lutris/games",
+                              "Flatpak's ~/.var/app/net.lutris.Lutris",
+                              "~/Games",
+                              "~/.local/share/bottles/bottles",
+                              "Flatpak's ~/.var/app/com.usebottles.bottles",
+                              "~/.PlayOnLinux/wineprefix",
+                              "~/.steam/debian-installation",
+                              "Snap's ~/.snap/data/steam",
+                              "~/Games/Heroic/Prefixes/default",
+                              "~/.cxoffice",
+                              "~/Games/umu",
+                              "~/Faugus",
+                              "~/GOG Games",
+                              "~/.local/share/wineprefixes",
+                              "~/.Phoenicis/containers/wineprefix",
+                              "Flatpak's ~/.var/app/org.phoenicis.playonlinux"}) {
         EXPECT_NE(text.find(place), std::string::npos) << place;
     }
     EXPECT_EQ(text.find("net.lutris.Lutris"), text.rfind("net.lutris.Lutris"))
