@@ -9,9 +9,14 @@
 
 namespace {
 
-// A list item: where the prefix was found and the game folder it registers.
+// A list item: the name the player knows it by, where the prefix was found and the game
+// folder it registers.
 std::string ItemText(const wine_prefixes::FoundPrefix& prefix) {
-    return prefix.origin + " (" + prefix.gameFolder + ")";
+    std::string text = prefix.origin + " (" + prefix.gameFolder + ")";
+    if (!prefix.title.empty()) {
+        text.insert(0, prefix.title + " - ");
+    }
+    return text;
 }
 
 } // namespace

@@ -27,6 +27,9 @@ struct FoundPrefix {
     std::string path;       // the prefix folder, as the search reached it
     std::string origin;     // where it was found, in words: "Steam (Flatpak), app 2000"
     std::string gameFolder; // the game's folder as the prefix's registry holds it
+    // The name the launcher's own files give the game or entry whose prefix it is, as the
+    // player knows it ("Starfleet Command: Orion Pirates"); empty when they give none.
+    std::string title = {};
     bool operator==(const FoundPrefix&) const = default;
 };
 

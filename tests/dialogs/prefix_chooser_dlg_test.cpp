@@ -17,7 +17,7 @@ namespace {
 const std::vector<wine_prefixes::FoundPrefix> kFound = {
     {"/home/ann/.wine", "Wine, ~/.wine", "C:\\Games\\OP"},
     {"/home/ann/.local/share/Steam/steamapps/compatdata/2000/pfx", "Steam, app 2000",
-     "C:\\Program Files\\OP"},
+     "C:\\Program Files\\OP", "Starfleet Command: Orion Pirates"},
     {"/home/ann/.local/share/bottles/bottles/Gaming", "Bottles, Gaming", "D:\\OP"},
 };
 
@@ -36,11 +36,13 @@ protected:
     CPrefixChooserDlg chooser{kFound, "Starfleet Command Orion Pirates"};
 };
 
+// The name its launcher gives it first, where it gives one.
 TEST_F(PrefixChooserTest, ListsEachPrefixWithItsOriginAndGameFolderTheFirstSelected) {
     run([&](CPrefixChooserDlg& d) {
         EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->items,
                   (std::vector<std::string>{"Wine, ~/.wine (C:\\Games\\OP)",
-                                            "Steam, app 2000 (C:\\Program Files\\OP)",
+                                            "Starfleet Command: Orion Pirates - Steam, app 2000 "
+                                            "(C:\\Program Files\\OP)",
                                             "Bottles, Gaming (D:\\OP)"}));
         EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->curSel, 0);
         EXPECT_EQ(text(d, IDC_PREFIX_FOLDER), "/home/ann/.wine");
