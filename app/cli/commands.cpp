@@ -1,5 +1,6 @@
 #include "app/cli/commands.h"
 
+#include "app/cli/json_text.h"
 #include "app/cli/setting_rows.h"
 #include "dialogs/main_dlg_defaults.h"
 #include "dialogs/messages.h"
@@ -17,24 +18,6 @@ std::string Joined(const std::vector<std::string>& items) {
         text += (i > 0 ? "," : "") + items[i];
     }
     return text;
-}
-
-std::string JsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
 }
 
 std::string JsonValue(const Shown& shown) {

@@ -7,14 +7,18 @@ namespace {
 
 constexpr Option kOptions[] = {
     {OptionId::Show, "show", nullptr, "Print every setting with its value, one a line."},
-    {OptionId::Json, "json", nullptr, "With --show: print the settings as one JSON object."},
+    {OptionId::Json, "json", nullptr,
+     "With --show: print the settings as one JSON object; with --list-prefixes: the prefixes "
+     "as one JSON array."},
     {OptionId::Set, "set", "NAME=VALUE",
      "Change a setting; repeat it for several. All are checked first, then saved together."},
     {OptionId::Reset, "reset", nullptr,
      "Save the default settings, as Reset Defaults and then OK do (before any --set)."},
     {OptionId::ListPrefixes, "list-prefixes", nullptr,
-     "Print every Wine prefix that holds the game, one a line; the remembered one is "
-     "followed by a tab and \"(remembered)\"."},
+     "Print every Wine prefix that holds the game, one a line, in columns separated by tabs: "
+     "its folder, where it was found, the name its launcher gives the game, and "
+     "\"remembered\" for the one chosen last (tabs, line ends and backslashes in a column "
+     "are written as C escapes). With --json: one JSON array of them."},
     {OptionId::Prefix, "prefix", "DIR",
      "Use the Wine prefix DIR for this run, instead of WINEPREFIX and the search."},
     {OptionId::Help, "help", nullptr, "Print this help and exit."},

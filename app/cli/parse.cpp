@@ -113,8 +113,8 @@ Parsed Parse(std::span<const std::string_view> arguments) {
     if (request.help || request.version) {
         return {request, ""};
     }
-    if (request.json && !request.show) {
-        return Wrong("--json goes with --show");
+    if (request.json && !request.show && !request.listPrefixes) {
+        return Wrong("--json goes with --show or --list-prefixes");
     }
     if (request.listPrefixes && (request.show || request.reset || !request.changes.empty())) {
         return Wrong("--list-prefixes goes without --show, --set and --reset");

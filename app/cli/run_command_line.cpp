@@ -2,6 +2,7 @@
 
 #include "app/cli/commands.h"
 #include "app/cli/options.h"
+#include "app/cli/prefix_list.h"
 #include "app/cli/setting_rows.h"
 #include "app/wine_prefix_choice.h"
 #include "dialogs/messages.h"
@@ -51,14 +52,6 @@ std::string Failure(std::string message) {
         message.insert(std::min(message.find('\n'), message.size()), " (" + reason + ")");
     }
     return message;
-}
-
-std::string ListText(const app::GamePrefixes& prefixes) {
-    std::string text;
-    for (const wine_prefixes::FoundPrefix& prefix : prefixes.found) {
-        text += prefix.path + (prefix.path == prefixes.remembered ? "\t(remembered)" : "") + "\n";
-    }
-    return text;
 }
 
 // The keys of both dialogs, as each reads them when it opens.
@@ -156,7 +149,8 @@ std::optional<int> RunCommandLine(std::string_view program,
             }
             return 1;
         }
-        printed.out += ListText(prefixes);
+        printed.out += request.json ? PrefixListJson(prefixes.found, prefixes.remembered)
+                                    : PrefixListText(prefixes.found, prefixes.remembered);
         return 0;
     }
     if (!request.show && !request.reset && request.changes.empty()) {

@@ -145,7 +145,18 @@ TEST_F(ProgramCommandLineTest, ListPrefixesMarksTheRememberedOneWhichTheCommands
                "[" + std::string(kFacts.gameName) + "]\nPrefix=" + games.string() + "\n");
     const ProgramRun listed = run({"--list-prefixes"});
     EXPECT_EQ(listed.exitCode, 0) << listed.standardError;
-    EXPECT_EQ(listed.standardOutput, games.string() + "\t(remembered)\n" + wine.string() + "\n");
+    // The remembered one first, as the window offers it.
+    EXPECT_EQ(listed.standardOutput, games.string() + "\t~/Games, sfc\t\tremembered\n" +
+                                         wine.string() + "\tWine, ~/.wine\t\t\n");
+    const ProgramRun json = run({"--list-prefixes", "--json"});
+    EXPECT_EQ(json.exitCode, 0) << json.standardError;
+    EXPECT_EQ(
+        json.standardOutput,
+        "[\n  {\"path\": \"" + games.string() +
+            "\", \"origin\": \"~/Games, sfc\", \"title\": \"\", \"remembered\": true},\n"
+            "  {\"path\": \"" +
+            wine.string() +
+            "\", \"origin\": \"Wine, ~/.wine\", \"title\": \"\", \"remembered\": false}\n]\n");
 
     const std::string wineBefore = ReadBytes(scriptsIni(wine));
     EXPECT_EQ(run({"--set", "era=Early"}).exitCode, 0);

@@ -355,7 +355,8 @@ TEST_F(CommandLineTest, AWrongCommandLineIsOneLineWithAHintToHelpAndExitTwo) {
         {{"--set", "=1"}, "--set needs NAME=VALUE, not '=1'"},
         {{"--set", "colour=red"}, "unknown setting 'colour'"},
         {{"--set", "race=1"}, "unknown setting 'race'"},
-        {{"--json"}, "--json goes with --show"},
+        {{"--json"}, "--json goes with --show or --list-prefixes"},
+        {{"--json", "--reset"}, "--json goes with --show or --list-prefixes"},
         {{"--list-prefixes", "--show"}, "--list-prefixes goes without --show, --set and --reset"},
         {{"--show", "--set", "multiplier=2", "--bogus"}, "unknown option '--bogus'"},
     };
