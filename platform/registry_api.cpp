@@ -1,6 +1,7 @@
 // RegOpenKeyExA, RegQueryValueExA and RegCloseKey over the Wine prefix's system.reg.
 #include "platform/ascii_case.h"
 #include "platform/file_read.h"
+#include "platform/game_folder_in_use.h"
 #include "platform/registry_memo.h"
 #include "platform/seam_state.h"
 #include "platform/system_reg.h"
@@ -66,8 +67,10 @@ LONG OpenKeyFromFile(HKEY key, LPCSTR subKey, PHKEY result) {
     const std::string systemReg = platform::WinePrefixPath() + "/system.reg";
     std::vector<platform::RegValue> values;
     std::string foundPath;
-    // The search that settled the prefix has read the game's key already.
-    bool found = fromRoot && platform::RecallFoundKey(systemReg, path, foundPath, values);
+    // A game folder the player pointed at stands for its entry; the search that settled
+    // the prefix has read the game's key already.
+    bool found = fromRoot && (platform::GameFolderKey(path, foundPath, values) ||
+                              platform::RecallFoundKey(systemReg, path, foundPath, values));
     if (!found) {
         std::string file;
         platform::FileInfo info;

@@ -21,6 +21,9 @@ constexpr Option kOptions[] = {
      "are written as C escapes). With --json: one JSON array of them."},
     {OptionId::Prefix, "prefix", "DIR",
      "Use the Wine prefix DIR for this run, instead of WINEPREFIX and the search."},
+    {OptionId::Game, "game", "DIR",
+     "Use the game installed in DIR, the folder that holds Assets/Scripts/scripts.ini, for "
+     "this run: for a copy no registry names, no Wine prefix is needed."},
     {OptionId::Help, "help", nullptr, "Print this help and exit."},
     {OptionId::Version, "version", nullptr, "Print the version and exit."},
 };

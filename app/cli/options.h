@@ -9,7 +9,7 @@
 
 namespace cli {
 
-enum class OptionId { Help, Version, ListPrefixes, Prefix, Show, Json, Set, Reset };
+enum class OptionId { Help, Version, ListPrefixes, Prefix, Game, Show, Json, Set, Reset };
 
 struct Option {
     OptionId id;

@@ -94,6 +94,12 @@ Parsed Parse(std::span<const std::string_view> arguments) {
             }
             request.prefix = std::string(argument);
             break;
+        case OptionId::Game:
+            if (argument.empty()) {
+                return Wrong("option '--game' needs a folder");
+            }
+            request.game = std::string(argument);
+            break;
         case OptionId::Show:
             request.show = true;
             break;
@@ -118,6 +124,9 @@ Parsed Parse(std::span<const std::string_view> arguments) {
     }
     if (request.listPrefixes && (request.show || request.reset || !request.changes.empty())) {
         return Wrong("--list-prefixes goes without --show, --set and --reset");
+    }
+    if (request.game && (request.prefix || request.listPrefixes)) {
+        return Wrong("--game goes without --prefix and --list-prefixes");
     }
     return {request, ""};
 }

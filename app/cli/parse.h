@@ -24,6 +24,7 @@ struct Request {
     bool json = false;
     bool reset = false;
     std::optional<std::string> prefix;
+    std::optional<std::string> game;    // the game's own folder, used without a registry entry
     std::vector<SettingChange> changes; // in the order given
 };
 

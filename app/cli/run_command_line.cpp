@@ -4,8 +4,10 @@
 #include "app/cli/options.h"
 #include "app/cli/prefix_list.h"
 #include "app/cli/setting_rows.h"
+#include "app/game_folder.h"
 #include "app/wine_prefix_choice.h"
 #include "dialogs/messages.h"
+#include "platform/game_folder_in_use.h"
 #include "platform/win32.h"
 #include "platform/wine_paths.h"
 #include "res/project_version.h"
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace cli {
@@ -61,8 +64,24 @@ bool LoadAll() {
 
 int RunSettings(std::string_view program, const Request& request, Printed& printed) {
     const std::string name(program);
-    const app::SettledPrefix settled =
-        app::SettleWinePrefixWithoutAsking(app::ThisProgramsSearch(), app::ThisProgramsGame());
+    std::optional<platform::GameFolderInUse> gameFolder;
+    app::SettledPrefix settled;
+    if (request.game) {
+        // As the window takes a game folder chosen by hand: no prefix, no registry entry.
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::absolute(*request.game, error);
+        const std::string path = error ? *request.game : folder.lexically_normal().string();
+        if (const std::string why = app::WhyNotAGameFolder(path); !why.empty()) {
+            printed.err += name + ": " + path + " is not the game's folder: " + why + "\n";
+            return 1;
+        }
+        const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch();
+        gameFolder.emplace(search.registryKey, search.registryValue, path);
+        settled.start = app::PrefixStart::Settled;
+    } else {
+        settled =
+            app::SettleWinePrefixWithoutAsking(app::ThisProgramsSearch(), app::ThisProgramsGame());
+    }
     switch (settled.start) {
     case app::PrefixStart::Cancelled:
         printed.err += name + ": several Wine prefixes hold the game and none was chosen: " +

@@ -244,6 +244,44 @@ TEST_F(ProgramCommandLineTest, ResetPutsTheEditionsOwnEraAndOptions) {
     }
 }
 
+// A copy that no registry names (the files copied, the installer never run), in a folder
+// of its own with no Wine prefix anywhere: --game uses it, and only its two files change;
+// a folder without the game's scripts.ini is refused and nothing is written.
+TEST_F(ProgramCommandLineTest, GameUsesAFolderNoRegistryNames) {
+    std::filesystem::create_directories(home());
+    const std::filesystem::path game = dir.path() / "GOG Games" / "Starfleet";
+    std::filesystem::create_directories(game / "Assets/Scripts");
+    const std::string scripts = "; kept\r\n[Mul_Vantora]\r\nmultiplier=1.25\r\nsrace=3\r\n";
+    WriteBytes(game / "Assets/Scripts/scripts.ini", scripts);
+    WriteBytes(game / "sfc.ini", "[UI]\r\nUIType=2\r\n");
+
+    const ProgramRun shown = run({"--game", game.string(), "--show"});
+    EXPECT_EQ(shown.exitCode, 0) << shown.standardError;
+    EXPECT_EQ(shown.standardOutput.rfind("multiplier=1.25\nUIType=Admiral\n", 0), 0u)
+        << shown.standardOutput;
+
+    const ProgramRun set = run({"--game=" + game.string(), "--set", "multiplier=2"});
+    EXPECT_EQ(set.exitCode, 0) << set.standardError;
+    const std::string saved = ReadBytes(game / "Assets/Scripts/scripts.ini");
+    EXPECT_NE(saved.find("\r\nmultiplier=2.00\r\n"), std::string::npos) << saved;
+    EXPECT_EQ(saved.rfind("; kept\r\n[Mul_Vantora]\r\n", 0), 0u) << saved;
+    EXPECT_FALSE(std::filesystem::exists(home() / ".wine"));
+
+    const std::filesystem::path other = dir.path() / "Not a game";
+    std::filesystem::create_directories(other);
+    const ProgramRun refused = run({"--game", other.string(), "--set", "multiplier=2"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.standardError.find("it holds no Assets/Scripts/scripts.ini"),
+              std::string::npos)
+        << refused.standardError;
+    EXPECT_TRUE(std::filesystem::is_empty(other));
+
+    const ProgramRun both = run({"--game", game.string(), "--prefix", other.string(), "--show"});
+    EXPECT_EQ(both.exitCode, 2);
+    EXPECT_NE(both.standardError.find("--game goes without --prefix"), std::string::npos)
+        << both.standardError;
+}
+
 TEST_F(ProgramCommandLineTest, ListPrefixesWithoutAnyIsAFailureSayingWhereItLooked) {
     std::filesystem::create_directories(home());
     const ProgramRun listed = run({"--list-prefixes"});

@@ -1,5 +1,8 @@
+#include "platform/game_folder_in_use.h"
 #include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "platform/wine_paths.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/wine_prefix.h"
 
 #include "tests/support/case_name.h"
@@ -265,6 +268,45 @@ TEST(Registry, NonAsciiDirectoryMapsToTheLinuxName) {
     char buffer[64];
     EXPECT_EQ(GetPrivateProfileStringA("UI", "UIType", "", buffer, 64, path.c_str()), 1u);
     EXPECT_STREQ(buffer, "2");
+}
+
+} // namespace
+
+namespace {
+
+// A game folder the player pointed at stands for the game's entry while it is in use: its
+// key named in any case, its one value as the installer would write it, no registry file
+// read; every other key as the prefix holds it; and the prefix's own entry again afterwards.
+TEST(GameFolderInUse, StandsForTheGamesEntryWhileItLives) {
+    qmtest::WinePrefix prefix;
+    prefix.setString(kGameKey, "Directory", "C:\\Games\\OP");
+    prefix.setString("Software\\Other", "Path", "C:\\Other");
+    {
+        const platform::GameFolderInUse inUse(kGameKey, "Directory", "/home/ann/GOG Games/OP");
+        const Query q =
+            QueryValue("SOFTWARE\\taldren\\Starfleet Command Orion Pirates", "directory");
+        ASSERT_EQ(q.open, ERROR_SUCCESS);
+        ASSERT_EQ(q.query, ERROR_SUCCESS);
+        EXPECT_EQ(q.type, static_cast<DWORD>(REG_SZ));
+        EXPECT_EQ(q.data, "/home/ann/GOG Games/OP"s + '\0');
+        EXPECT_EQ(QueryValue(kGameKey, "Version").query, ERROR_FILE_NOT_FOUND);
+        EXPECT_EQ(QueryValue("Software\\Other", "Path").data, "C:\\Other"s + '\0');
+        {
+            const platform::GameFolderInUse inner(kGameKey, "Directory", "/elsewhere");
+            EXPECT_EQ(QueryValue(kGameKey, "Directory").data, "/elsewhere"s + '\0');
+        }
+        EXPECT_EQ(QueryValue(kGameKey, "Directory").data, "/home/ann/GOG Games/OP"s + '\0');
+    }
+    EXPECT_EQ(QueryValue(kGameKey, "Directory").data, "C:\\Games\\OP"s + '\0');
+}
+
+// Without any registry file at all, the folder still stands for the entry.
+TEST(GameFolderInUse, NeedsNoRegistryFile) {
+    qmtest::TempDir empty;
+    const platform::WinePrefixInUse noPrefix(empty.path().string());
+    EXPECT_EQ(QueryValue(kGameKey, "Directory").open, ERROR_FILE_NOT_FOUND);
+    const platform::GameFolderInUse inUse(kGameKey, "Directory", "/srv/games/op");
+    EXPECT_EQ(QueryValue(kGameKey, "Directory").data, "/srv/games/op"s + '\0');
 }
 
 } // namespace
