@@ -40,6 +40,22 @@ bool FindScriptsIni(const CMissionSettings& settings, SettingsPaths& paths) {
     return true;
 }
 
+// What the profile function's last error says of a read: a file that is there and cannot
+// be read (too large, a folder or device in its place, no permission, an I/O error) is a
+// failure, not the defaults; only a missing file, section or key takes those, and a value
+// longer than the buffer is cut as the profile functions cut it.
+bool IsReadFailure(DWORD error) {
+    switch (error) {
+    case ERROR_SUCCESS:
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_MORE_DATA:
+        return false;
+    default:
+        return true;
+    }
+}
+
 bool FindSfcIni(const CMissionSettings& settings, SettingsPaths& paths) {
     if (!settings.FindGameDirectory(paths.sfcIni)) {
         return false;
@@ -160,8 +176,13 @@ bool CMissionSettings::ReadKeys(std::span<const KeyRead> keys) {
             return false;
         }
         char value[kValueSize];
+        SetLastError(ERROR_SUCCESS);
         const DWORD count = GetPrivateProfileStringA(Section(key.file), key.key, "", value,
                                                      kValueSize, paths.of(key.file).c_str());
+        // The last error is the read's, for the message that says it failed.
+        if (IsReadFailure(GetLastError())) {
+            return false;
+        }
         // An empty value is a missing key; text without a number is not (it gives 0).
         const std::string_view text =
             count == 0 ? std::string_view(key.whenMissing)

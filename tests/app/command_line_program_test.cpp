@@ -282,6 +282,21 @@ TEST_F(ProgramCommandLineTest, GameUsesAFolderNoRegistryNames) {
         << both.standardError;
 }
 
+// A scripts.ini that is there but cannot be read is a failure of --show, not the defaults
+// printed as if the file held them; nothing is printed on the standard output.
+TEST_F(ProgramCommandLineTest, ShowFailsOnAScriptsIniThatCannotBeRead) {
+    const std::filesystem::path prefix = dir.path() / "prefix";
+    LayOutPrefix(prefix);
+    std::filesystem::remove(scriptsIni(prefix));
+    std::filesystem::create_directories(scriptsIni(prefix)); // a folder in its place
+    const ProgramRun shown = run({"--show"}, prefix.string());
+    EXPECT_EQ(shown.exitCode, 1);
+    EXPECT_EQ(shown.standardOutput, "");
+    EXPECT_NE(shown.standardError.find("Error reading from scripts.ini; code 5."),
+              std::string::npos)
+        << shown.standardError;
+}
+
 TEST_F(ProgramCommandLineTest, ListPrefixesWithoutAnyIsAFailureSayingWhereItLooked) {
     std::filesystem::create_directories(home());
     const ProgramRun listed = run({"--list-prefixes"});

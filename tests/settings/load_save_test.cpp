@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -200,6 +203,45 @@ TEST_F(LoadSave, AFailedLookupLeavesTheRegistrysReasonInTheLastError) {
     EXPECT_FALSE(r.Load());
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(platform::test::OpenRegistryKeys(), 0);
+}
+
+// A settings file that is there and cannot be read is a failure with the read's reason in
+// the last error, never the defaults; a missing file is no failure (the defaults).
+TEST_F(LoadSave, AFileThatIsThereButCannotBeReadFailsTheLoadWithItsReason) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> lay; // puts it in the file's place
+        DWORD error;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directories(file); }, 5},
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, 50},
+        {"larger than 64 MiB",
+         [](const fs::path& file) {
+             WriteBytes(file, "[Mul_Vantora]\r\nmultiplier=2.25\r\n[UI]\r\nUIType=2\r\n");
+             fs::resize_file(file, (std::uintmax_t{64} << 20) + 1);
+         },
+         8},
+    };
+    for (const bool sfc : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(sfc ? "sfc.ini " : "scripts.ini ") + c.name);
+            writeScripts("multiplier=2.25\r\n");
+            writeSfc("UIType=2\r\n");
+            const fs::path file = sfc ? sfcIni() : scriptsIni();
+            fs::remove(file);
+            c.lay(file);
+            CMissionSettings r;
+            SetLastError(ERROR_SUCCESS);
+            EXPECT_FALSE(r.Load());
+            EXPECT_EQ(GetLastError(), c.error);
+            fs::remove_all(file);
+        }
+    }
+    // Both missing: the defaults, and no failure.
+    CMissionSettings r;
+    EXPECT_TRUE(r.Load());
 }
 
 TEST_F(LoadSave, SaveAfterLoadWithoutFilesWritesTheDefaultsInOrder) {

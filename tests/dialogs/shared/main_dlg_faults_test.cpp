@@ -4,6 +4,9 @@
 
 #include "platform/test_seam.h"
 
+#include <cstdint>
+#include <filesystem>
+
 namespace qmtest {
 namespace {
 
@@ -48,6 +51,20 @@ TEST_F(MainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
     EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.");
     EXPECT_EQ(host.Boxes()[0].caption, kProgramTitle);
     EXPECT_EQ(host.Boxes()[0].type, MB_OK);
+}
+
+// A scripts.ini that is there but cannot be read (larger than any settings file) is the
+// read error, not the defaults shown as if the file held them.
+TEST_F(MainDlgTest, AScriptsIniThatCannotBeReadIsAFailedLoadNotTheDefaults) {
+    writeScripts({"multiplier=2.25"});
+    std::filesystem::resize_file(scriptsPath(), (std::uintmax_t{64} << 20) + 1);
+    run([&](CMainDlg& d) {
+        EXPECT_EQ(text(d, IDC_MULTIPLIER), "0") << "nothing loaded";
+        ui::InputTo(d).PressEsc();
+    });
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 8.");
+    EXPECT_EQ(host.Boxes()[0].caption, kProgramTitle);
 }
 
 } // namespace
