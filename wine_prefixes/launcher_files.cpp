@@ -3,6 +3,7 @@
 #include "platform/ascii_case.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace wine_prefixes {
 
@@ -182,10 +183,9 @@ std::string YamlScalar(std::string_view text) {
     return std::string(text);
 }
 
-} // namespace
-
-std::vector<std::string> SteamLibraryFolders(std::string_view vdf) {
-    std::vector<std::string> folders;
+// Calls `take` with the keys of the objects around each key, the key and its text, in the
+// file's order, up to the end of the text or its first fault; `take` returns false to stop.
+template <class Take> void VdfPairs(std::string_view vdf, Take take) {
     std::vector<std::string> open; // the keys of the objects the reader is inside
     std::string key;
     bool haveKey = false;
@@ -194,29 +194,58 @@ std::vector<std::string> SteamLibraryFolders(std::string_view vdf) {
     while (tokens.next(token)) {
         if (token.kind == VdfToken::Kind::Open) {
             if (!haveKey || open.size() >= kMaxVdfDepth) {
-                break;
+                return;
             }
             open.push_back(std::move(key));
             haveKey = false;
         } else if (token.kind == VdfToken::Kind::Close) {
             if (haveKey || open.empty()) {
-                break;
+                return;
             }
             open.pop_back();
         } else if (!haveKey) {
             key = std::move(token.text);
             haveKey = true;
         } else {
-            // A key and its text: "N" "folder" at the top, or "path" "folder" in entry N.
-            bool older = open.size() == 1 && AllDigits(key);
-            bool newer = open.size() == 2 && AllDigits(open[1]) && EqualIgnoringCase(key, "path");
-            if ((older || newer) && !token.text.empty() && token.clean) {
-                folders.push_back(std::move(token.text));
+            if (!take(std::as_const(open), std::as_const(key), token)) {
+                return;
             }
             haveKey = false;
         }
     }
+}
+
+} // namespace
+
+std::vector<std::string> SteamLibraryFolders(std::string_view vdf) {
+    std::vector<std::string> folders;
+    VdfPairs(
+        vdf, [&](const std::vector<std::string>& open, const std::string& key, VdfToken& value) {
+            // "N" "folder" at the top, or "path" "folder" in entry N.
+            bool older = open.size() == 1 && AllDigits(key);
+            bool newer = open.size() == 2 && AllDigits(open[1]) && EqualIgnoringCase(key, "path");
+            if ((older || newer) && !value.text.empty() && value.clean) {
+                folders.push_back(std::move(value.text));
+            }
+            return true;
+        });
     return folders;
+}
+
+std::string SteamAppName(std::string_view acf) {
+    std::string name;
+    VdfPairs(acf,
+             [&](const std::vector<std::string>& open, const std::string& key, VdfToken& value) {
+                 if (open.size() != 1 || !EqualIgnoringCase(open[0], "AppState") ||
+                     !EqualIgnoringCase(key, "name")) {
+                     return true;
+                 }
+                 if (value.clean) {
+                     name = std::move(value.text);
+                 }
+                 return false;
+             });
+    return name;
 }
 
 std::string LutrisGamePrefix(std::string_view yml) {

@@ -1,6 +1,7 @@
 // Reading the few facts Quellmark needs out of the files that game launchers keep: which
-// Steam libraries Steam knows, and which Wine prefix Lutris gave a game. Both are pure:
-// text in, facts out. Text that cannot be read yields what came before the fault.
+// Steam libraries Steam knows, the name of a Steam game, and which Wine prefix Lutris gave
+// a game. All are pure: text in, facts out. Text that cannot be read yields what came before the
+// fault.
 #pragma once
 
 #include <string>
@@ -15,6 +16,11 @@ namespace wine_prefixes {
 // escapes; a string, quoted or bare, that holds a control character as it is (a NUL
 // among them) is no folder. A file broken part way gives the folders listed before the break.
 std::vector<std::string> SteamLibraryFolders(std::string_view vdf);
+
+// The "name" in the top "AppState" object of a Steam game's appmanifest_<appid>.acf (the
+// same text format), as the player sees it in Steam; empty when it has none, or when that
+// string holds a control character as it is. Keys are compared without regard to case.
+std::string SteamAppName(std::string_view acf);
 
 // The "prefix" of the "game" section of a Lutris game configuration (YAML), unquoted;
 // empty when it has none.

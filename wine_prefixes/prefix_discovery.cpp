@@ -10,6 +10,7 @@
 #include "wine_prefixes/launcher_files.h"
 #include "wine_prefixes/places.h"
 #include "wine_prefixes/prefix_cache.h"
+#include "wine_prefixes/steam_shortcuts.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -301,24 +303,68 @@ private:
                 }
             }
         }
+        std::optional<std::vector<SteamShortcut>> shortcuts; // read when first needed
         for (const std::string& library : libraries) {
             struct stat st {};
             if (::stat(library.c_str(), &st) != 0 ||
                 !m_libraries.insert({st.st_dev, st.st_ino}).second) {
                 continue;
             }
-            const std::string compatdata = library + "/" + SteamAppsFolder(library) + "/compatdata";
+            const std::string steamapps = library + "/" + SteamAppsFolder(library);
+            const std::string compatdata = steamapps + "/compatdata";
             const UniqueFd within = OpenFolder(compatdata);
             std::string prefix;
             std::string below;
             for (const std::string& app : FolderNames(compatdata)) {
-                if (AllDigits(app)) {
-                    below.assign(app).append("/pfx");
-                    prefix.assign(compatdata).append("/").append(below);
-                    Candidate(prefix, {origin, ", app ", app}, false, within, below);
+                if (!AllDigits(app)) {
+                    continue;
+                }
+                below.assign(app).append("/pfx");
+                prefix.assign(compatdata).append("/").append(below);
+                const std::size_t before = m_found.size();
+                Candidate(prefix, {origin, ", app ", app}, false, within, below);
+                if (m_found.size() != before) {
+                    m_found.back().title = SteamTitle(root, steamapps, app, shortcuts);
                 }
             }
         }
+    }
+
+    // The name Steam gives the app whose prefix holds the game: a Steam game's from its
+    // manifest in the library, else a game the player added from the shortcuts of the
+    // Steam installation's users. The ids cannot meet: Steam gives added games ids of their
+    // own. Asked only for a prefix that holds the game, so a search of many prefixes reads
+    // no more; the shortcuts once for every prefix of the installation.
+    static std::string SteamTitle(const std::string& root, const std::string& steamapps,
+                                  const std::string& app,
+                                  std::optional<std::vector<SteamShortcut>>& shortcuts) {
+        std::string title = SteamAppName(ReadSmallFile(steamapps + "/appmanifest_" + app + ".acf"));
+        if (!title.empty()) {
+            return title;
+        }
+        if (!shortcuts) {
+            shortcuts = UsersShortcuts(root);
+        }
+        for (const SteamShortcut& shortcut : *shortcuts) {
+            if (std::to_string(shortcut.appid) == app) {
+                return shortcut.name;
+            }
+        }
+        return {};
+    }
+
+    // The games every user of the Steam installation added, user by user (by number).
+    static std::vector<SteamShortcut> UsersShortcuts(const std::string& root) {
+        std::vector<SteamShortcut> shortcuts;
+        const std::string userdata = root + "/userdata";
+        for (const std::string& user : FolderNames(userdata)) {
+            if (AllDigits(user)) {
+                std::vector<SteamShortcut> added =
+                    SteamShortcuts(ReadSmallFile(userdata + "/" + user + "/config/shortcuts.vdf"));
+                std::move(added.begin(), added.end(), std::back_inserter(shortcuts));
+            }
+        }
+        return shortcuts;
     }
 
     // A library keeps its games in "steamapps"; one made by Steam on Windows and brought

@@ -99,6 +99,50 @@ INSTANTIATE_TEST_SUITE_P(
         VdfCase{"NestedBeyondAnyOfSteams", DeeplyNested(100000), {}}),
     qmtest::CaseName<VdfCase>);
 
+struct AcfCase {
+    const char* name;
+    std::string acf;
+    const char* appName;
+};
+
+// appmanifest_<appid>.acf as Steam writes it for an installed game.
+const std::string kManifest = "\"AppState\"\n"
+                              "{\n"
+                              "\t\"appid\"\t\t\"3456789012\"\n"
+                              "\t\"Universe\"\t\t\"1\"\n"
+                              "\t\"name\"\t\t\"Starfleet Command: Orion Pirates\"\n"
+                              "\t\"StateFlags\"\t\t\"4\"\n"
+                              "\t\"installdir\"\t\t\"Starfleet Command Orion Pirates\"\n"
+                              "\t\"UserConfig\"\n"
+                              "\t{\n"
+                              "\t\t\"language\"\t\t\"english\"\n"
+                              "\t}\n"
+                              "}\n";
+
+class SteamAppManifest : public testing::TestWithParam<AcfCase> {};
+
+TEST_P(SteamAppManifest, GivesTheGamesName) {
+    EXPECT_EQ(wine_prefixes::SteamAppName(GetParam().acf), GetParam().appName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SteamAppManifest,
+    testing::Values(
+        AcfCase{"AsSteamWritesIt", kManifest, "Starfleet Command: Orion Pirates"},
+        AcfCase{"OnlyTheTopObjectsName",
+                R"("AppState" { "UserConfig" { "name" "Inner" } "name" "Top" })", "Top"},
+        AcfCase{"KeysWithoutRegardToCase", R"("appstate" { "Name" "Lower" })", "Lower"},
+        AcfCase{"Escapes", R"("AppState" { "name" "Orion \"Pirates\"" })", "Orion \"Pirates\""},
+        AcfCase{"AControlCharacterInTheNameGivesNone", "\"AppState\" { \"name\" \"Two\nlines\" }",
+                ""},
+        AcfCase{"ANulInTheNameGivesNone", "\"AppState\" { \"name\" \"Orion\0junk\" }"s, ""},
+        AcfCase{"NoNameInAnotherTopObject", R"("AppInfo" { "name" "Other" })", ""},
+        AcfCase{"NoNameOutsideAnObject", R"("name" "Loose")", ""},
+        AcfCase{"CutOffBeforeTheName", "\"AppState\"\n{\n\t\"appid\"\t\t\"34", ""},
+        AcfCase{"CutOffAfterTheName", "\"AppState\"\n{\n\t\"name\"\t\t\"Kept\"\n\t\"Stat", "Kept"},
+        AcfCase{"Empty", "", ""}),
+    qmtest::CaseName<AcfCase>);
+
 struct YmlCase {
     const char* name;
     const char* yml;

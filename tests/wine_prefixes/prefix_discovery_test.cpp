@@ -1,5 +1,6 @@
 #include "wine_prefixes/prefix_discovery.h"
 
+#include "tests/support/binary_vdf.h"
 #include "tests/support/fake_home.h"
 #include "tests/support/reg_text.h"
 
@@ -12,13 +13,14 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace wine_prefixes {
 void PrintTo(const FoundPrefix& p, std::ostream* os) {
-    *os << "{" << p.path << " | " << p.origin << " | " << p.gameFolder << "}";
+    *os << "{" << p.path << " | " << p.origin << " | " << p.gameFolder << " | " << p.title << "}";
 }
 } // namespace wine_prefixes
 
@@ -33,6 +35,7 @@ struct Expected {
     std::string path;
     std::string origin;
     std::string gameFolder = "C:\\Games\\OP";
+    std::string title = {};
 };
 
 struct DiscoveryCase {
@@ -59,6 +62,25 @@ std::string Proton(const std::string& library, const std::string& app) {
     return library + "/steamapps/compatdata/" + app + "/pfx";
 }
 
+// A Steam game's manifest in its library, as Steam writes it.
+void AddManifest(FakeHome& h, const std::string& library, const std::string& app,
+                 const std::string& name) {
+    h.write(library + "/steamapps/appmanifest_" + app + ".acf",
+            "\"AppState\"\n{\n\t\"appid\"\t\t\"" + app + "\"\n\t\"Universe\"\t\t\"1\"\n" +
+                "\t\"name\"\t\t\"" + name + "\"\n\t\"StateFlags\"\t\t\"4\"\n}\n");
+}
+
+// The games a Steam user added, in Steam's binary shortcuts.vdf.
+void AddShortcuts(FakeHome& h, const std::string& root, const std::string& user,
+                  const std::string& bytes) {
+    h.write(root + "/userdata/" + user + "/config/shortcuts.vdf", bytes);
+}
+
+// The appid 3456106500 (0xce000004; -838860796 as the file's int32) as the file holds it,
+// and 12345 (0x3039).
+const std::string kAddedAppidBytes("\x04\x00\x00\xce", 4);
+const std::string kSmallAppidBytes("\x39\x30\x00\x00", 4);
+
 // Gives the folders a case made unreadable their modes back, so that they can be removed.
 void MakeAllReadable(const fs::path& root) {
     std::error_code ignored;
@@ -78,7 +100,7 @@ TEST_P(Discovery, FindsThePrefixesThatHoldTheGame) {
     GetParam().lay(home);
     std::vector<FoundPrefix> expected;
     for (const Expected& e : GetParam().found) {
-        expected.push_back({home.at(e.path), e.origin, e.gameFolder});
+        expected.push_back({home.at(e.path), e.origin, e.gameFolder, e.title});
     }
     EXPECT_EQ(wine_prefixes::FindGamePrefixes(home.search()), expected);
     MakeAllReadable(home.path());
@@ -241,6 +263,103 @@ INSTANTIATE_TEST_SUITE_P(
                        {".local/share/bottles/bottles/Gaming", "Bottles, Gaming"},
                        {".PlayOnLinux/wineprefix/SFC_OP", "PlayOnLinux, SFC_OP"},
                        {"Games/op", "~/Games, op"}}},
+        DiscoveryCase{"ASteamGameIsNamedByItsManifest",
+                      [](FakeHome& h) {
+                          h.write(std::string(kSteam) + "/steamapps/libraryfolders.vdf",
+                                  LibraryList({"{home}/.local/share/Steam", "{home}/games"}));
+                          h.addPrefix(Proton(kSteam, "2000"));
+                          AddManifest(h, kSteam, "2000", "Starfleet Command: Orion Pirates");
+                          h.addPrefix(Proton("games", "3000"));
+                          AddManifest(h, "games", "3000", "Orion Pirates, the other library");
+                          // Its manifest lies in the other library: no name here.
+                          h.addPrefix(Proton(kSteam, "4000"));
+                          AddManifest(h, "games", "4000", "Elsewhere");
+                          h.addPrefix(Proton(kFlatpakSteam, "5000"));
+                          AddManifest(h, kFlatpakSteam, "5000", "In the Flatpak");
+                      },
+                      {{.path = Proton(kSteam, "2000"),
+                        .origin = "Steam, app 2000",
+                        .title = "Starfleet Command: Orion Pirates"},
+                       {.path = Proton(kSteam, "4000"), .origin = "Steam, app 4000"},
+                       {.path = Proton("games", "3000"),
+                        .origin = "Steam, app 3000",
+                        .title = "Orion Pirates, the other library"},
+                       {.path = Proton(kFlatpakSteam, "5000"),
+                        .origin = "Steam (Flatpak), app 5000",
+                        .title = "In the Flatpak"}}},
+        DiscoveryCase{
+            "AGameAddedToSteamIsNamedByTheShortcut",
+            [](FakeHome& h) {
+                h.write(std::string(kSteam) + "/steamapps/libraryfolders.vdf",
+                        LibraryList({"{home}/.local/share/Steam", "{home}/games"}));
+                // Two users: each one's shortcuts count, in either library.
+                AddShortcuts(h, kSteam, "12345678",
+                             vdf::Shortcuts(vdf::Shortcut(
+                                 "0", kAddedAppidBytes, "Starfleet Command: Orion Pirates (GOG)")));
+                AddShortcuts(h, kSteam, "87654321",
+                             vdf::Shortcuts(vdf::Shortcut("0", kSmallAppidBytes, "Second user's")));
+                h.addPrefix(Proton(kSteam, "3456106500"));
+                h.addPrefix(Proton("games", "12345"));
+                // Another installation's shortcuts name only its own prefixes.
+                h.addPrefix(Proton(kFlatpakSteam, "3456106500"));
+            },
+            {{.path = Proton(kSteam, "3456106500"),
+              .origin = "Steam, app 3456106500",
+              .title = "Starfleet Command: Orion Pirates (GOG)"},
+             {.path = Proton("games", "12345"),
+              .origin = "Steam, app 12345",
+              .title = "Second user's"},
+             {.path = Proton(kFlatpakSteam, "3456106500"),
+              .origin = "Steam (Flatpak), app 3456106500"}}},
+        DiscoveryCase{
+            "AShortcutsFileCutMidEntryNamesTheEntriesBefore",
+            [](FakeHome& h) {
+                const std::string file =
+                    vdf::Object("shortcuts") + vdf::Shortcut("0", kSmallAppidBytes, "Whole") +
+                    vdf::Object("1") + vdf::Int32Bytes("appid", kAddedAppidBytes) +
+                    vdf::String("AppName", "Cut") + "\x01Ex";
+                AddShortcuts(h, kSteam, "12345678", file);
+                h.addPrefix(Proton(kSteam, "12345"));
+                h.addPrefix(Proton(kSteam, "3456106500"));
+            },
+            {{.path = Proton(kSteam, "12345"), .origin = "Steam, app 12345", .title = "Whole"},
+             {.path = Proton(kSteam, "3456106500"), .origin = "Steam, app 3456106500"}}},
+        DiscoveryCase{"AnOlderShortcutsFileSpellsAppnameInLowerCase",
+                      [](FakeHome& h) {
+                          AddShortcuts(h, kSteam, "12345678",
+                                       vdf::Shortcuts(vdf::Object("0") +
+                                                      vdf::Int32Bytes("appid", kAddedAppidBytes) +
+                                                      vdf::String("appname", "Orion Pirates") +
+                                                      vdf::String("exe", "/x") + vdf::End()));
+                          h.addPrefix(Proton(kSteam, "3456106500"));
+                      },
+                      {{.path = Proton(kSteam, "3456106500"),
+                        .origin = "Steam, app 3456106500",
+                        .title = "Orion Pirates"}}},
+        DiscoveryCase{
+            "NamesThatCannotBeReadAreNone",
+            [](FakeHome& h) {
+                // A manifest that is a FIFO, one with a control character in its
+                // name, one of garbage; shortcuts that are a FIFO, a folder, garbage.
+                h.addPrefix(Proton(kSteam, "1"));
+                ::mkfifo(h.at(std::string(kSteam) + "/steamapps/appmanifest_1.acf").c_str(), 0600);
+                h.addPrefix(Proton(kSteam, "2"));
+                AddManifest(h, kSteam, "2", "Two\x01");
+                h.addPrefix(Proton(kSteam, "3"));
+                h.write(std::string(kSteam) + "/steamapps/appmanifest_3.acf",
+                        std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+                h.addPrefix(Proton(kSteam, "12345"));
+                fs::create_directories(h.at(std::string(kSteam) + "/userdata/1/config"));
+                ::mkfifo(h.at(std::string(kSteam) + "/userdata/1/config/shortcuts.vdf").c_str(),
+                         0600);
+                fs::create_directories(
+                    h.at(std::string(kSteam) + "/userdata/2/config/shortcuts.vdf"));
+                AddShortcuts(h, kSteam, "3", "garbage");
+            },
+            {{.path = Proton(kSteam, "1"), .origin = "Steam, app 1"},
+             {.path = Proton(kSteam, "2"), .origin = "Steam, app 2"},
+             {.path = Proton(kSteam, "3"), .origin = "Steam, app 3"},
+             {.path = Proton(kSteam, "12345"), .origin = "Steam, app 12345"}}},
         DiscoveryCase{"UnreadableThingsArePassedOver",
                       [](FakeHome& h) {
                           // A folder nobody but root may read, a registry that is a FIFO, a
@@ -358,6 +477,64 @@ TEST(DiscoveryTest, SearchingWritesNothingButItsCache) {
     EXPECT_EQ(after.erase(home.at(".cache/quellmark")), 1u);
     EXPECT_EQ(after.erase(home.at(".cache")), 1u);
     EXPECT_EQ(after, before);
+}
+
+// The files opened in the watched folders (not the folders in them), by name, as inotify
+// reports them.
+class Opens {
+public:
+    Opens() : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~Opens() { ::close(m_fd); }
+    Opens(const Opens&) = delete;
+    Opens& operator=(const Opens&) = delete;
+
+    bool watch(const std::string& folder) {
+        return m_fd >= 0 && ::inotify_add_watch(m_fd, folder.c_str(), IN_OPEN) >= 0;
+    }
+
+    // How often each file was opened since the watches began.
+    std::map<std::string, int> taken() {
+        std::map<std::string, int> opened;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && (event->mask & IN_ISDIR) == 0) {
+                    ++opened[event->name];
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opened;
+    }
+
+private:
+    int m_fd;
+};
+
+TEST(DiscoveryTest, NamesAreReadOnlyForPrefixesThatHoldTheGameAndShortcutsOnce) {
+    FakeHome home;
+    home.addPrefix(Proton(kSteam, "2000"));
+    AddManifest(home, kSteam, "2000", "Starfleet Command: Orion Pirates");
+    home.addPrefixWithoutGame(Proton(kSteam, "3000"));
+    AddManifest(home, kSteam, "3000", "Without the game");
+    AddShortcuts(home, kSteam, "12345678",
+                 vdf::Shortcuts(vdf::Shortcut("0", kSmallAppidBytes, "Added") +
+                                vdf::Shortcut("1", kAddedAppidBytes, "Added too")));
+    home.addPrefix(Proton(kSteam, "12345"));
+    home.addPrefix(Proton(kSteam, "3456106500"));
+
+    Opens opens;
+    ASSERT_TRUE(opens.watch(home.at(std::string(kSteam) + "/steamapps")));
+    ASSERT_TRUE(opens.watch(home.at(std::string(kSteam) + "/userdata/12345678/config")));
+    const std::vector<FoundPrefix> found = wine_prefixes::FindGamePrefixes(home.search());
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].title, "Starfleet Command: Orion Pirates");
+    EXPECT_EQ(found[1].title, "Added");
+    EXPECT_EQ(found[2].title, "Added too");
+    EXPECT_EQ(opens.taken(),
+              (std::map<std::string, int>{{"appmanifest_2000.acf", 1}, {"shortcuts.vdf", 1}}))
+        << "not the manifest of the prefix without the game";
 }
 
 TEST(DiscoveryTest, TheRegisteredGameFolderIsReadAsTheProgramReadsIt) {
