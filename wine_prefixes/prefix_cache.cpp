@@ -11,6 +11,7 @@
 
 namespace wine_prefixes {
 
+using platform::CheckOwnFile;
 using platform::FileInfo;
 using platform::FileStamp;
 using platform::IsSettled;
@@ -229,7 +230,13 @@ PrefixCache::PrefixCache(std::string file, std::string key, std::string value)
     : m_file(std::move(file)) {
     std::string bytes;
     FileInfo info;
-    bool usable = !m_file.empty() &&
+    // A cache another account could write would let it hide the game or forge a prefix.
+    const bool own = !m_file.empty() && CheckOwnFile(m_file) == ERROR_SUCCESS;
+    if (!m_file.empty() && !own) {
+        m_distrusted =
+            m_file + ": not used: another account owns it or its folder, or may write them";
+    }
+    bool usable = own &&
                   ReadWholeFile(m_file, bytes, info, kMaxPrefixCacheBytes) == ERROR_SUCCESS &&
                   info.exists && ParseCache(bytes, m_sections);
     // Anything else is ignored, and written anew once the search has its answers.

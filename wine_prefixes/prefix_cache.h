@@ -44,7 +44,12 @@ bool ParseCache(std::string_view text, std::vector<CacheSection>& sections);
 // the search learnt differs from what the file said.
 class PrefixCache {
 public:
+    // Reads the cache when the user's own folder holds it and no one else may write either
+    // (platform::CheckOwnFile); any other is taken as no cache, and not written through.
     PrefixCache(std::string file, std::string key, std::string value);
+
+    // Why a cache file that is there was not believed; empty when it was, or is missing.
+    const std::string& Distrusted() const { return m_distrusted; }
 
     // The answer for the file at `systemReg` when it still bears `stamp`.
     // The search reached the file, whether an answer was kept or not.
@@ -63,6 +68,7 @@ private:
     std::size_t m_mine = 0;                           // the section of this search's entry
     std::unordered_set<const std::string*> m_reached; // the answers' paths the search reached
     bool m_changed = false;
+    std::string m_distrusted;
 };
 
 } // namespace wine_prefixes

@@ -141,7 +141,11 @@ class Search {
 public:
     explicit Search(const PrefixSearch& search)
         : m_search(search),
-          m_cache(PrefixCacheFile(search), search.registryKey, search.registryValue) {}
+          m_cache(PrefixCacheFile(search), search.registryKey, search.registryValue) {
+        if (!m_cache.Distrusted().empty()) {
+            m_passedOver.push_back(m_cache.Distrusted());
+        }
+    }
 
     // How the chooser names a prefix: the place, then what the place says of it (", app
     // 220"). Made only for a prefix that holds the game.

@@ -7,6 +7,7 @@
 
 namespace wine_prefixes {
 
+using platform::CheckOwnFile;
 using platform::MakePrivateFolders;
 using platform::ReadOwnProfileString;
 using platform::WriteOwnProfileString;
@@ -27,6 +28,10 @@ std::string RememberedPrefixFile(const PrefixSearch& search) {
 }
 
 std::string RememberedPrefix(const std::string& file, const std::string& game) {
+    // A choice another account could have written is no choice of the player's.
+    if (CheckOwnFile(file) != ERROR_SUCCESS) {
+        return {};
+    }
     return ReadOwnProfileString(file, game.c_str(), kKey, kPathRoom);
 }
 
@@ -35,6 +40,10 @@ DWORD RememberPrefix(const std::string& file, const std::string& game, const std
         return ERROR_PATH_NOT_FOUND;
     }
     if (DWORD error = MakePrivateFolders(file.substr(0, file.rfind('/'))); error != ERROR_SUCCESS) {
+        return error;
+    }
+    // Never written through a file of another's in the program's folder.
+    if (DWORD error = CheckOwnFile(file); error != ERROR_SUCCESS) {
         return error;
     }
     return WriteOwnProfileString(file, game.c_str(), kKey, prefix.c_str());

@@ -184,6 +184,20 @@ INSTANTIATE_TEST_SUITE_P(
                       h.write(".cache/quellmark/wine-prefixes.cache", text);
                   },
                   "C:\\Games\\OP", true},
+        // A cache another account could have written is no cache: it could hide the game
+        // or forge a prefix. Taken as none; written anew only into a folder of the user's.
+        CacheCase{"AFileOthersMayWrite",
+                  [](FakeHome& h, const std::string& reg) {
+                      Claim(h, reg, [](auto&) {});
+                      ::chmod(h.at(".cache/quellmark/wine-prefixes.cache").c_str(), 0666);
+                  },
+                  "C:\\Games\\OP", true},
+        CacheCase{"AFolderOthersMayWrite",
+                  [](FakeHome& h, const std::string& reg) {
+                      Claim(h, reg, [](auto&) {});
+                      ::chmod(h.at(".cache/quellmark").c_str(), 0777);
+                  },
+                  "C:\\Games\\OP", false},
         CacheCase{"AFolder",
                   [](FakeHome& h, const std::string&) {
                       fs::create_directories(h.at(".cache/quellmark/wine-prefixes.cache/inside"));
@@ -208,6 +222,31 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "C:\\Games\\OP", false}),
     CaseName<CacheCase>);
+
+// A cache of another account's, in a folder of the user's, is not believed, the search
+// says so among what it passed over, and the cache it writes is the user's own.
+TEST(PrefixCacheTest, AnotherAccountsCacheIsNotBelievedAndSaidSo) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can give a file to another account";
+    }
+    FakeHome home;
+    home.addPrefix(".wine");
+    const std::string reg = home.at(".wine/system.reg");
+    MakeOld(reg);
+    Claim(home, reg, [](auto&) {});
+    const std::string cache = home.at(".cache/quellmark/wine-prefixes.cache");
+    ASSERT_EQ(::chown(cache.c_str(), 65534, 65534), 0);
+
+    const wine_prefixes::PrefixSearchResult result =
+        wine_prefixes::SearchGamePrefixes(home.search());
+    ASSERT_EQ(result.found.size(), 1u);
+    EXPECT_EQ(result.found[0].gameFolder, "C:\\Games\\OP");
+    ASSERT_EQ(result.passedOver.size(), 1u);
+    EXPECT_EQ(result.passedOver[0].rfind(cache + ": not used", 0), 0u) << result.passedOver[0];
+    struct stat st {};
+    ASSERT_EQ(::stat(cache.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid()) << "written anew as the user's";
+}
 
 TEST(PrefixCacheTest, TheUnmakeableFolderAndTheFolderInTheWayAreLeftAlone) {
     FakeHome home;

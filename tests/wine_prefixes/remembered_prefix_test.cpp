@@ -57,6 +57,32 @@ TEST(RememberedPrefixTest, AConfigurationFolderThatCannotBeMadeIsAnError) {
     EXPECT_EQ(ReadBytes(home.at(".config")), "a file where the folder should be");
 }
 
+// A choice another account could have written is not the player's: not offered, and not
+// written through; one in a folder of the user's alone is.
+TEST(RememberedPrefixTest, AChoiceOthersCouldHaveWrittenIsNeitherReadNorWrittenThrough) {
+    constexpr const char* kGame = "Starfleet Command Orion Pirates";
+    FakeHome home;
+    const std::string file = wine_prefixes::RememberedPrefixFile(home.search());
+    ASSERT_EQ(wine_prefixes::RememberPrefix(file, kGame, home.at(".wine")), 0u);
+    ASSERT_EQ(wine_prefixes::RememberedPrefix(file, kGame), home.at(".wine"));
+
+    ::chmod(file.c_str(), 0666);
+    EXPECT_EQ(wine_prefixes::RememberedPrefix(file, kGame), "");
+    EXPECT_EQ(wine_prefixes::RememberPrefix(file, kGame, home.at("forged")), 5u);
+    EXPECT_EQ(ReadBytes(file),
+              "[" + std::string(kGame) + "]\r\nPrefix=" + home.at(".wine") + "\r\n");
+
+    ::chmod(file.c_str(), 0600);
+    ::chmod(home.at(".config/quellmark").c_str(), 0777);
+    EXPECT_EQ(wine_prefixes::RememberedPrefix(file, kGame), "");
+    EXPECT_EQ(wine_prefixes::RememberPrefix(file, kGame, home.at("forged")), 5u);
+    EXPECT_EQ(ReadBytes(file),
+              "[" + std::string(kGame) + "]\r\nPrefix=" + home.at(".wine") + "\r\n");
+
+    ::chmod(home.at(".config/quellmark").c_str(), 0700);
+    EXPECT_EQ(wine_prefixes::RememberedPrefix(file, kGame), home.at(".wine"));
+}
+
 TEST(RememberedPrefixTest, TheRememberedPrefixIsOfferedFirst) {
     const std::vector<FoundPrefix> found = {
         {"/a", "Wine, ~/.wine", "C:\\OP"},
