@@ -358,6 +358,11 @@ TEST_F(CommandLineTest, AWrongCommandLineIsOneLineWithAHintToHelpAndExitTwo) {
         {{"--json"}, "--json goes with --show or --list-prefixes"},
         {{"--json", "--reset"}, "--json goes with --show or --list-prefixes"},
         {{"--list-prefixes", "--show"}, "--list-prefixes goes without --show, --set and --reset"},
+        {{"--list-prefixes", "--reset"}, "--list-prefixes goes without --show, --set and --reset"},
+        {{"--list-prefixes", "--set", "multiplier=2"},
+         "--list-prefixes goes without --show, --set and --reset"},
+        {{"--game", "/g", "--list-prefixes"}, "--game goes without --prefix and --list-prefixes"},
+        {{"--game="}, "option '--game' needs a folder"},
         {{"--show", "--set", "multiplier=2", "--bogus"}, "unknown option '--bogus'"},
     };
     for (const Case& c : cases) {
