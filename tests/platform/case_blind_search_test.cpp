@@ -48,6 +48,13 @@ TEST(CaseBlindSearch, AnswersAlikeEveryWay) {
         {"space and NUL", std::string("a\0b", 3), "a b", false},
         {"high bytes", "\xE0\xE1", "\xC0\xC1", false},
         {"a name of one byte", "xyZ", "z", true},
+        {"a name of one byte, the text's other case", "XYz", "Z", true},
+        {"a name of one byte that is not there", "xyz", "q", false},
+        // The byte search looks for one letter of the name in each case: here the letter
+        // 'a', in its capital only.
+        {"the letter a only as a capital", "xxAbcxx", "abc", true},
+        {"the letter a only as a small letter", "xxaBCxx", "ABC", true},
+        {"names of a's in the other case", "zAAAz", "aaa", true},
         {"an empty name", "abc", "", true},
         {"an empty text", "", "a", false},
         {"a text shorter than the name", "Pir", "Pirates", false},

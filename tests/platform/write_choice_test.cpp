@@ -112,4 +112,31 @@ const ChoiceCase kChoiceCases[] = {
 INSTANTIATE_TEST_SUITE_P(EveryOwnerGroupAndWriter, WriteChoice, testing::ValuesIn(kChoiceCases),
                          qmtest::CaseName<ChoiceCase>);
 
+// A file is read-only only without any write bit: one that the group or others may write,
+// though its owner may not, is root's to write, as Windows' read-only attribute is unset.
+TEST(WriteAccess, AnyWriteBitLetsRootWriteAndNoneLetsNobody) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "what root may write is asked of root";
+    }
+    qmtest::TempDir dir;
+    const std::string path = (dir.path() / "scripts.ini").string();
+    qmtest::WriteBytes(path, "[Mul_Vantora]\r\n");
+    for (const mode_t mode : {0644, 0464, 0446, 0222, 0200, 0020, 0002}) {
+        SCOPED_TRACE(mode);
+        ::chmod(path.c_str(), mode);
+        platform::FileInfo info;
+        info.exists = true;
+        info.mode = mode;
+        EXPECT_EQ(platform::CheckWriteAccess(path, info), 0u);
+    }
+    for (const mode_t mode : {0444, 0555, 0000}) {
+        SCOPED_TRACE(mode);
+        ::chmod(path.c_str(), mode);
+        platform::FileInfo info;
+        info.exists = true;
+        info.mode = mode;
+        EXPECT_EQ(platform::CheckWriteAccess(path, info), 5u);
+    }
+}
+
 } // namespace

@@ -289,6 +289,38 @@ TEST(PrefixCacheTest, AFileWrittenJustNowIsNotKept) {
     EXPECT_TRUE(sections[0].answers.empty());
 }
 
+// Only a text that begins with the cache's own first line is a cache; nothing, or that line
+// cut short, is none.
+TEST(PrefixCacheTest, OnlyATextWithItsFirstLineIsACache) {
+    std::vector<wine_prefixes::CacheSection> sections;
+    EXPECT_TRUE(wine_prefixes::ParseCache("quellmark prefix cache 1\n", sections));
+    for (const char* text : {"", "\n", "quellmark prefix cache 1", "quellmark prefix cache 2\n",
+                             "key :a :b\nquellmark prefix cache 1\n"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(wine_prefixes::ParseCache(text, sections));
+        EXPECT_TRUE(sections.empty());
+    }
+}
+
+// A search that learns nothing new leaves the cache file as it was: not written again.
+TEST(PrefixCacheTest, ASearchThatLearnsNothingNewWritesNothing) {
+    FakeHome home;
+    home.addPrefix(".wine");
+    MakeOld(home.at(".wine/system.reg"));
+    ASSERT_EQ(wine_prefixes::FindGamePrefixes(home.search()).size(), 1u);
+    const std::string cache = home.at(".cache/quellmark/wine-prefixes.cache");
+    struct stat before {};
+    ASSERT_EQ(::stat(cache.c_str(), &before), 0);
+    const std::string text = ReadBytes(cache);
+    ASSERT_EQ(wine_prefixes::FindGamePrefixes(home.search()).size(), 1u);
+    struct stat after {};
+    ASSERT_EQ(::stat(cache.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "replaced";
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(ReadBytes(cache), text);
+}
+
 TEST(PrefixCacheTest, TheTextGoesBothWays) {
     const std::vector<wine_prefixes::CacheSection> sections = {
         {"Software\\A B",
