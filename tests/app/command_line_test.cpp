@@ -163,6 +163,11 @@ TEST_F(CommandLineTest, EverySettingIsStoredThroughSetAndShownBack) {
          "hullpercentB=100,0,7,9",
          {{"hullpercentB=339160380", "hullpercentB=151453796"}},
          {}},
+        // Spaces before and after each value of a list are not part of it.
+        {"hullpercentB=100 ,0 , 7 ,9 ",
+         "hullpercentB=100,0,7,9",
+         {{"hullpercentB=339160380", "hullpercentB=151453796"}},
+         {}},
         {"hullpercentC=5,6,10",
          "hullpercentC=5,6,10",
          {{"hullpercentC=657950", "hullpercentC=656901"}},
