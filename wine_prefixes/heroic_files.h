@@ -1,7 +1,7 @@
 // Reading what Heroic's own files say of its games: the Wine prefix a game's configuration
 // gives it, and the titles its lists of games (installed games, store libraries) give them.
 // Pure: JSON text in, facts out. Text that is no JSON, or JSON of another shape, gives
-// nothing; nothing here throws.
+// nothing, and is no exception.
 #pragma once
 
 #include <functional>
