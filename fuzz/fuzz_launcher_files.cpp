@@ -1,11 +1,38 @@
-// Input: the bytes of a Steam libraryfolders.vdf, read also as a Steam game's manifest, as a
-// Lutris game configuration and as the prefix search's cache file.
+// Input: the bytes of a Steam libraryfolders.vdf, read also as a Steam game's manifest, as
+// a Lutris game configuration, as Heroic's game configuration and lists of games, as a
+// CrossOver bottle's cxbottle.conf, as a PlayOnLinux shortcut, as a launcher's title and as
+// the prefix search's cache file.
 #include "fuzz_input.h"
+#include "wine_prefixes/crossover_bottle.h"
+#include "wine_prefixes/heroic_files.h"
 #include "wine_prefixes/launcher_files.h"
+#include "wine_prefixes/playonlinux_shortcuts.h"
 #include "wine_prefixes/prefix_cache.h"
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace {
+
+bool HoldsControl(std::string_view text) {
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A title is never longer than the text it came from, never empty in a list of titles, and
+// always one line the chooser can show whole.
+void CheckTitle(std::string_view title, std::string_view input, bool mayBeEmpty) {
+    if (title.size() > input.size() || (!mayBeEmpty && title.empty()) || HoldsControl(title) ||
+        title.starts_with(' ') || title.ends_with(' ')) {
+        std::abort();
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input = qmfuzz::AsText(data, size);
@@ -25,6 +52,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     if (wine_prefixes::LutrisGamePrefix(input).size() > input.size()) {
+        std::abort();
+    }
+    // Heroic's files: JSON escapes only ever shorten the text; Proton adds "/pfx".
+    const std::string heroic = wine_prefixes::HeroicGamePrefix(input, "sfcop");
+    if (heroic.size() > input.size() + 4 || (!heroic.empty() && heroic.ends_with("//"))) {
+        std::abort();
+    }
+    for (wine_prefixes::HeroicList shape :
+         {wine_prefixes::HeroicList::Arrays, wine_prefixes::HeroicList::ByAppName}) {
+        wine_prefixes::HeroicTitleMap titles;
+        wine_prefixes::AddHeroicTitles(input, shape, titles);
+        for (const auto& [appName, title] : titles) {
+            if (appName.empty()) {
+                std::abort();
+            }
+            CheckTitle(title, input, false);
+        }
+    }
+    CheckTitle(wine_prefixes::CrossOverBottleDescription(input), input, true);
+    CheckTitle(wine_prefixes::TitleAsShown(input), input, true);
+    // A shortcut's prefix is what the script says, unexpanded: no control character in it.
+    const std::string shortcut = wine_prefixes::PlayOnLinuxShortcutPrefix(input);
+    if (shortcut.size() > input.size() || HoldsControl(shortcut)) {
         std::abort();
     }
     // A cache is taken whole or not at all, and what is taken is written back the same.

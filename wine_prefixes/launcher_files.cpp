@@ -271,4 +271,18 @@ std::string LutrisGamePrefix(std::string_view yml) {
     return {};
 }
 
+std::string TitleAsShown(std::string_view name) {
+    const std::size_t first = name.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
+    for (char c : name) {
+        if (IsControl(c)) {
+            return {};
+        }
+    }
+    return std::string(name);
+}
+
 } // namespace wine_prefixes

@@ -1,7 +1,7 @@
 // Reading the few facts Quellmark needs out of the files that game launchers keep: which
-// Steam libraries Steam knows, the name of a Steam game, and which Wine prefix Lutris gave
-// a game. All are pure: text in, facts out. Text that cannot be read yields what came before the
-// fault.
+// Steam libraries Steam knows, the name of a Steam game, which Wine prefix Lutris gave a
+// game, and a launcher's name for a game as the chooser shows it. All are pure: text in,
+// facts out. Text that cannot be read yields what came before the fault.
 #pragma once
 
 #include <string>
@@ -25,5 +25,10 @@ std::string SteamAppName(std::string_view acf);
 // The "prefix" of the "game" section of a Lutris game configuration (YAML), unquoted;
 // empty when it has none.
 std::string LutrisGamePrefix(std::string_view yml);
+
+// A launcher's name for a game as the chooser shows it: without the spaces and tabs around
+// it; empty when nothing else is left or when it holds a control character (a line break
+// would split the chooser's line, a NUL cut it short).
+std::string TitleAsShown(std::string_view name);
 
 } // namespace wine_prefixes

@@ -19,6 +19,16 @@ enum class Layout {
     PrefixesIn,  // each folder in it holds a prefix (`inEach`), named after its folder
     SteamRoot,   // a Steam installation: the Proton prefix of every game in every library
     LutrisGames, // Lutris's game configurations: the prefix each names
+    // Heroic's game configurations (<appName>.json), in the GamesConfig folder of Heroic's
+    // configuration folder: the prefix each names, titled from Heroic's lists of games.
+    HeroicGames,
+};
+
+// Which of the launcher's files give a PrefixesIn place's prefixes their titles.
+enum class Titles {
+    None,
+    CrossOverBottle,     // each bottle's cxbottle.conf
+    PlayOnLinuxShortcut, // the shortcuts beside the prefixes' folder (../shortcuts)
 };
 
 // Where the prefix lies in each folder of a PrefixesIn place: the folder itself, else a
@@ -34,6 +44,7 @@ struct Place {
     const char* path; // below the base folder
     Layout layout;
     InEach inEach = kItself;
+    Titles titles = Titles::None;
 };
 
 inline constexpr const char* kNative = "";
@@ -57,14 +68,20 @@ inline constexpr Place kPlaces[] = {
      ".var/app/net.lutris.Lutris/config/lutris/games", Layout::LutrisGames},
     {"Lutris", "Flatpak", ".var/app/net.lutris.Lutris", Base::Home,
      ".var/app/net.lutris.Lutris/data/lutris/games", Layout::LutrisGames},
+    // Before its default folders: what Heroic's files say of a prefix wins over its folder.
+    {"Heroic", kNative, "", Base::Config, "heroic/GamesConfig", Layout::HeroicGames},
+    {"Heroic", "Flatpak", ".var/app/com.heroicgameslauncher.hgl", Base::Home,
+     ".var/app/com.heroicgameslauncher.hgl/config/heroic/GamesConfig", Layout::HeroicGames},
     {"Heroic", kNative, "", Base::Home, "Games/Heroic/Prefixes/default", Layout::PrefixesIn,
      kWineOrProton},
     {"Heroic", kNative, "", Base::Home, "Games/Heroic/Prefixes", Layout::PrefixesIn, kWineOrProton},
     {"Bottles", kNative, "", Base::Data, "bottles/bottles", Layout::PrefixesIn},
     {"Bottles", "Flatpak", ".var/app/com.usebottles.bottles", Base::Home,
      ".var/app/com.usebottles.bottles/data/bottles/bottles", Layout::PrefixesIn},
-    {"CrossOver", kNative, "", Base::Home, ".cxoffice", Layout::PrefixesIn},
-    {"PlayOnLinux", kNative, "", Base::Home, ".PlayOnLinux/wineprefix", Layout::PrefixesIn},
+    {"CrossOver", kNative, "", Base::Home, ".cxoffice", Layout::PrefixesIn, kItself,
+     Titles::CrossOverBottle},
+    {"PlayOnLinux", kNative, "", Base::Home, ".PlayOnLinux/wineprefix", Layout::PrefixesIn, kItself,
+     Titles::PlayOnLinuxShortcut},
     {"Phoenicis", kNative, "", Base::Home, ".Phoenicis/containers/wineprefix", Layout::PrefixesIn},
     {"Phoenicis", "Flatpak", ".var/app/org.phoenicis.playonlinux", Base::Home,
      ".var/app/org.phoenicis.playonlinux/.Phoenicis/containers/wineprefix", Layout::PrefixesIn},

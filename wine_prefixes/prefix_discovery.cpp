@@ -7,7 +7,10 @@
 #include "platform/seam_state.h"
 #include "platform/system_reg.h"
 #include "platform/unique_fd.h"
+#include "wine_prefixes/heroic_files.h"
+#include "wine_prefixes/home_files.h"
 #include "wine_prefixes/launcher_files.h"
+#include "wine_prefixes/launcher_titles.h"
 #include "wine_prefixes/places.h"
 #include "wine_prefixes/prefix_cache.h"
 #include "wine_prefixes/steam_shortcuts.h"
@@ -15,7 +18,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <iterator>
@@ -41,57 +43,6 @@ using platform::UniqueFd;
 namespace seam = platform::seam;
 
 namespace {
-
-// A launcher's configuration file is small; a larger one is not read.
-constexpr std::size_t kMaxLauncherFileBytes = std::size_t{4} << 20;
-
-bool AllDigits(std::string_view text) {
-    return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Names in a stable order: numbers (Steam's app ids) by value, then the rest by bytes.
-bool NameBefore(const std::string& a, const std::string& b) {
-    bool aNumber = AllDigits(a);
-    bool bNumber = AllDigits(b);
-    if (aNumber != bNumber) {
-        return aNumber;
-    }
-    if (aNumber && a.size() != b.size()) {
-        return a.size() < b.size();
-    }
-    return a < b;
-}
-
-struct DirCloser {
-    void operator()(DIR* d) const { ::closedir(d); }
-};
-
-// The names in a folder, sorted; none when it cannot be read.
-std::vector<std::string> FolderNames(const std::string& folder) {
-    std::vector<std::string> names;
-    std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
-    if (!dir) {
-        return names;
-    }
-    while (const dirent* entry = ::readdir(dir.get())) {
-        std::string_view name(entry->d_name);
-        if (name != "." && name != "..") {
-            names.emplace_back(name);
-        }
-    }
-    std::sort(names.begin(), names.end(), NameBefore);
-    return names;
-}
-
-std::string ReadSmallFile(const std::string& path) {
-    std::string bytes;
-    FileInfo info;
-    if (ReadWholeFile(path, bytes, info, kMaxLauncherFileBytes) != 0 || !info.exists) {
-        return {};
-    }
-    return bytes;
-}
 
 using FolderId = std::pair<dev_t, ino_t>;
 
@@ -199,6 +150,8 @@ public:
         case Layout::PrefixesIn: {
             const UniqueFd within = OpenFolder(folder);
             std::string below;
+            // The shortcuts lie beside the prefixes' folder; read once a prefix is found.
+            PlayOnLinuxTitles shortcuts(ParentFolder(folder) + "/shortcuts");
             for (const std::string& name : FolderNames(folder)) {
                 const std::size_t before = m_found.size();
                 for (const char* in : place.inEach) {
@@ -211,6 +164,19 @@ public:
                     }
                     Candidate(folder + "/" + below, {origin, ", ", name}, false, within, below);
                 }
+                if (m_found.size() != before) {
+                    FoundPrefix& found = m_found.back();
+                    switch (place.titles) {
+                    case Titles::CrossOverBottle:
+                        found.title = CrossOverBottleTitle(found.path);
+                        break;
+                    case Titles::PlayOnLinuxShortcut:
+                        found.title = shortcuts.Of(found.path);
+                        break;
+                    case Titles::None:
+                        break;
+                    }
+                }
             }
             break;
         }
@@ -219,6 +185,9 @@ public:
             break;
         case Layout::LutrisGames:
             LutrisGames(folder, origin);
+            break;
+        case Layout::HeroicGames:
+            HeroicGames(folder, origin);
             break;
         }
     }
@@ -300,7 +269,7 @@ private:
     void SteamLibraries(const std::string& root, std::string_view origin) {
         std::vector<std::string> libraries{root};
         for (const char* list : {"/steamapps/libraryfolders.vdf", "/config/libraryfolders.vdf"}) {
-            for (std::string& library : SteamLibraryFolders(ReadSmallFile(root + list))) {
+            for (std::string& library : SteamLibraryFolders(ReadLauncherFile(root + list))) {
                 // A relative path would name a folder below the working folder.
                 if (library.starts_with('/')) {
                     libraries.push_back(std::move(library));
@@ -342,7 +311,8 @@ private:
     static std::string SteamTitle(const std::string& root, const std::string& steamapps,
                                   const std::string& app,
                                   std::optional<std::vector<SteamShortcut>>& shortcuts) {
-        std::string title = SteamAppName(ReadSmallFile(steamapps + "/appmanifest_" + app + ".acf"));
+        std::string title =
+            SteamAppName(ReadLauncherFile(steamapps + "/appmanifest_" + app + ".acf"));
         if (!title.empty()) {
             return title;
         }
@@ -363,8 +333,8 @@ private:
         const std::string userdata = root + "/userdata";
         for (const std::string& user : FolderNames(userdata)) {
             if (AllDigits(user)) {
-                std::vector<SteamShortcut> added =
-                    SteamShortcuts(ReadSmallFile(userdata + "/" + user + "/config/shortcuts.vdf"));
+                std::vector<SteamShortcut> added = SteamShortcuts(
+                    ReadLauncherFile(userdata + "/" + user + "/config/shortcuts.vdf"));
                 std::move(added.begin(), added.end(), std::back_inserter(shortcuts));
             }
         }
@@ -392,15 +362,48 @@ private:
             if (!name.ends_with(".yml")) {
                 continue;
             }
-            std::string prefix = LutrisGamePrefix(ReadSmallFile(folder + "/" + name));
-            if (prefix.starts_with("~/")) {
-                prefix = m_search.home + prefix.substr(1);
-            }
+            const std::string prefix =
+                FromHome(LutrisGamePrefix(ReadLauncherFile(folder + "/" + name)));
             if (prefix.starts_with('/')) {
                 const std::string game = LutrisGameName(name);
                 Candidate(prefix, {origin, ", ", game});
             }
         }
+    }
+
+    // Heroic names a game's configuration after the game: "<appName>.json". Its lists of
+    // games, which give the titles, lie in the configuration folder that holds GamesConfig.
+    void HeroicGames(const std::string& folder, std::string_view origin) {
+        HeroicTitles titles(ParentFolder(folder));
+        for (const std::string& name : FolderNames(folder)) {
+            constexpr std::string_view kJson = ".json";
+            if (!name.ends_with(kJson) || name.size() == kJson.size()) {
+                continue;
+            }
+            const std::string appName = name.substr(0, name.size() - kJson.size());
+            const std::string prefix =
+                FromHome(HeroicGamePrefix(ReadLauncherFile(folder + "/" + name), appName));
+            if (!prefix.starts_with('/')) {
+                continue;
+            }
+            const std::size_t before = m_found.size();
+            Candidate(prefix, {origin, ", ", appName});
+            if (m_found.size() != before) {
+                m_found.back().title = titles.Of(appName);
+            }
+        }
+    }
+
+    // A launcher's path with a leading "~/" below the home folder; others as they are.
+    std::string FromHome(std::string path) const {
+        if (path.starts_with("~/")) {
+            path = m_search.home + path.substr(1);
+        }
+        return path;
+    }
+
+    static std::string ParentFolder(const std::string& folder) {
+        return folder.substr(0, folder.rfind('/'));
     }
 
     // Lutris names a game's file after the game and the time it was made: "slug-1700000000".

@@ -16,6 +16,8 @@ std::string WhatIsTaken(const Place& place) {
                "library listed in libraryfolders.vdf, for Steam in";
     case Layout::LutrisGames:
         return "the prefix of every game in";
+    case Layout::HeroicGames:
+        return "the prefix that each game configuration (<app name>.json) names, in";
     case Layout::PrefixesIn:
         if (place.inEach[1] != nullptr) {
             return std::string("every prefix (a folder, or its ") + place.inEach[1] +

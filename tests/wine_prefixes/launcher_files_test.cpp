@@ -174,4 +174,28 @@ INSTANTIATE_TEST_SUITE_P(
         YmlCase{"Empty", "", ""}),
     qmtest::CaseName<YmlCase>);
 
+struct TitleCase {
+    const char* name;
+    std::string given;
+    const char* shown;
+};
+
+class LauncherTitle : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(LauncherTitle, IsShownOnOneLineWithoutItsSpaces) {
+    EXPECT_EQ(wine_prefixes::TitleAsShown(GetParam().given), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LauncherTitle,
+    testing::Values(TitleCase{"AsItIs", "Starfleet Command: Orion Pirates",
+                              "Starfleet Command: Orion Pirates"},
+                    TitleCase{"SpacesAroundGo", " \t Orion  Pirates \t", "Orion  Pirates"},
+                    TitleCase{"NonAscii", "\xc3\x89toile", "\xc3\x89toile"},
+                    TitleCase{"LineBreak", "Orion\nPirates", ""},
+                    TitleCase{"CarriageReturnAtTheEnd", "Orion Pirates\r", ""},
+                    TitleCase{"Nul", "Orion\0Pirates"s, ""}, TitleCase{"Delete", "Orion\x7f", ""},
+                    TitleCase{"OnlySpaces", "  \t ", ""}, TitleCase{"Empty", "", ""}),
+    qmtest::CaseName<TitleCase>);
+
 } // namespace

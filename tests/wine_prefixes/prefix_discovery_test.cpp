@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -57,6 +58,23 @@ std::string LibraryList(std::initializer_list<const char*> folders) {
 
 constexpr const char* kSteam = ".local/share/Steam";
 constexpr const char* kFlatpakSteam = ".var/app/com.valvesoftware.Steam/.local/share/Steam";
+constexpr const char* kOp = "C:\\Games\\OP";
+constexpr const char* kHeroic = ".config/heroic";
+constexpr const char* kFlatpakHeroic = ".var/app/com.heroicgameslauncher.hgl/config/heroic";
+
+// Heroic's configuration of the game `appName`, in the shape Heroic writes it, with its
+// prefix and the type of its runner ("wine", "proton").
+std::string HeroicConfig(const std::string& appName, const std::string& winePrefix,
+                         const std::string& type) {
+    return "{\"" + appName + "\": {\"autoInstallDxvk\": true, \"winePrefix\": \"" + winePrefix +
+           "\", \"wineVersion\": {\"bin\": \"/usr/bin/wine\", \"name\": \"Wine Default\", " +
+           "\"type\": \"" + type + "\"}},\n\"version\": \"v0\", \"explicit\": true}\n";
+}
+
+// The file `name` of Heroic's configuration folder `heroic`.
+std::string In(const char* heroic, const std::string& name) {
+    return std::string(heroic) + "/" + name;
+}
 
 std::string Proton(const std::string& library, const std::string& app) {
     return library + "/steamapps/compatdata/" + app + "/pfx";
@@ -221,6 +239,100 @@ INSTANTIATE_TEST_SUITE_P(
             {{"Games/Heroic/Prefixes/default/SFC2/pfx", "Heroic, SFC2"},
              {"Games/Heroic/Prefixes/default/Starfleet Command OP", "Heroic, Starfleet Command OP"},
              {"Games/Heroic/Prefixes/Orion Pirates", "Heroic, Orion Pirates"}}},
+        DiscoveryCase{"HeroicConfigurationsNamePrefixesAnywhere",
+                      [](FakeHome& h) {
+                          h.write(In(kHeroic, "GamesConfig/sfcop.json"),
+                                  HeroicConfig("sfcop", "~/Wine/op", "wine"));
+                          h.write(In(kHeroic, "GamesConfig/1207658930.json"),
+                                  HeroicConfig("1207658930", "{home}/Proton/sfc2/", "proton"));
+                          h.write(In(kHeroic, "gog_store/installed.json"),
+                                  R"({"installed": [{"platform": "windows", "appName": "sfcop",
+                            "install_path": "/home/ann/Games/Heroic/OP",
+                            "title": "Starfleet Command: Orion Pirates"}]})");
+                          h.write(In(kHeroic, "store_cache/gog_library.json"),
+                                  R"({"games": [{"app_name": "1207658930",
+                            "title": "Starfleet Command II"}]})");
+                          h.addPrefix("Wine/op");
+                          // Proton keeps the prefix in pfx; the folder Heroic names is none.
+                          h.addPrefix("Proton/sfc2/pfx");
+                      },
+                      {{"Proton/sfc2/pfx", "Heroic, 1207658930", kOp, "Starfleet Command II"},
+                       {"Wine/op", "Heroic, sfcop", kOp, "Starfleet Command: Orion Pirates"}}},
+        DiscoveryCase{
+            "HeroicsFlatpakTitlesFromItsOwnLists",
+            [](FakeHome& h) {
+                h.write(In(kFlatpakHeroic, "GamesConfig/sfcop.json"),
+                        HeroicConfig("sfcop", "{home}/Flatpak prefixes/op", "proton"));
+                h.write(In(kFlatpakHeroic, "sideload_apps/library.json"),
+                        R"({"games": [{"app_name": "sfcop", "title": "SFC: OP, sideloaded"}]})");
+                h.write(In(kHeroic, "gog_store/installed.json"),
+                        R"({"installed": [{"appName": "sfcop", "title": "Not the Flatpak's"}]})");
+                h.addPrefix("Flatpak prefixes/op/pfx");
+            },
+            {{"Flatpak prefixes/op/pfx", "Heroic (Flatpak), sfcop", kOp, "SFC: OP, sideloaded"}}},
+        DiscoveryCase{
+            "WhatHeroicsConfigurationSaysWinsOverItsFolder",
+            [](FakeHome& h) {
+                h.write(
+                    In(kHeroic, "GamesConfig/sfcop.json"),
+                    HeroicConfig("sfcop", "~/Games/Heroic/Prefixes/default/Orion Pirates", "wine"));
+                h.write(In(kHeroic, "gog_store/library.json"),
+                        R"({"games": [{"app_name": "sfcop", "title": "Orion Pirates"}]})");
+                h.addPrefix("Games/Heroic/Prefixes/default/Orion Pirates");
+                h.addPrefix("Games/Heroic/Prefixes/default/Another");
+            },
+            {{"Games/Heroic/Prefixes/default/Orion Pirates", "Heroic, sfcop", kOp, "Orion Pirates"},
+             {"Games/Heroic/Prefixes/default/Another", "Heroic, Another"}}},
+        DiscoveryCase{
+            "HeroicsTitlesFromEachOfItsLists",
+            [](FakeHome& h) {
+                for (const char* app : {"a", "b", "c", "d", "e"}) {
+                    h.write(In(kHeroic, std::string("GamesConfig/") + app + ".json"),
+                            HeroicConfig(app, std::string("~/p/") + app, "wine"));
+                    h.addPrefix(std::string("p/") + app);
+                }
+                // The installed list knows a without its title: the library gives it.
+                h.write(In(kHeroic, "gog_store/installed.json"),
+                        R"({"installed": [{"appName": "a", "install_path": "/x"}]})");
+                h.write(In(kHeroic, "gog_store/library.json"),
+                        R"({"games": [{"app_name": "a", "title": "Title A"},
+                                      {"app_name": "b", "title": "Not B's first"}]})");
+                h.write(In(kHeroic, "legendaryConfig/legendary/installed.json"),
+                        R"({"b": {"app_name": "b", "title": "Title B", "install_path": "/b"}})");
+                h.write(In(kHeroic, "sideload_apps/library.json"),
+                        R"({"games": [{"app_name": "c", "title": "  Title C "}]})");
+                h.write(In(kHeroic, "store_cache/legendary_library.json"),
+                        R"({"library": [{"app_name": "d", "title": "Title D"},
+                                        {"app_name": "e", "title": 5}]})");
+            },
+            {{"p/a", "Heroic, a", kOp, "Title A"},
+             {"p/b", "Heroic, b", kOp, "Title B"},
+             {"p/c", "Heroic, c", kOp, "Title C"},
+             {"p/d", "Heroic, d", kOp, "Title D"},
+             {"p/e", "Heroic, e"}}},
+        DiscoveryCase{
+            "HeroicFilesThatCannotBeUsedArePassedOver",
+            [](FakeHome& h) {
+                h.write(In(kHeroic, "GamesConfig/cut.json"),
+                        R"({"cut": {"winePrefix": "{home}/cut", "wineVersion": {"ty)");
+                h.write(In(kHeroic, "GamesConfig/number.json"), R"({"number": {"winePrefix": 7}})");
+                h.write(In(kHeroic, "GamesConfig/other.json"),
+                        HeroicConfig("not-other", "{home}/other", "wine"));
+                h.write(In(kHeroic, "GamesConfig/relative.json"),
+                        HeroicConfig("relative", "relative", "wine"));
+                h.write(In(kHeroic, "GamesConfig/array.json"), R"(["{home}/array"])");
+                ::mkfifo(h.at(In(kHeroic, "GamesConfig/fifo.json")).c_str(), 0600);
+                h.write(In(kHeroic, "GamesConfig/ok.json"), HeroicConfig("ok", "~/ok", "wine"));
+                // A broken list gives no title; the next list still does.
+                h.write(In(kHeroic, "gog_store/installed.json"), "{\"installed\": [{\"appN");
+                h.write(In(kHeroic, "legendaryConfig/legendary/installed.json"), "\x89PNG\r\n");
+                h.write(In(kHeroic, "store_cache/gog_library.json"),
+                        R"({"games": [{"app_name": "ok", "title": "All right"}]})");
+                for (const char* p : {"cut", "number", "other", "relative", "array", "ok"}) {
+                    h.addPrefix(p);
+                }
+            },
+            {{"ok", "Heroic, ok", kOp, "All right"}}},
         DiscoveryCase{"CrossOverUmuFaugusWinetricksAndPhoenicis",
                       [](FakeHome& h) {
                           h.addPrefix(".cxoffice/Starfleet");
@@ -238,6 +350,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Games/umu/umu-default", "umu, umu-default"},
                        {"Faugus/sfc", "Faugus, sfc"},
                        {".local/share/wineprefixes/sfcop", "winetricks, sfcop"}}},
+        DiscoveryCase{"CrossOverBottlesTitledByTheirDescription",
+                      [](FakeHome& h) {
+                          h.addPrefix(".cxoffice/Starfleet");
+                          h.write(".cxoffice/Starfleet/cxbottle.conf",
+                                  "[Bottle]\n\"Description\" = \"Starfleet Command\"\n"
+                                  "\"Encoding\" = \"utf8\"\n");
+                          h.addPrefix(".cxoffice/Untitled");
+                      },
+                      {{".cxoffice/Starfleet", "CrossOver, Starfleet", kOp, "Starfleet Command"},
+                       {".cxoffice/Untitled", "CrossOver, Untitled"}}},
         DiscoveryCase{"MinigalaxyKeepsEachGamesPrefixInItsFolder",
                       [](FakeHome& h) {
                           h.addPrefix("GOG Games/Starfleet Command Orion Pirates/prefix");
@@ -248,6 +370,23 @@ INSTANTIATE_TEST_SUITE_P(
         DiscoveryCase{"PlayOnLinux",
                       [](FakeHome& h) { h.addPrefix(".PlayOnLinux/wineprefix/SFC_OP"); },
                       {{".PlayOnLinux/wineprefix/SFC_OP", "PlayOnLinux, SFC_OP"}}},
+        DiscoveryCase{
+            "PlayOnLinuxPrefixesTitledByTheirShortcuts",
+            [](FakeHome& h) {
+                h.addPrefix(".PlayOnLinux/wineprefix/SFC_OP");
+                h.addPrefix(".PlayOnLinux/wineprefix/Other");
+                h.write(".PlayOnLinux/shortcuts/Starfleet Command",
+                        "#!/usr/bin/env playonlinux-bash\n"
+                        "[ \"$PLAYONLINUX\" = \"\" ] && exit 0\n"
+                        "source \"$PLAYONLINUX/lib/sources\"\n"
+                        "export WINEPREFIX=\"{home}/.PlayOnLinux//wineprefix/SFC_OP\"\n"
+                        "export WINEDEBUG=\"-all\"\n"
+                        "POL_Wine \"OP.exe\" \"$@\"\n");
+                h.write(".PlayOnLinux/shortcuts/Elsewhere",
+                        "export WINEPREFIX=\"{home}/.PlayOnLinux//wineprefix/None\"\n");
+            },
+            {{".PlayOnLinux/wineprefix/Other", "PlayOnLinux, Other"},
+             {".PlayOnLinux/wineprefix/SFC_OP", "PlayOnLinux, SFC_OP", kOp, "Starfleet Command"}}},
         DiscoveryCase{"EveryPlaceInItsOrder",
                       [](FakeHome& h) {
                           h.addPrefix(".PlayOnLinux/wineprefix/SFC_OP");
@@ -420,6 +559,11 @@ TEST(DiscoveryTest, TheBaseDirectoryVariablesMoveDataAndConfiguration) {
     home.addPrefix("data/bottles/bottles/Gaming");
     home.write("config/lutris/games/op.yml", "game:\n  prefix: {home}/lutris-op\n");
     home.addPrefix("lutris-op");
+    home.write("config/heroic/GamesConfig/sfcop.json",
+               HeroicConfig("sfcop", "~/heroic-op", "wine"));
+    home.write("config/heroic/gog_store/library.json",
+               R"({"games": [{"app_name": "sfcop", "title": "Orion Pirates"}]})");
+    home.addPrefix("heroic-op");
     home.addPrefix(".local/share/bottles/bottles/Ignored");
 
     wine_prefixes::PrefixSearch search = home.search();
@@ -430,6 +574,7 @@ TEST(DiscoveryTest, TheBaseDirectoryVariablesMoveDataAndConfiguration) {
                   {home.at("data/Steam/steamapps/compatdata/2000/pfx"), "Steam, app 2000",
                    "C:\\Games\\OP"},
                   {home.at("lutris-op"), "Lutris, op", "C:\\Games\\OP"},
+                  {home.at("heroic-op"), "Heroic, sfcop", "C:\\Games\\OP", "Orion Pirates"},
                   {home.at("data/bottles/bottles/Gaming"), "Bottles, Gaming", "C:\\Games\\OP"}}));
 
     // The base directory rules ignore a relative path: the defaults hold.
@@ -469,9 +614,24 @@ TEST(DiscoveryTest, SearchingWritesNothingButItsCache) {
     home.addPrefix("Games/op");
     home.addPrefix(".local/share/bottles/bottles/Gaming");
     home.addPrefixWithoutGame(".PlayOnLinux/wineprefix/Other");
+    // The launchers' files read for the prefixes they name and the titles they give.
+    home.write(".config/heroic/GamesConfig/sfcop.json", HeroicConfig("sfcop", "~/h", "proton"));
+    home.addPrefix("h/pfx");
+    home.write(".config/heroic/gog_store/installed.json",
+               R"({"installed": [{"appName": "sfcop", "title": "OP"}]})");
+    home.addPrefix(".cxoffice/OP");
+    home.write(".cxoffice/OP/cxbottle.conf", "[Bottle]\n\"Description\" = \"OP\"\n");
+    home.addPrefix(".PlayOnLinux/wineprefix/OP");
+    home.write(".PlayOnLinux/shortcuts/OP",
+               "export WINEPREFIX=\"{home}/.PlayOnLinux/wineprefix/OP\"\n");
 
     const auto before = Snapshot(home.path());
-    EXPECT_EQ(wine_prefixes::FindGamePrefixes(home.search()).size(), 5u);
+    const std::vector<FoundPrefix> found = wine_prefixes::FindGamePrefixes(home.search());
+    EXPECT_EQ(found.size(), 8u);
+    EXPECT_EQ(std::count_if(found.begin(), found.end(),
+                            [](const FoundPrefix& p) { return p.title == "OP"; }),
+              3)
+        << "the launchers' files were read";
     auto after = Snapshot(home.path());
     EXPECT_EQ(after.erase(home.at(".cache/quellmark/wine-prefixes.cache")), 1u);
     EXPECT_EQ(after.erase(home.at(".cache/quellmark")), 1u);

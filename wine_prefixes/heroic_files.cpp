@@ -1,0 +1,102 @@
+#include "wine_prefixes/heroic_files.h"
+
+#include "wine_prefixes/launcher_files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace wine_prefixes {
+
+using nlohmann::json;
+
+namespace {
+
+// The text as JSON, or a value that is no object, array or string when it is none: the
+// parser is told not to throw, and gives a discarded value instead.
+json Parsed(std::string_view text) {
+    return json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+}
+
+// The member `key` of `object` when it is a string; null otherwise.
+const std::string* StringMember(const json& object, const char* key) {
+    if (!object.is_object()) {
+        return nullptr;
+    }
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) {
+        return nullptr;
+    }
+    return it->get_ptr<const std::string*>();
+}
+
+void AddTitle(const std::string& appName, const json& game, HeroicTitleMap& titles) {
+    const std::string* title = StringMember(game, "title");
+    if (appName.empty() || title == nullptr || titles.contains(appName)) {
+        return;
+    }
+    std::string shown = TitleAsShown(*title);
+    if (!shown.empty()) {
+        titles.emplace(appName, std::move(shown));
+    }
+}
+
+} // namespace
+
+std::string HeroicGamePrefix(std::string_view text, std::string_view appName) {
+    const json file = Parsed(text);
+    if (!file.is_object()) {
+        return {};
+    }
+    const auto game = file.find(std::string(appName));
+    if (game == file.end()) {
+        return {};
+    }
+    const std::string* winePrefix = StringMember(*game, "winePrefix");
+    if (winePrefix == nullptr) {
+        return {};
+    }
+    std::string prefix = *winePrefix;
+    while (prefix.size() > 1 && prefix.ends_with('/')) {
+        prefix.pop_back();
+    }
+    if (prefix.empty() || prefix == "/") {
+        return {};
+    }
+    const auto version = game->find("wineVersion");
+    if (version != game->end()) {
+        const std::string* type = StringMember(*version, "type");
+        if (type != nullptr && *type == "proton") {
+            prefix += "/pfx";
+        }
+    }
+    return prefix;
+}
+
+void AddHeroicTitles(std::string_view text, HeroicList shape, HeroicTitleMap& titles) {
+    const json list = Parsed(text);
+    if (!list.is_object()) {
+        return;
+    }
+    if (shape == HeroicList::ByAppName) {
+        for (const auto& [appName, game] : list.items()) {
+            AddTitle(appName, game, titles);
+        }
+        return;
+    }
+    for (const char* key : {"installed", "games", "library"}) {
+        const auto games = list.find(key);
+        if (games == list.end() || !games->is_array()) {
+            continue;
+        }
+        for (const json& game : *games) {
+            const std::string* appName = StringMember(game, "app_name");
+            if (appName == nullptr) {
+                appName = StringMember(game, "appName");
+            }
+            if (appName != nullptr) {
+                AddTitle(*appName, game, titles);
+            }
+        }
+    }
+}
+
+} // namespace wine_prefixes
