@@ -1,6 +1,7 @@
 #include "wine_prefixes/launcher_files.h"
 
 #include "platform/ascii_case.h"
+#include "wine_prefixes/yaml_scalar.h"
 
 #include <cstddef>
 
@@ -136,52 +137,6 @@ bool AllDigits(std::string_view text) {
     return true;
 }
 
-std::string_view Trim(std::string_view text) {
-    std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-// A YAML scalar as written on one line: quoted in single or double quotes, or plain up to
-// a comment.
-std::string YamlScalar(std::string_view text) {
-    text = Trim(text);
-    if (text.size() >= 2 && text.front() == '\'') {
-        std::string out;
-        for (std::size_t i = 1; i < text.size(); ++i) {
-            if (text[i] == '\'') {
-                if (i + 1 < text.size() && text[i + 1] == '\'') {
-                    out += '\'';
-                    ++i;
-                    continue;
-                }
-                return out;
-            }
-            out += text[i];
-        }
-        return {};
-    }
-    if (text.size() >= 2 && text.front() == '"') {
-        std::string out;
-        for (std::size_t i = 1; i < text.size(); ++i) {
-            if (text[i] == '"') {
-                return out;
-            }
-            if (text[i] == '\\' && i + 1 < text.size()) {
-                ++i;
-            }
-            out += text[i];
-        }
-        return {};
-    }
-    if (std::size_t comment = text.find(" #"); comment != std::string_view::npos) {
-        text = Trim(text.substr(0, comment));
-    }
-    return std::string(text);
-}
-
 } // namespace
 
 std::vector<std::string> SteamLibraryFolders(std::string_view vdf) {
@@ -220,26 +175,19 @@ std::vector<std::string> SteamLibraryFolders(std::string_view vdf) {
 }
 
 std::string LutrisGamePrefix(std::string_view yml) {
-    bool inGame = false;
-    std::size_t at = 0;
-    while (at < yml.size()) {
-        std::size_t end = yml.find('\n', at);
-        std::string_view line = yml.substr(at, end == std::string_view::npos ? yml.npos : end - at);
-        at = end == std::string_view::npos ? yml.size() : end + 1;
-        std::string_view text = Trim(line);
-        if (text.empty() || text.front() == '#') {
-            continue;
-        }
-        if (line.front() != ' ' && line.front() != '\t') {
-            // A key at the top: the sections Lutris writes ("game:", "system:", "wine:").
-            inGame = text == "game:" || text.starts_with("game: ");
-            continue;
-        }
-        if (inGame && text.starts_with("prefix:")) {
-            return YamlScalar(text.substr(7));
+    return YamlScalarAt(yml, {"game", "prefix"});
+}
+
+bool ShownAsTitle(std::string_view name) {
+    if (name.empty() || name.size() > kMaxTitleBytes) {
+        return false;
+    }
+    for (char c : name) {
+        if (IsControl(c)) {
+            return false;
         }
     }
-    return {};
+    return true;
 }
 
 } // namespace wine_prefixes

@@ -1,8 +1,9 @@
 // Reading the few facts Quellmark needs out of the files that game launchers keep: which
-// Steam libraries Steam knows, and which Wine prefix Lutris gave a game. Both are pure:
-// text in, facts out. Text that cannot be read yields what came before the fault.
+// Steam libraries Steam knows, and which Wine prefix Lutris gave a game; and whether a name
+// a launcher gives is one to show. All are pure: text in, facts out.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,17 @@ namespace wine_prefixes {
 // among them) is no folder. A file broken part way gives the folders listed before the break.
 std::vector<std::string> SteamLibraryFolders(std::string_view vdf);
 
-// The "prefix" of the "game" section of a Lutris game configuration (YAML), unquoted;
-// empty when it has none.
+// The "prefix" of the "game" section of a Lutris game configuration, in any of YAML's
+// styles, unquoted; empty when it has none or the text is no YAML (YamlScalarAt).
 std::string LutrisGamePrefix(std::string_view yml);
+
+// The longest name of a game or bottle shown as a found prefix's title: far beyond any
+// player's, short enough for one line of the chooser.
+inline constexpr std::size_t kMaxTitleBytes = 256;
+
+// Whether a name a launcher's files give is one to show as a title: not empty, no longer
+// than kMaxTitleBytes, and without control characters (a line break would split the
+// chooser's line, a NUL cut it short).
+bool ShownAsTitle(std::string_view name);
 
 } // namespace wine_prefixes
