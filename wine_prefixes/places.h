@@ -19,6 +19,9 @@ enum class Layout {
     PrefixesIn,  // each folder in it holds a prefix (`inEach`), named after its folder
     SteamRoot,   // a Steam installation: the Proton prefix of every game in every library
     LutrisGames, // Lutris's game configurations: the prefix each names
+    Bottles,     // Bottles' folder of bottles: each folder in it a bottle, or the placeholder
+                 // of one made elsewhere; then the folder for custom bottles that data.yml
+                 // beside it sets
 };
 
 // Where the prefix lies in each folder of a PrefixesIn place: the folder itself, else a
@@ -60,9 +63,9 @@ inline constexpr Place kPlaces[] = {
     {"Heroic", kNative, "", Base::Home, "Games/Heroic/Prefixes/default", Layout::PrefixesIn,
      kWineOrProton},
     {"Heroic", kNative, "", Base::Home, "Games/Heroic/Prefixes", Layout::PrefixesIn, kWineOrProton},
-    {"Bottles", kNative, "", Base::Data, "bottles/bottles", Layout::PrefixesIn},
+    {"Bottles", kNative, "", Base::Data, "bottles/bottles", Layout::Bottles},
     {"Bottles", "Flatpak", ".var/app/com.usebottles.bottles", Base::Home,
-     ".var/app/com.usebottles.bottles/data/bottles/bottles", Layout::PrefixesIn},
+     ".var/app/com.usebottles.bottles/data/bottles/bottles", Layout::Bottles},
     {"CrossOver", kNative, "", Base::Home, ".cxoffice", Layout::PrefixesIn},
     {"PlayOnLinux", kNative, "", Base::Home, ".PlayOnLinux/wineprefix", Layout::PrefixesIn},
     {"Phoenicis", kNative, "", Base::Home, ".Phoenicis/containers/wineprefix", Layout::PrefixesIn},

@@ -7,9 +7,12 @@
 #include "platform/seam_state.h"
 #include "platform/system_reg.h"
 #include "platform/unique_fd.h"
+#include "wine_prefixes/bottles_files.h"
 #include "wine_prefixes/launcher_files.h"
+#include "wine_prefixes/lutris_database.h"
 #include "wine_prefixes/places.h"
 #include "wine_prefixes/prefix_cache.h"
+#include "wine_prefixes/yaml_scalar.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,6 +24,7 @@
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -82,10 +86,12 @@ std::vector<std::string> FolderNames(const std::string& folder) {
     return names;
 }
 
-std::string ReadSmallFile(const std::string& path) {
+// The launcher's file at `path`; empty when it is missing, unreadable, not a regular file or
+// larger than `maxBytes`.
+std::string ReadSmallFile(const std::string& path, std::size_t maxBytes = kMaxLauncherFileBytes) {
     std::string bytes;
     FileInfo info;
-    if (ReadWholeFile(path, bytes, info, kMaxLauncherFileBytes) != 0 || !info.exists) {
+    if (ReadWholeFile(path, bytes, info, maxBytes) != 0 || !info.exists) {
         return {};
     }
     return bytes;
@@ -212,7 +218,10 @@ public:
             SteamLibraries(folder, origin);
             break;
         case Layout::LutrisGames:
-            LutrisGames(folder, origin);
+            LutrisGames(place, folder, origin);
+            break;
+        case Layout::Bottles:
+            Bottles(folder, origin);
             break;
         }
     }
@@ -337,19 +346,123 @@ private:
         return std::string(kSteamApps);
     }
 
-    void LutrisGames(const std::string& folder, std::string_view origin) {
+    // A path a launcher's file names, as the search takes it: a leading "~/" is the home
+    // folder; a relative path, which would name a folder below the working folder, is none,
+    // and so is one with a NUL, which would name another, shorter one.
+    std::string LauncherPath(std::string path) const {
+        if (path.starts_with("~/")) {
+            path = m_search.home + path.substr(1);
+        }
+        if (!path.starts_with('/') || path.find('\0') != std::string::npos) {
+            return {};
+        }
+        return path;
+    }
+
+    // The title for the prefix the last Candidate call found, if it found one; `title` is
+    // asked only then, so that a launcher's files are read only for a prefix that holds
+    // the game.
+    void NameFound(std::size_t foundBefore, const std::function<std::string()>& title) {
+        if (m_found.size() != foundBefore) {
+            m_found.back().title = title();
+        }
+    }
+
+    using LutrisNames = std::unordered_map<std::string, std::string>;
+
+    void LutrisGames(const Place& place, const std::string& folder, std::string_view origin) {
         for (const std::string& name : FolderNames(folder)) {
             if (!name.ends_with(".yml")) {
                 continue;
             }
-            std::string prefix = LutrisGamePrefix(ReadSmallFile(folder + "/" + name));
-            if (prefix.starts_with("~/")) {
-                prefix = m_search.home + prefix.substr(1);
+            const std::string prefix =
+                LauncherPath(LutrisGamePrefix(ReadSmallFile(folder + "/" + name, kMaxYamlBytes)));
+            if (!prefix.empty()) {
+                // Lutris's database knows the file by its name without ".yml".
+                const std::string_view configpath =
+                    std::string_view(name).substr(0, name.size() - 4);
+                const std::size_t before = m_found.size();
+                Candidate(prefix, {origin, ", ", LutrisGameName(name)});
+                NameFound(before, [&] { return LutrisTitle(place, folder, configpath); });
             }
-            if (prefix.starts_with('/')) {
-                const std::string game = LutrisGameName(name);
-                Candidate(prefix, {origin, ", ", game});
+        }
+    }
+
+    // The name Lutris's database gives the game whose configuration is `configpath`.yml in
+    // `folder`: from pga.db beside the games folder, else from the one in the data folder
+    // of the Lutris that keeps `folder` (a Flatpak's is its own).
+    std::string LutrisTitle(const Place& place, const std::string& folder,
+                            std::string_view configpath) {
+        const std::string beside = folder.substr(0, folder.rfind('/')) + "/pga.db";
+        const std::string data = LauncherDataHome(place);
+        for (const std::string& database :
+             {beside, data.empty() ? data : data + "/lutris/pga.db"}) {
+            if (database.empty()) {
+                continue;
             }
+            const LutrisNames& names = LutrisNamesIn(database);
+            if (auto it = names.find(std::string(configpath)); it != names.end()) {
+                return it->second;
+            }
+        }
+        return {};
+    }
+
+    // The games' names a Lutris database holds, each database read once a search, however
+    // reached.
+    const LutrisNames& LutrisNamesIn(const std::string& database) {
+        static const LutrisNames kNone;
+        struct stat st {};
+        if (::stat(database.c_str(), &st) != 0) {
+            return kNone;
+        }
+        auto [it, added] = m_lutrisNames.try_emplace(FolderId{st.st_dev, st.st_ino});
+        if (added) {
+            it->second = LutrisGameNames(database);
+        }
+        return it->second;
+    }
+
+    // $XDG_DATA_HOME as the place's launcher sees it: a Flatpak's is its own folder's data/.
+    std::string LauncherDataHome(const Place& place) const {
+        if (*place.packaging == '\0') {
+            return DataHome(m_search);
+        }
+        if (std::string_view(place.packaging) == "Flatpak") {
+            return m_search.home + "/" + place.package + "/data";
+        }
+        return {};
+    }
+
+    // Bottles keeps each bottle in a folder of its own in `folder`, or, for a bottle made in
+    // a place of the player's choosing, a placeholder.yml there that names its folder; the
+    // bottles of data.yml's custom_bottles_path follow. Each is named by its bottle.yml.
+    void Bottles(const std::string& folder, std::string_view origin) {
+        BottlesIn(folder, origin);
+        const std::string installation = folder.substr(0, folder.rfind('/'));
+        const std::string custom = LauncherPath(
+            CustomBottlesPath(ReadSmallFile(installation + "/data.yml", kMaxYamlBytes)));
+        if (!custom.empty()) {
+            BottlesIn(custom, origin);
+        }
+    }
+
+    void BottlesIn(const std::string& folder, std::string_view origin) {
+        const UniqueFd within = OpenFolder(folder);
+        for (const std::string& name : FolderNames(folder)) {
+            const std::string entry = folder + "/" + name;
+            const std::string elsewhere = LauncherPath(
+                PlaceholderBottlePath(ReadSmallFile(entry + "/placeholder.yml", kMaxYamlBytes)));
+            const std::size_t before = m_found.size();
+            if (elsewhere.empty()) {
+                Candidate(entry, {origin, ", ", name}, false, within, name);
+            } else {
+                Candidate(elsewhere, {origin, ", ", name});
+            }
+            NameFound(before, [&] {
+                return BottleName(ReadSmallFile(
+                    (elsewhere.empty() ? entry : elsewhere) + "/bottle.yml", kMaxYamlBytes));
+            });
         }
     }
 
@@ -371,6 +484,7 @@ private:
     std::string m_bytes;     // one buffer for every registry file read
     std::vector<std::string> m_passedOver;
     std::set<FolderId> m_libraries;
+    std::unordered_map<FolderId, LutrisNames, FolderIdHash> m_lutrisNames;
     std::vector<FoundPrefix> m_found;
 };
 
