@@ -1,6 +1,7 @@
-// Input: the bytes of a Steam libraryfolders.vdf, read also as a Lutris game configuration
-// and as the prefix search's cache file.
+// Input: the bytes of a Steam libraryfolders.vdf, read also as a Lutris game configuration,
+// as Bottles' bottle.yml, placeholder.yml and data.yml, and as the prefix search's cache file.
 #include "fuzz_input.h"
+#include "wine_prefixes/bottles_files.h"
 #include "wine_prefixes/launcher_files.h"
 #include "wine_prefixes/prefix_cache.h"
 
@@ -16,7 +17,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    if (wine_prefixes::LutrisGamePrefix(input).size() > input.size()) {
+    // What the YAML files name comes from their own text (an alias repeats a scalar, never
+    // makes it longer), and holds no NUL; a name is one to show.
+    for (const std::string& named :
+         {wine_prefixes::LutrisGamePrefix(input), wine_prefixes::PlaceholderBottlePath(input),
+          wine_prefixes::CustomBottlesPath(input)}) {
+        if (named.size() > input.size() || named.find('\0') != std::string::npos) {
+            std::abort();
+        }
+    }
+    const std::string name = wine_prefixes::BottleName(input);
+    if (!name.empty() && !wine_prefixes::ShownAsTitle(name)) {
         std::abort();
     }
     // A cache is taken whole or not at all, and what is taken is written back the same.
