@@ -1,8 +1,9 @@
 // Input: the bytes of a Steam libraryfolders.vdf, read also as a Steam game's manifest, as
-// a Lutris game configuration, as Heroic's game configuration and lists of games, as a
-// CrossOver bottle's cxbottle.conf, as a PlayOnLinux shortcut, as a launcher's title and as
-// the prefix search's cache file.
+// a Lutris game configuration, as Bottles' bottle.yml, placeholder.yml and data.yml, as
+// Heroic's game configuration and lists of games, as a CrossOver bottle's cxbottle.conf, as
+// a PlayOnLinux shortcut, as a launcher's title and as the prefix search's cache file.
 #include "fuzz_input.h"
+#include "wine_prefixes/bottles_files.h"
 #include "wine_prefixes/crossover_bottle.h"
 #include "wine_prefixes/heroic_files.h"
 #include "wine_prefixes/launcher_files.h"
@@ -45,13 +46,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     // A game's name is a string of the file's own text with no control character in it.
-    const std::string name = wine_prefixes::SteamAppName(input);
-    if (name.size() > input.size() || std::any_of(name.begin(), name.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-        })) {
+    const std::string steamName = wine_prefixes::SteamAppName(input);
+    if (steamName.size() > input.size() ||
+        std::any_of(steamName.begin(), steamName.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
         std::abort();
     }
-    if (wine_prefixes::LutrisGamePrefix(input).size() > input.size()) {
+    // What the YAML files name comes from their own text (an alias repeats a scalar, never
+    // makes it longer), and holds no NUL; a name is one to show.
+    for (const std::string& named :
+         {wine_prefixes::LutrisGamePrefix(input), wine_prefixes::PlaceholderBottlePath(input),
+          wine_prefixes::CustomBottlesPath(input)}) {
+        if (named.size() > input.size() || named.find('\0') != std::string::npos) {
+            std::abort();
+        }
+    }
+    const std::string name = wine_prefixes::BottleName(input);
+    if (!name.empty() && !wine_prefixes::ShownAsTitle(name)) {
         std::abort();
     }
     // Heroic's files: JSON escapes only ever shorten the text; Proton adds "/pfx".

@@ -17,4 +17,7 @@ void KeyClosed();
 // Counts one read of a registry file, by the search or the registry functions.
 void RegistryFileRead();
 
+// Counts one opening of a launcher's database (Lutris's pga.db) by the prefix search.
+void LauncherDatabaseOpened();
+
 } // namespace platform::seam

@@ -15,6 +15,7 @@ struct SeamState {
     LONG failingOpenError = 0;
     int openKeys = 0;
     int registryReads = 0;
+    int databaseOpens = 0;
 };
 
 SeamState& State() {
@@ -64,6 +65,10 @@ int RegistryFileReads() {
     return State().registryReads;
 }
 
+int LauncherDatabaseOpens() {
+    return State().databaseOpens;
+}
+
 void ForgetKeptKeys() {
     platform::ForgetFoundKeys();
 }
@@ -102,6 +107,10 @@ void KeyClosed() {
 
 void RegistryFileRead() {
     ++State().registryReads;
+}
+
+void LauncherDatabaseOpened() {
+    ++State().databaseOpens;
 }
 
 } // namespace platform::seam

@@ -30,6 +30,10 @@ int OpenRegistryKeys();
 // prefix search or the registry functions, since the process started.
 int RegistryFileReads();
 
+// Number of times the prefix search has opened a launcher's database (Lutris's pga.db)
+// since the process started.
+int LauncherDatabaseOpens();
+
 // Forgets the game's keys the search read for the registry functions, as a new process
 // starts without them.
 void ForgetKeptKeys();

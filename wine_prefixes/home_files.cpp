@@ -50,10 +50,10 @@ std::vector<std::string> FolderNames(const std::string& folder) {
     return names;
 }
 
-std::string ReadLauncherFile(const std::string& path) {
+std::string ReadLauncherFile(const std::string& path, std::size_t maxBytes) {
     std::string bytes;
     platform::FileInfo info;
-    if (platform::ReadWholeFile(path, bytes, info, kMaxLauncherFileBytes) != 0 || !info.exists) {
+    if (platform::ReadWholeFile(path, bytes, info, maxBytes) != 0 || !info.exists) {
         return {};
     }
     return bytes;

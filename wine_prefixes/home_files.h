@@ -20,8 +20,8 @@ bool AllDigits(std::string_view text);
 // the rest by bytes; none when it cannot be read.
 std::vector<std::string> FolderNames(const std::string& folder);
 
-// The bytes of a launcher's file, up to kMaxLauncherFileBytes; empty when it is missing,
-// larger, unreadable or anything but a regular file (a FIFO is refused without waiting).
-std::string ReadLauncherFile(const std::string& path);
+// The bytes of a launcher's file, up to `maxBytes`; empty when it is missing, larger,
+// unreadable or anything but a regular file (a FIFO is refused without waiting).
+std::string ReadLauncherFile(const std::string& path, std::size_t maxBytes = kMaxLauncherFileBytes);
 
 } // namespace wine_prefixes

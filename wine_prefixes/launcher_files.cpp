@@ -1,6 +1,7 @@
 #include "wine_prefixes/launcher_files.h"
 
 #include "platform/ascii_case.h"
+#include "wine_prefixes/yaml_scalar.h"
 
 #include <cstddef>
 #include <utility>
@@ -137,52 +138,6 @@ bool AllDigits(std::string_view text) {
     return true;
 }
 
-std::string_view Trim(std::string_view text) {
-    std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-// A YAML scalar as written on one line: quoted in single or double quotes, or plain up to
-// a comment.
-std::string YamlScalar(std::string_view text) {
-    text = Trim(text);
-    if (text.size() >= 2 && text.front() == '\'') {
-        std::string out;
-        for (std::size_t i = 1; i < text.size(); ++i) {
-            if (text[i] == '\'') {
-                if (i + 1 < text.size() && text[i + 1] == '\'') {
-                    out += '\'';
-                    ++i;
-                    continue;
-                }
-                return out;
-            }
-            out += text[i];
-        }
-        return {};
-    }
-    if (text.size() >= 2 && text.front() == '"') {
-        std::string out;
-        for (std::size_t i = 1; i < text.size(); ++i) {
-            if (text[i] == '"') {
-                return out;
-            }
-            if (text[i] == '\\' && i + 1 < text.size()) {
-                ++i;
-            }
-            out += text[i];
-        }
-        return {};
-    }
-    if (std::size_t comment = text.find(" #"); comment != std::string_view::npos) {
-        text = Trim(text.substr(0, comment));
-    }
-    return std::string(text);
-}
-
 // Calls `take` with the keys of the objects around each key, the key and its text, in the
 // file's order, up to the end of the text or its first fault; `take` returns false to stop.
 template <class Take> void VdfPairs(std::string_view vdf, Take take) {
@@ -249,26 +204,19 @@ std::string SteamAppName(std::string_view acf) {
 }
 
 std::string LutrisGamePrefix(std::string_view yml) {
-    bool inGame = false;
-    std::size_t at = 0;
-    while (at < yml.size()) {
-        std::size_t end = yml.find('\n', at);
-        std::string_view line = yml.substr(at, end == std::string_view::npos ? yml.npos : end - at);
-        at = end == std::string_view::npos ? yml.size() : end + 1;
-        std::string_view text = Trim(line);
-        if (text.empty() || text.front() == '#') {
-            continue;
-        }
-        if (line.front() != ' ' && line.front() != '\t') {
-            // A key at the top: the sections Lutris writes ("game:", "system:", "wine:").
-            inGame = text == "game:" || text.starts_with("game: ");
-            continue;
-        }
-        if (inGame && text.starts_with("prefix:")) {
-            return YamlScalar(text.substr(7));
+    return YamlScalarAt(yml, {"game", "prefix"});
+}
+
+bool ShownAsTitle(std::string_view name) {
+    if (name.empty() || name.size() > kMaxTitleBytes) {
+        return false;
+    }
+    for (char c : name) {
+        if (IsControl(c)) {
+            return false;
         }
     }
-    return {};
+    return true;
 }
 
 std::string TitleAsShown(std::string_view name) {
@@ -277,12 +225,7 @@ std::string TitleAsShown(std::string_view name) {
         return {};
     }
     name = name.substr(first, name.find_last_not_of(" \t") - first + 1);
-    for (char c : name) {
-        if (IsControl(c)) {
-            return {};
-        }
-    }
-    return std::string(name);
+    return ShownAsTitle(name) ? std::string(name) : std::string();
 }
 
 } // namespace wine_prefixes

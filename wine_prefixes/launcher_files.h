@@ -1,9 +1,10 @@
 // Reading the few facts Quellmark needs out of the files that game launchers keep: which
 // Steam libraries Steam knows, the name of a Steam game, which Wine prefix Lutris gave a
-// game, and a launcher's name for a game as the chooser shows it. All are pure: text in,
-// facts out. Text that cannot be read yields what came before the fault.
+// game, and whether and how a name a launcher gives is shown. All are pure: text in, facts
+// out. Text that cannot be read yields what came before the fault.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,13 +23,21 @@ std::vector<std::string> SteamLibraryFolders(std::string_view vdf);
 // string holds a control character as it is. Keys are compared without regard to case.
 std::string SteamAppName(std::string_view acf);
 
-// The "prefix" of the "game" section of a Lutris game configuration (YAML), unquoted;
-// empty when it has none.
+// The "prefix" of the "game" section of a Lutris game configuration, in any of YAML's
+// styles, unquoted; empty when it has none or the text is no YAML (YamlScalarAt).
 std::string LutrisGamePrefix(std::string_view yml);
 
+// The longest name of a game or bottle shown as a found prefix's title: far beyond any
+// player's, short enough for one line of the chooser.
+inline constexpr std::size_t kMaxTitleBytes = 256;
+
+// Whether a name a launcher's files give is one to show as a title: not empty, no longer
+// than kMaxTitleBytes, and without control characters (a line break would split the
+// chooser's line, a NUL cut it short).
+bool ShownAsTitle(std::string_view name);
+
 // A launcher's name for a game as the chooser shows it: without the spaces and tabs around
-// it; empty when nothing else is left or when it holds a control character (a line break
-// would split the chooser's line, a NUL cut it short).
+// it; empty when what is left is no title to show (ShownAsTitle).
 std::string TitleAsShown(std::string_view name);
 
 } // namespace wine_prefixes

@@ -22,6 +22,9 @@ enum class Layout {
     // Heroic's game configurations (<appName>.json), in the GamesConfig folder of Heroic's
     // configuration folder: the prefix each names, titled from Heroic's lists of games.
     HeroicGames,
+    Bottles, // Bottles' folder of bottles: each folder in it a bottle, or the placeholder
+             // of one made elsewhere; then the folder for custom bottles that data.yml
+             // beside it sets
 };
 
 // Which of the launcher's files give a PrefixesIn place's prefixes their titles.
@@ -75,9 +78,9 @@ inline constexpr Place kPlaces[] = {
     {"Heroic", kNative, "", Base::Home, "Games/Heroic/Prefixes/default", Layout::PrefixesIn,
      kWineOrProton},
     {"Heroic", kNative, "", Base::Home, "Games/Heroic/Prefixes", Layout::PrefixesIn, kWineOrProton},
-    {"Bottles", kNative, "", Base::Data, "bottles/bottles", Layout::PrefixesIn},
+    {"Bottles", kNative, "", Base::Data, "bottles/bottles", Layout::Bottles},
     {"Bottles", "Flatpak", ".var/app/com.usebottles.bottles", Base::Home,
-     ".var/app/com.usebottles.bottles/data/bottles/bottles", Layout::PrefixesIn},
+     ".var/app/com.usebottles.bottles/data/bottles/bottles", Layout::Bottles},
     {"CrossOver", kNative, "", Base::Home, ".cxoffice", Layout::PrefixesIn, kItself,
      Titles::CrossOverBottle},
     {"PlayOnLinux", kNative, "", Base::Home, ".PlayOnLinux/wineprefix", Layout::PrefixesIn, kItself,

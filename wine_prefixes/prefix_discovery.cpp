@@ -7,13 +7,16 @@
 #include "platform/seam_state.h"
 #include "platform/system_reg.h"
 #include "platform/unique_fd.h"
+#include "wine_prefixes/bottles_files.h"
 #include "wine_prefixes/heroic_files.h"
 #include "wine_prefixes/home_files.h"
 #include "wine_prefixes/launcher_files.h"
 #include "wine_prefixes/launcher_titles.h"
+#include "wine_prefixes/lutris_database.h"
 #include "wine_prefixes/places.h"
 #include "wine_prefixes/prefix_cache.h"
 #include "wine_prefixes/steam_shortcuts.h"
+#include "wine_prefixes/yaml_scalar.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,6 +28,7 @@
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -184,7 +188,10 @@ public:
             SteamLibraries(folder, origin);
             break;
         case Layout::LutrisGames:
-            LutrisGames(folder, origin);
+            LutrisGames(place, folder, origin);
+            break;
+        case Layout::Bottles:
+            Bottles(folder, origin);
             break;
         case Layout::HeroicGames:
             HeroicGames(folder, origin);
@@ -357,17 +364,123 @@ private:
         return std::string(kSteamApps);
     }
 
-    void LutrisGames(const std::string& folder, std::string_view origin) {
+    // A path a launcher's file names, as the search takes it: a leading "~/" is the home
+    // folder; a relative path, which would name a folder below the working folder, is none,
+    // and so is one with a NUL, which would name another, shorter one.
+    std::string LauncherPath(std::string path) const {
+        if (path.starts_with("~/")) {
+            path = m_search.home + path.substr(1);
+        }
+        if (!path.starts_with('/') || path.find('\0') != std::string::npos) {
+            return {};
+        }
+        return path;
+    }
+
+    // The title for the prefix the last Candidate call found, if it found one; `title` is
+    // asked only then, so that a launcher's files are read only for a prefix that holds
+    // the game.
+    void NameFound(std::size_t foundBefore, const std::function<std::string()>& title) {
+        if (m_found.size() != foundBefore) {
+            m_found.back().title = title();
+        }
+    }
+
+    using LutrisNames = std::unordered_map<std::string, std::string>;
+
+    void LutrisGames(const Place& place, const std::string& folder, std::string_view origin) {
         for (const std::string& name : FolderNames(folder)) {
             if (!name.ends_with(".yml")) {
                 continue;
             }
-            const std::string prefix =
-                FromHome(LutrisGamePrefix(ReadLauncherFile(folder + "/" + name)));
-            if (prefix.starts_with('/')) {
-                const std::string game = LutrisGameName(name);
-                Candidate(prefix, {origin, ", ", game});
+            const std::string prefix = LauncherPath(
+                LutrisGamePrefix(ReadLauncherFile(folder + "/" + name, kMaxYamlBytes)));
+            if (!prefix.empty()) {
+                // Lutris's database knows the file by its name without ".yml".
+                const std::string_view configpath =
+                    std::string_view(name).substr(0, name.size() - 4);
+                const std::size_t before = m_found.size();
+                Candidate(prefix, {origin, ", ", LutrisGameName(name)});
+                NameFound(before, [&] { return LutrisTitle(place, folder, configpath); });
             }
+        }
+    }
+
+    // The name Lutris's database gives the game whose configuration is `configpath`.yml in
+    // `folder`: from pga.db beside the games folder, else from the one in the data folder
+    // of the Lutris that keeps `folder` (a Flatpak's is its own).
+    std::string LutrisTitle(const Place& place, const std::string& folder,
+                            std::string_view configpath) {
+        const std::string beside = folder.substr(0, folder.rfind('/')) + "/pga.db";
+        const std::string data = LauncherDataHome(place);
+        for (const std::string& database :
+             {beside, data.empty() ? data : data + "/lutris/pga.db"}) {
+            if (database.empty()) {
+                continue;
+            }
+            const LutrisNames& names = LutrisNamesIn(database);
+            if (auto it = names.find(std::string(configpath)); it != names.end()) {
+                return it->second;
+            }
+        }
+        return {};
+    }
+
+    // The games' names a Lutris database holds, each database read once a search, however
+    // reached.
+    const LutrisNames& LutrisNamesIn(const std::string& database) {
+        static const LutrisNames kNone;
+        struct stat st {};
+        if (::stat(database.c_str(), &st) != 0) {
+            return kNone;
+        }
+        auto [it, added] = m_lutrisNames.try_emplace(FolderId{st.st_dev, st.st_ino});
+        if (added) {
+            it->second = LutrisGameNames(database);
+        }
+        return it->second;
+    }
+
+    // $XDG_DATA_HOME as the place's launcher sees it: a Flatpak's is its own folder's data/.
+    std::string LauncherDataHome(const Place& place) const {
+        if (*place.packaging == '\0') {
+            return DataHome(m_search);
+        }
+        if (std::string_view(place.packaging) == "Flatpak") {
+            return m_search.home + "/" + place.package + "/data";
+        }
+        return {};
+    }
+
+    // Bottles keeps each bottle in a folder of its own in `folder`, or, for a bottle made in
+    // a place of the player's choosing, a placeholder.yml there that names its folder; the
+    // bottles of data.yml's custom_bottles_path follow. Each is named by its bottle.yml.
+    void Bottles(const std::string& folder, std::string_view origin) {
+        BottlesIn(folder, origin);
+        const std::string installation = folder.substr(0, folder.rfind('/'));
+        const std::string custom = LauncherPath(
+            CustomBottlesPath(ReadLauncherFile(installation + "/data.yml", kMaxYamlBytes)));
+        if (!custom.empty()) {
+            BottlesIn(custom, origin);
+        }
+    }
+
+    void BottlesIn(const std::string& folder, std::string_view origin) {
+        const UniqueFd within = OpenFolder(folder);
+        for (const std::string& name : FolderNames(folder)) {
+            const std::string entry = folder + "/" + name;
+            const std::string elsewhere = LauncherPath(
+                PlaceholderBottlePath(ReadLauncherFile(entry + "/placeholder.yml", kMaxYamlBytes)));
+            const std::size_t before = m_found.size();
+            if (elsewhere.empty()) {
+                Candidate(entry, {origin, ", ", name}, false, within, name);
+            } else {
+                Candidate(elsewhere, {origin, ", ", name});
+            }
+            NameFound(before, [&] {
+                return BottleName(ReadLauncherFile(
+                    (elsewhere.empty() ? entry : elsewhere) + "/bottle.yml", kMaxYamlBytes));
+            });
         }
     }
 
@@ -382,7 +495,7 @@ private:
             }
             const std::string appName = name.substr(0, name.size() - kJson.size());
             const std::string prefix =
-                FromHome(HeroicGamePrefix(ReadLauncherFile(folder + "/" + name), appName));
+                LauncherPath(HeroicGamePrefix(ReadLauncherFile(folder + "/" + name), appName));
             if (!prefix.starts_with('/')) {
                 continue;
             }
@@ -392,14 +505,6 @@ private:
                 m_found.back().title = titles.Of(appName);
             }
         }
-    }
-
-    // A launcher's path with a leading "~/" below the home folder; others as they are.
-    std::string FromHome(std::string path) const {
-        if (path.starts_with("~/")) {
-            path = m_search.home + path.substr(1);
-        }
-        return path;
     }
 
     static std::string ParentFolder(const std::string& folder) {
@@ -424,6 +529,7 @@ private:
     std::string m_bytes;     // one buffer for every registry file read
     std::vector<std::string> m_passedOver;
     std::set<FolderId> m_libraries;
+    std::unordered_map<FolderId, LutrisNames, FolderIdHash> m_lutrisNames;
     std::vector<FoundPrefix> m_found;
 };
 

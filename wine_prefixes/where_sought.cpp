@@ -18,6 +18,9 @@ std::string WhatIsTaken(const Place& place) {
         return "the prefix of every game in";
     case Layout::HeroicGames:
         return "the prefix that each game configuration (<app name>.json) names, in";
+    case Layout::Bottles:
+        return "every bottle (its folder, or for a bottle made elsewhere the folder its "
+               "placeholder.yml names) in";
     case Layout::PrefixesIn:
         if (place.inEach[1] != nullptr) {
             return std::string("every prefix (a folder, or its ") + place.inEach[1] +
@@ -29,6 +32,15 @@ std::string WhatIsTaken(const Place& place) {
         return "every prefix in";
     case Layout::Prefix:
         break;
+    }
+    return {};
+}
+
+// What a place takes beyond its folders, said after them; none for most.
+std::string WhatElse(const Place& place) {
+    if (place.layout == Layout::Bottles) {
+        return ", and every bottle in the custom bottles folder that Bottles' data.yml names "
+               "(custom_bottles_path)";
     }
     return {};
 }
@@ -73,6 +85,7 @@ std::string LauncherLine(std::span<const Place> places) {
         line += from == 0 ? " " : ", and ";
         line.append(WhatIsTaken(places[from])).append(" ");
         line += Listed(places.subspan(from, to - from));
+        line += WhatElse(places[from]);
         from = to;
     }
     return line;

@@ -1,7 +1,7 @@
 # Makes the Debian package of the build and checks it: it holds exactly the programs' files
-# and the package's documents below /usr, depends on the libraries the programs link (Qt's
-# among them), recommends Qt's Wayland plug-in, carries the project's version in its
-# changelog, and lintian finds no error and no warning in it. A build with Debian's flags
+# and the package's documents below /usr, depends on the libraries the programs link (Qt's,
+# yaml-cpp and SQLite among them), recommends Qt's Wayland plug-in, carries the project's
+# version in its changelog, and lintian finds no error and no warning in it. A build with Debian's flags
 # (HARDENED, QM_DEBIAN_FLAGS) must also leave lintian nothing to say of its hardening.
 #   cmake -DCPACK=... -DBUILD_DIR=... -DOUT=... -DPROGRAMS=... -DICON_SIZES=...
 #         -DVERSION=... -DHARDENED=ON|OFF -P check_package.cmake
@@ -68,7 +68,10 @@ endif()
 if(NOT section STREQUAL "utils")
     message(FATAL_ERROR "section: ${section}")
 endif()
-foreach(library libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6)
+# Qt's, the C and C++ libraries, and the readers of the launchers' files (Lutris's and
+# Bottles' YAML, Lutris's database).
+foreach(library libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6 libyaml-cpp0\\.7
+                libsqlite3-0)
     if(NOT depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
         message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
     endif()

@@ -143,9 +143,16 @@ INSTANTIATE_TEST_SUITE_P(
         AcfCase{"Empty", "", ""}),
     qmtest::CaseName<AcfCase>);
 
+// A Lutris configuration of exactly `size` bytes, a comment filling it out.
+std::string PaddedYml(std::size_t size) {
+    std::string text = "game:\n  prefix: /home/a/op\n# ";
+    text.append(size - text.size() - 1, 'x');
+    return text + "\n";
+}
+
 struct YmlCase {
     const char* name;
-    const char* yml;
+    std::string yml;
     const char* prefix;
 };
 
@@ -170,8 +177,36 @@ INSTANTIATE_TEST_SUITE_P(
         YmlCase{"OnlyInTheGameSection", "wine:\n  prefix: /wrong\ngame:\n  exe: x\n", ""},
         YmlCase{"AfterTheGameSection", "game:\n  exe: x\nsystem:\n  prefix: /wrong\n", ""},
         YmlCase{"NoPrefix", "game:\n  exe: /x\n", ""},
-        YmlCase{"UnclosedQuote", "game:\n  prefix: '/never closed\n", ""},
-        YmlCase{"Empty", "", ""}),
+        // yaml-cpp ends a quoted scalar that the text cuts off where the text ends.
+        YmlCase{"UnclosedQuote", "game:\n  prefix: '/never closed\n", "/never closed "},
+        YmlCase{"FlowStyle", "game: {prefix: \"/home/a/Games/op\", exe: x}\n", "/home/a/Games/op"},
+        YmlCase{"FlowStyleAtTheTop", "{system: {}, game: {exe: x, prefix: /home/a/op}}",
+                "/home/a/op"},
+        YmlCase{"QuotedHome", "game:\n  prefix: '~/Games/op'\n", "~/Games/op"},
+        YmlCase{"QuotedKeys", "\"game\":\n  'prefix': /home/a/op\n", "/home/a/op"},
+        YmlCase{"Escapes", "game:\n  prefix: \"/home/a/caf\\u00e9\\x21\"\n",
+                "/home/a/caf\xc3\xa9!"},
+        YmlCase{"AnAlias", "paths:\n  op: &op /home/a/op\ngame:\n  prefix: *op\n", "/home/a/op"},
+        YmlCase{"ByteOrderMark", "\xef\xbb\xbfgame:\n  prefix: /home/a/op\n", "/home/a/op"},
+        YmlCase{"NullPrefix", "game:\n  prefix: ~\n", ""},
+        YmlCase{"EmptyPrefix", "game:\n  prefix:\n  exe: x\n", ""},
+        YmlCase{"APrefixThatIsAList", "game:\n  prefix: [/a, /b]\n", ""},
+        YmlCase{"AGameThatIsText", "game: /home/a/op\nprefix: /home/a/op\n", ""},
+        YmlCase{"AList", "- game:\n    prefix: /home/a/op\n", ""},
+        YmlCase{"EscapedNul", "game:\n  prefix: \"/home/a/op\\0/x\"\n", ""},
+        YmlCase{"ANulInTheText", "game:\n  prefix: /home/a/op\n# \0\n"s, ""},
+        // Malformed: yaml-cpp throws, and the file names no prefix.
+        YmlCase{"UnclosedFlow", "game: {prefix: /home/a/op\n", ""},
+        YmlCase{"BrokenFlow", "game: {prefix: /home/a/op, exe: [x}\n", ""},
+        YmlCase{"AnUndefinedAlias", "game:\n  prefix: *nowhere\n", ""},
+        YmlCase{"BadIndentation", "game:\n  prefix: /home/a/op\n bad: x\n", ""},
+        YmlCase{"ATabForIndentation", "game:\n\tprefix: /home/a/op\n", ""},
+        YmlCase{"NestedBeyondTheDepthGuard",
+                "game: {prefix: /home/a/op, x: " + std::string(100000, '[') + "}\n", ""},
+        // 256 KiB, far beyond any launcher's file, is read; a larger file is not.
+        YmlCase{"AtTheBound", PaddedYml(262144), "/home/a/op"},
+        YmlCase{"BeyondTheBound", PaddedYml(262145), ""},
+        YmlCase{"NotYaml", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, ""}, YmlCase{"Empty", "", ""}),
     qmtest::CaseName<YmlCase>);
 
 struct TitleCase {
@@ -197,5 +232,25 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleCase{"Nul", "Orion\0Pirates"s, ""}, TitleCase{"Delete", "Orion\x7f", ""},
                     TitleCase{"OnlySpaces", "  \t ", ""}, TitleCase{"Empty", "", ""}),
     qmtest::CaseName<TitleCase>);
+
+TEST(LauncherTitleTest, IsANameFitForOneLineOfTheChooser) {
+    const struct {
+        std::string name;
+        bool shown;
+    } cases[] = {
+        {"Starfleet Command: Orion Pirates", true},
+        {"Caf\xc3\xa9 \"OP\" #2", true},
+        {std::string(256, 'x'), true},
+        {std::string(257, 'x'), false},
+        {"", false},
+        {"Two\nlines", false},
+        {"A\ttab", false},
+        {"A\0NUL"s, false},
+        {"Delete\x7f", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(wine_prefixes::ShownAsTitle(c.name), c.shown) << c.name;
+    }
+}
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "wine_prefixes/prefix_discovery.h"
 
+#include "platform/test_seam.h"
+#include "test_database.h"
 #include "tests/support/binary_vdf.h"
 #include "tests/support/fake_home.h"
 #include "tests/support/reg_text.h"
@@ -74,6 +76,19 @@ std::string HeroicConfig(const std::string& appName, const std::string& winePref
 // The file `name` of Heroic's configuration folder `heroic`.
 std::string In(const char* heroic, const std::string& name) {
     return std::string(heroic) + "/" + name;
+}
+
+// Lutris's games table, with the columns the search reads and some of the others.
+constexpr const char* kGamesTable =
+    "CREATE TABLE games (id INTEGER PRIMARY KEY, name TEXT, slug TEXT, runner TEXT, "
+    "directory TEXT, installed INTEGER, configpath TEXT);";
+
+// A pga.db at `relative` in the home whose games table holds these rows, given as the
+// VALUES of an INSERT of (name, slug, configpath).
+void LutrisDatabase(FakeHome& home, std::string_view relative, const std::string& rows) {
+    TestDatabase db(home.path() / relative);
+    db.run(kGamesTable);
+    db.run("INSERT INTO games (name, slug, configpath) VALUES " + rows + ";");
 }
 
 std::string Proton(const std::string& library, const std::string& app) {
@@ -213,6 +228,128 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {{".local/share/bottles/bottles/Gaming", "Bottles, Gaming"},
              {".var/app/com.usebottles.bottles/data/bottles/bottles/OP", "Bottles (Flatpak), OP"}}},
+        DiscoveryCase{"LutrisQuotedAndFlowStyle",
+                      [](FakeHome& h) {
+                          h.write(".config/lutris/games/op-1700000000.yml",
+                                  "game: {prefix: \"{home}/Games/op\", exe: x}\n");
+                          h.write(".local/share/lutris/games/eaw-1700000001.yml",
+                                  "game:\n  prefix: '~/Games/eaw'\n");
+                          h.addPrefix("Games/op");
+                          h.addPrefix("Games/eaw");
+                      },
+                      {{"Games/op", "Lutris, op"}, {"Games/eaw", "Lutris, eaw"}}},
+        DiscoveryCase{"AMalformedLutrisFileIsPassedOver",
+                      [](FakeHome& h) {
+                          h.write(".config/lutris/games/bad.yml",
+                                  "game: {prefix: {home}/Games/bad, exe: [x}\n");
+                          h.write(".config/lutris/games/good.yml",
+                                  "game:\n  prefix: {home}/Games/good\n");
+                          h.addPrefix("Games/bad");
+                          h.addPrefix("Games/good");
+                      },
+                      // The file names nothing: its prefix is only a folder of ~/Games.
+                      {{"Games/good", "Lutris, good"}, {"Games/bad", "~/Games, bad"}}},
+        DiscoveryCase{
+            "LutrisGamesNamedByLutrisDatabase",
+            [](FakeHome& h) {
+                h.write(".config/lutris/games/op-1700000000.yml", "game:\n  prefix: ~/Games/op\n");
+                h.write(".config/lutris/games/eaw-1700000001.yml",
+                        "game:\n  prefix: ~/Games/eaw\n");
+                h.write(".var/app/net.lutris.Lutris/config/lutris/games/sfc-1700000002.yml",
+                        "game:\n  prefix: ~/flatpak/sfc\n");
+                h.write(".var/app/net.lutris.Lutris/config/lutris/games/opf-1700000003.yml",
+                        "game:\n  prefix: ~/flatpak/op\n");
+                LutrisDatabase(h, ".local/share/lutris/pga.db",
+                               "('Starfleet Command: Orion Pirates', 'op', 'op-1700000000'),"
+                               "('Not the Flatpak''s game', 'sfc', 'sfc-1700000002')");
+                LutrisDatabase(h, ".var/app/net.lutris.Lutris/data/lutris/pga.db",
+                               "('Orion Pirates in the Flatpak', 'op', 'opf-1700000003')");
+                h.addPrefix("Games/op");
+                h.addPrefix("Games/eaw");
+                h.addPrefix("flatpak/sfc");
+                h.addPrefix("flatpak/op");
+            },
+            {{"Games/eaw", "Lutris, eaw"},
+             {"Games/op", "Lutris, op", "C:\\Games\\OP", "Starfleet Command: Orion Pirates"},
+             {"flatpak/op", "Lutris (Flatpak), opf", "C:\\Games\\OP",
+              "Orion Pirates in the Flatpak"},
+             {"flatpak/sfc", "Lutris (Flatpak), sfc"}}},
+        DiscoveryCase{"ALutrisDatabaseBesideTheGamesFolderComesFirst",
+                      [](FakeHome& h) {
+                          h.write(".config/lutris/games/op.yml", "game:\n  prefix: ~/Games/op\n");
+                          h.write(".config/lutris/games/eaw.yml", "game:\n  prefix: ~/Games/eaw\n");
+                          LutrisDatabase(h, ".config/lutris/pga.db",
+                                         "('Orion Pirates, beside', 'op', 'op')");
+                          LutrisDatabase(h, ".local/share/lutris/pga.db",
+                                         "('Orion Pirates, in the data folder', 'op', 'op'),"
+                                         "('Empires at War', 'eaw', 'eaw')");
+                          h.addPrefix("Games/op");
+                          h.addPrefix("Games/eaw");
+                      },
+                      {{"Games/eaw", "Lutris, eaw", "C:\\Games\\OP", "Empires at War"},
+                       {"Games/op", "Lutris, op", "C:\\Games\\OP", "Orion Pirates, beside"}}},
+        DiscoveryCase{"AGarbageLutrisDatabaseNamesNothing",
+                      [](FakeHome& h) {
+                          h.write(".config/lutris/games/op.yml", "game:\n  prefix: ~/Games/op\n");
+                          h.write(".local/share/lutris/pga.db",
+                                  "SQLite format 3 and then nothing a database holds");
+                          h.addPrefix("Games/op");
+                      },
+                      {{"Games/op", "Lutris, op"}}},
+        DiscoveryCase{
+            "BottlesNamedByTheirBottleYml",
+            [](FakeHome& h) {
+                h.addPrefix(".local/share/bottles/bottles/Starfleet_Command");
+                h.write(".local/share/bottles/bottles/Starfleet_Command/bottle.yml",
+                        "Arch: win64\nName: Starfleet Command\nPath: Starfleet_Command\n"
+                        "Runner: soda-7.0-9\n");
+                h.addPrefix(".local/share/bottles/bottles/Unnamed");
+                h.addPrefixWithoutGame(".local/share/bottles/bottles/Office");
+                h.write(".local/share/bottles/bottles/Office/bottle.yml", "Name: Office\n");
+                h.addPrefix(".var/app/com.usebottles.bottles/data/bottles/bottles/OP");
+                h.write(".var/app/com.usebottles.bottles/data/bottles/bottles/OP/bottle.yml",
+                        "{Name: 'Orion Pirates', Path: OP}");
+            },
+            {{".local/share/bottles/bottles/Starfleet_Command", "Bottles, Starfleet_Command",
+              "C:\\Games\\OP", "Starfleet Command"},
+             {".local/share/bottles/bottles/Unnamed", "Bottles, Unnamed"},
+             {".var/app/com.usebottles.bottles/data/bottles/bottles/OP", "Bottles (Flatpak), OP",
+              "C:\\Games\\OP", "Orion Pirates"}}},
+        DiscoveryCase{
+            "BottlesMadeElsewhereAndInTheCustomBottlesFolder",
+            [](FakeHome& h) {
+                h.addPrefix(".local/share/bottles/bottles/Gaming");
+                // A bottle made in a folder of the player's choosing: its placeholder.
+                h.write(".local/share/bottles/bottles/OP/placeholder.yml",
+                        "Id: OP\nPath: {home}/elsewhere/OP\n");
+                h.addPrefix("elsewhere/OP");
+                h.write("elsewhere/OP/bottle.yml", "Name: Orion Pirates\nPath: OP\n");
+                h.write(".local/share/bottles/bottles/Home/placeholder.yml",
+                        "Path: '~/elsewhere/Home'\n");
+                h.addPrefix("elsewhere/Home");
+                h.write(".local/share/bottles/bottles/Relative/placeholder.yml",
+                        "Path: elsewhere/Relative\n");
+                h.addPrefix("elsewhere/Relative");
+                // Bottles' own settings name a folder whose every folder is a bottle.
+                h.write(".local/share/bottles/data.yml",
+                        "custom_bottles_path: {home}/My Bottles\nsteam_apps: false\n");
+                h.addPrefix("My Bottles/SFC");
+                h.write("My Bottles/SFC/bottle.yml", "Name: SFC in my folder\n");
+                h.addPrefix(".var/app/com.usebottles.bottles/data/bottles/bottles/Flat");
+                h.write(".var/app/com.usebottles.bottles/data/bottles/data.yml",
+                        "{custom_bottles_path: ~/Flatpak Bottles}");
+                h.addPrefix("Flatpak Bottles/EAW");
+                h.write("Flatpak Bottles/EAW/bottle.yml", "Name: \"Empires at War\"\n");
+            },
+            // In Bottles' order: its folder's bottles by name, then the custom folder's; the
+            // Flatpak's after. A placeholder's relative path names nothing.
+            {{".local/share/bottles/bottles/Gaming", "Bottles, Gaming"},
+             {"elsewhere/Home", "Bottles, Home"},
+             {"elsewhere/OP", "Bottles, OP", "C:\\Games\\OP", "Orion Pirates"},
+             {"My Bottles/SFC", "Bottles, SFC", "C:\\Games\\OP", "SFC in my folder"},
+             {".var/app/com.usebottles.bottles/data/bottles/bottles/Flat",
+              "Bottles (Flatpak), Flat"},
+             {"Flatpak Bottles/EAW", "Bottles (Flatpak), EAW", "C:\\Games\\OP", "Empires at War"}}},
         DiscoveryCase{
             "SteamsDebianInstallationAndSnapsHiddenFolder",
             [](FakeHome& h) {
@@ -585,6 +722,41 @@ TEST(DiscoveryTest, TheBaseDirectoryVariablesMoveDataAndConfiguration) {
                                          "Bottles, Ignored", "C:\\Games\\OP"}}));
 }
 
+TEST(DiscoveryTest, EachLutrisDatabaseIsOpenedOncePerSearch) {
+    FakeHome home;
+    for (const char* game : {"eaw", "op", "sfc"}) {
+        home.write(std::string(".config/lutris/games/") + game + ".yml",
+                   std::string("game:\n  prefix: ~/Games/") + game + "\n");
+        home.addPrefix(std::string("Games/") + game);
+    }
+    LutrisDatabase(home, ".local/share/lutris/pga.db",
+                   "('Empires at War', 'eaw', 'eaw'), ('Orion Pirates', 'op', 'op')");
+    // The same database beside the games folder, by another name.
+    home.link(".config/lutris/pga.db", home.path() / ".local/share/lutris/pga.db");
+
+    const int opens = platform::test::LauncherDatabaseOpens();
+    std::vector<std::string> titles;
+    for (const FoundPrefix& found : wine_prefixes::FindGamePrefixes(home.search())) {
+        titles.push_back(found.title);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Empires at War", "Orion Pirates", ""}));
+    EXPECT_EQ(platform::test::LauncherDatabaseOpens() - opens, 1);
+    wine_prefixes::FindGamePrefixes(home.search());
+    EXPECT_EQ(platform::test::LauncherDatabaseOpens() - opens, 2) << "once again a search";
+}
+
+TEST(DiscoveryTest, NoLutrisDatabaseIsOpenedWithoutALutrisPrefixThatHoldsTheGame) {
+    FakeHome home;
+    home.write(".config/lutris/games/office.yml", "game:\n  prefix: ~/office\n");
+    home.addPrefixWithoutGame("office");
+    LutrisDatabase(home, ".local/share/lutris/pga.db", "('Office', 'office', 'office')");
+    home.addPrefix(".wine");
+
+    const int opens = platform::test::LauncherDatabaseOpens();
+    EXPECT_EQ(wine_prefixes::FindGamePrefixes(home.search()).size(), 1u);
+    EXPECT_EQ(platform::test::LauncherDatabaseOpens(), opens);
+}
+
 // Every file and folder below `root` with its kind, size, time of change and bytes.
 std::map<std::string, std::string> Snapshot(const fs::path& root) {
     std::map<std::string, std::string> files;
@@ -625,13 +797,24 @@ TEST(DiscoveryTest, SearchingWritesNothingButItsCache) {
     home.write(".PlayOnLinux/shortcuts/OP",
                "export WINEPREFIX=\"{home}/.PlayOnLinux/wineprefix/OP\"\n");
 
+    // The launchers' files that name the prefixes: read, never written.
+    LutrisDatabase(home, ".local/share/lutris/pga.db", "('Orion Pirates', 'op', 'op')");
+    home.write(".local/share/bottles/bottles/Gaming/bottle.yml", "Name: Gaming\n");
+    home.write(".local/share/bottles/bottles/Made elsewhere/placeholder.yml",
+               "Path: {home}/elsewhere\n");
+    home.addPrefix("elsewhere");
+    home.write(".local/share/bottles/data.yml", "custom_bottles_path: {home}/bottles\n");
+    home.addPrefix("bottles/Custom");
+
     const auto before = Snapshot(home.path());
-    const std::vector<FoundPrefix> found = wine_prefixes::FindGamePrefixes(home.search());
-    EXPECT_EQ(found.size(), 8u);
-    EXPECT_EQ(std::count_if(found.begin(), found.end(),
-                            [](const FoundPrefix& p) { return p.title == "OP"; }),
-              3)
-        << "the launchers' files were read";
+    std::vector<std::string> titles;
+    for (const FoundPrefix& found : wine_prefixes::FindGamePrefixes(home.search())) {
+        titles.push_back(found.title);
+    }
+    // The launchers' files were read: Lutris's database, Heroic's list, a bottle's file,
+    // CrossOver's and PlayOnLinux's.
+    EXPECT_EQ(titles, (std::vector<std::string>{"", "", "", "Orion Pirates", "OP", "Gaming", "", "",
+                                                "OP", "OP"}));
     auto after = Snapshot(home.path());
     EXPECT_EQ(after.erase(home.at(".cache/quellmark/wine-prefixes.cache")), 1u);
     EXPECT_EQ(after.erase(home.at(".cache/quellmark")), 1u);
