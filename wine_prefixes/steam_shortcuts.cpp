@@ -3,7 +3,6 @@
 #include "platform/ascii_case.h"
 
 #include <cstddef>
-#include <optional>
 
 namespace wine_prefixes {
 
@@ -80,15 +79,19 @@ std::vector<SteamShortcut> SteamShortcuts(std::string_view vdf) {
     // passed over. The read is a loop, not a recursion, so the depth is only a count.
     std::size_t depth = 0;
     bool inShortcuts = false;
-    std::optional<std::uint32_t> appid;
-    std::optional<std::string_view> name;
+    // The entry's id and name as far as read (GCC 12's optimiser takes optionals here for
+    // uninitialised, so each is a value and a flag).
+    std::uint32_t appid = 0;
+    bool haveAppid = false;
+    std::string_view name;
+    bool haveName = false;
     unsigned char type = 0;
     std::string_view key;
     while (bytes.byte(type)) {
         if (type == kEnd) {
-            if (depth == 2 && inShortcuts && appid && name && !name->empty() &&
-                !HasControl(*name)) {
-                shortcuts.push_back({*appid, std::string(*name)});
+            if (depth == 2 && inShortcuts && haveAppid && haveName && !name.empty() &&
+                !HasControl(name)) {
+                shortcuts.push_back({appid, std::string(name)});
             }
             if (depth <= 1) {
                 break; // the top object ends, and with it the file
@@ -108,8 +111,8 @@ std::vector<SteamShortcut> SteamShortcuts(std::string_view vdf) {
             if (depth == 1) {
                 inShortcuts = EqualIgnoringCase(key, "shortcuts");
             } else if (depth == 2) {
-                appid.reset();
-                name.reset();
+                haveAppid = false;
+                haveName = false;
             }
         } else if (type == kString) {
             std::string_view value;
@@ -118,6 +121,7 @@ std::vector<SteamShortcut> SteamShortcuts(std::string_view vdf) {
             }
             if (inEntry && EqualIgnoringCase(key, "appname")) {
                 name = value;
+                haveName = true;
             }
         } else if (type == kInt32) {
             std::uint32_t value = 0;
@@ -126,6 +130,7 @@ std::vector<SteamShortcut> SteamShortcuts(std::string_view vdf) {
             }
             if (inEntry && EqualIgnoringCase(key, "appid")) {
                 appid = value;
+                haveAppid = true;
             }
         } else {
             break; // a type Steam does not write here: its length is unknown
