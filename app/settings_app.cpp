@@ -2,7 +2,10 @@
 
 #ifndef _WIN32
 #include "app/wine_prefix_choice.h"
+#include "platform/game_folder_in_use.h"
 #include "platform/wine_paths.h"
+
+#include <optional>
 #endif
 
 bool CSettingsApp::InSettledPrefix(const std::function<void(const std::string&)>& run) {
@@ -16,6 +19,11 @@ bool CSettingsApp::InSettledPrefix(const std::function<void(const std::string&)>
         return false;
     }
     const platform::WinePrefixInUse inUse(settled.prefix);
+    std::optional<platform::GameFolderInUse> gameFolder;
+    if (!settled.gameFolder.empty()) {
+        const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch();
+        gameFolder.emplace(search.registryKey, search.registryValue, settled.gameFolder);
+    }
     run(settled.searchNote);
     return true;
 #endif

@@ -2,6 +2,7 @@
 
 #include "dialogs/prefix_chooser_dlg.h"
 #include "editions/edition.h"
+#include "wine_prefixes/game_folder.h"
 #include "wine_prefixes/process_search.h"
 #include "wine_prefixes/remembered_prefix.h"
 #include "wine_prefixes/where_sought.h"
@@ -11,41 +12,82 @@
 
 namespace app {
 
+namespace {
+
+// What the player may choose from: the prefixes the search found, then the game's own
+// folder the player pointed at before, the remembered one first.
+struct Candidates {
+    std::vector<wine_prefixes::FoundPrefix> found;
+    std::string remembered; // the path of the remembered one, when it is among them
+    std::vector<std::string> passedOver;
+    std::string file; // where the choice is remembered
+};
+
+Candidates FindCandidates(const wine_prefixes::PrefixSearch& search, const std::string& gameName) {
+    wine_prefixes::PrefixSearchResult result = wine_prefixes::SearchGamePrefixes(search);
+    Candidates candidates{std::move(result.found),
+                          {},
+                          std::move(result.passedOver),
+                          wine_prefixes::RememberedPrefixFile(search)};
+    const std::string gameFolder = wine_prefixes::RememberedGameFolder(candidates.file, gameName);
+    if (!gameFolder.empty()) {
+        candidates.found.push_back(
+            {gameFolder, wine_prefixes::kGameFolderOrigin, gameFolder, {}, true});
+    }
+    const std::string remembered = gameFolder.empty()
+                                       ? wine_prefixes::RememberedPrefix(candidates.file, gameName)
+                                       : gameFolder;
+    wine_prefixes::OfferFirst(candidates.found, remembered);
+    if (!candidates.found.empty() && candidates.found.front().path == remembered) {
+        candidates.remembered = remembered;
+    }
+    return candidates;
+}
+
+SettledPrefix SettledOn(const wine_prefixes::FoundPrefix& chosen) {
+    if (chosen.isGameFolder) {
+        return {PrefixStart::Settled, {}, {}, chosen.path};
+    }
+    return {PrefixStart::Settled, chosen.path, {}};
+}
+
+} // namespace
+
 SettledPrefix SettleWinePrefix(const wine_prefixes::PrefixSearch& search,
                                const std::string& gameName) {
-    wine_prefixes::PrefixSearchResult result = wine_prefixes::SearchGamePrefixes(search);
-    std::vector<wine_prefixes::FoundPrefix>& found = result.found;
-    if (found.empty()) {
-        return {PrefixStart::NotFound, {}, wine_prefixes::WhereTheGameIsSought(result.passedOver)};
-    }
+    Candidates candidates = FindCandidates(search, gameName);
+    std::vector<wine_prefixes::FoundPrefix>& found = candidates.found;
     if (found.size() == 1) {
-        return {PrefixStart::Settled, found.front().path, {}};
+        return SettledOn(found.front());
     }
-    const std::string file = wine_prefixes::RememberedPrefixFile(search);
-    wine_prefixes::OfferFirst(found, wine_prefixes::RememberedPrefix(file, gameName));
-    CPrefixChooserDlg chooser(found, gameName);
-    if (chooser.DoModal() != IDOK || chooser.GetChoice() < 0) {
-        return {PrefixStart::Cancelled, {}, {}};
+    CPrefixChooserDlg chooser(found, gameName, search.registryKey, search.registryValue);
+    const bool chose = chooser.DoModal() == IDOK;
+    if (chose && chooser.ChosenFolder()) {
+        wine_prefixes::RememberChoice(candidates.file, gameName, *chooser.ChosenFolder());
+        return SettledOn(*chooser.ChosenFolder());
     }
-    const wine_prefixes::FoundPrefix& chosen = found[static_cast<std::size_t>(chooser.GetChoice())];
-    wine_prefixes::RememberPrefix(file, gameName, chosen.path);
-    return {PrefixStart::Settled, chosen.path, {}};
+    if (chose && chooser.GetChoice() >= 0) {
+        const wine_prefixes::FoundPrefix& chosen =
+            found[static_cast<std::size_t>(chooser.GetChoice())];
+        wine_prefixes::RememberChoice(candidates.file, gameName, chosen);
+        return SettledOn(chosen);
+    }
+    if (found.empty()) {
+        // Declined: the window opens all the same, and its read error says where it looked.
+        return {
+            PrefixStart::NotFound, {}, wine_prefixes::WhereTheGameIsSought(candidates.passedOver)};
+    }
+    return {PrefixStart::Cancelled, {}, {}};
 }
 
 GamePrefixes FindGamePrefixes(const wine_prefixes::PrefixSearch& search,
                               const std::string& gameName) {
-    wine_prefixes::PrefixSearchResult result = wine_prefixes::SearchGamePrefixes(search);
+    Candidates candidates = FindCandidates(search, gameName);
     GamePrefixes prefixes;
-    prefixes.found = std::move(result.found);
+    prefixes.found = std::move(candidates.found);
+    prefixes.remembered = std::move(candidates.remembered);
     if (prefixes.found.empty()) {
-        prefixes.whereSought = wine_prefixes::WhereTheGameIsSought(result.passedOver);
-        return prefixes;
-    }
-    const std::string remembered =
-        wine_prefixes::RememberedPrefix(wine_prefixes::RememberedPrefixFile(search), gameName);
-    wine_prefixes::OfferFirst(prefixes.found, remembered);
-    if (prefixes.found.front().path == remembered) {
-        prefixes.remembered = remembered;
+        prefixes.whereSought = wine_prefixes::WhereTheGameIsSought(candidates.passedOver);
     }
     return prefixes;
 }
@@ -54,7 +96,7 @@ SettledPrefix SettleWinePrefixWithoutAsking(const wine_prefixes::PrefixSearch& s
                                             const std::string& gameName) {
     GamePrefixes prefixes = FindGamePrefixes(search, gameName);
     if (prefixes.found.size() == 1 || !prefixes.remembered.empty()) {
-        return {PrefixStart::Settled, prefixes.found.front().path, {}};
+        return SettledOn(prefixes.found.front());
     }
     if (prefixes.found.empty()) {
         return {PrefixStart::NotFound, {}, std::move(prefixes.whereSought)};

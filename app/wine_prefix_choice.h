@@ -21,13 +21,18 @@ struct SettledPrefix {
     PrefixStart start = PrefixStart::NotFound;
     std::string prefix;     // empty: none, $WINEPREFIX or ~/.wine decide as before
     std::string searchNote; // with none found: where the program looked, else empty
+    // The game's own folder the player pointed at, used without a prefix or registry entry
+    // (platform::GameFolderInUse); empty: the registry names the game's folder.
+    std::string gameFolder = {};
 };
 
-// Finds the prefixes that hold the game. One is used without a question; among several
-// the player chooses in the prefix chooser, which offers the remembered choice first and
-// remembers the new one (a choice that cannot be written down is asked again next time).
-// With none, the note says where the program looked. Nothing is in use until the caller
-// puts the prefix in use (platform::WinePrefixInUse).
+// Finds the prefixes that hold the game, and the game's own folder the player pointed at
+// before. One is used without a question; among several the player chooses in the prefix
+// chooser, which offers the remembered choice first and remembers the new one (a choice
+// that cannot be written down is asked again next time). With none, the chooser offers
+// only to point at a folder; declined, the note says where the program looked. Nothing is in
+// use until the caller puts the prefix, or the game folder, in use
+// (platform::WinePrefixInUse, platform::GameFolderInUse).
 SettledPrefix SettleWinePrefix(const wine_prefixes::PrefixSearch& search,
                                const std::string& gameName);
 

@@ -4,10 +4,16 @@
 #include "res/prefix_chooser.h"
 #include "ui/program_title.h"
 #include "ui/win_app.h"
+#include "wine_prefixes/game_folder.h"
 
 #include <utility>
 
 namespace {
+
+// The intro when no prefix holds the game.
+constexpr const char* kNoneFound =
+    "%s was found in no Wine prefix. If it is installed, choose its folder, or the Wine "
+    "prefix that holds it; Cancel goes on without it.";
 
 // A list item: the name the player knows it by, where the prefix was found and the game
 // folder it registers.
@@ -22,9 +28,11 @@ std::string ItemText(const wine_prefixes::FoundPrefix& prefix) {
 } // namespace
 
 CPrefixChooserDlg::CPrefixChooserDlg(std::vector<wine_prefixes::FoundPrefix> prefixes,
-                                     std::string gameName)
+                                     std::string gameName, std::string registryKey,
+                                     std::string registryValue)
     : CDialog(res::kPrefixChooserDialog), m_prefixes(std::move(prefixes)),
-      m_gameName(std::move(gameName)) {}
+      m_gameName(std::move(gameName)), m_registryKey(std::move(registryKey)),
+      m_registryValue(std::move(registryValue)) {}
 
 void CPrefixChooserDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -49,6 +57,9 @@ BOOL CPrefixChooserDlg::OnInitDialog() {
     CWnd* intro = GetDlgItem(IDC_PREFIX_INTRO);
     std::string text;
     intro->GetWindowText(text);
+    if (m_prefixes.empty()) {
+        text = kNoneFound;
+    }
     if (std::size_t at = text.find("%s"); at != std::string::npos) {
         text.replace(at, 2, m_gameName);
     }
@@ -57,15 +68,26 @@ BOOL CPrefixChooserDlg::OnInitDialog() {
     for (const wine_prefixes::FoundPrefix& prefix : m_prefixes) {
         m_list.AddString(ItemText(prefix).c_str());
     }
-    m_selected = 0;
+    m_selected = m_prefixes.empty() ? -1 : 0;
     UpdateData(FALSE);
     ShowSelected();
+    if (m_prefixes.empty()) {
+        // Nothing to pick from: the keyboard starts on the way in.
+        GetDlgItem(IDOK)->EnableWindow(FALSE);
+        GetDlgItem(IDC_PREFIX_LIST)->EnableWindow(FALSE);
+        GotoDlgCtrl(IDC_PREFIX_CHOOSE_FOLDER);
+        return FALSE;
+    }
     return TRUE;
 }
 
 BOOL CPrefixChooserDlg::OnCommand(int id, int code) {
     if (id == IDC_PREFIX_LIST && code == CBN_SELCHANGE) {
         OnSelchangePrefix();
+        return TRUE;
+    }
+    if (id == IDC_PREFIX_CHOOSE_FOLDER && code == BN_CLICKED) {
+        OnChooseFolder();
         return TRUE;
     }
     return CDialog::OnCommand(id, code);
@@ -83,6 +105,26 @@ void CPrefixChooserDlg::ShowSelected() {
         valid ? m_prefixes[static_cast<std::size_t>(m_selected)] : none;
     GetDlgItem(IDC_PREFIX_FOLDER)->SetWindowText(shown.path);
     GetDlgItem(IDC_PREFIX_GAME_FOLDER)->SetWindowText(shown.gameFolder);
+}
+
+void CPrefixChooserDlg::OnChooseFolder() {
+    const std::string folder =
+        ChooseFolder("Choose the Wine prefix or the folder of " + m_gameName);
+    if (folder.empty()) {
+        return;
+    }
+    std::optional<wine_prefixes::FoundPrefix> held =
+        wine_prefixes::WhatTheFolderHolds(folder, m_registryKey, m_registryValue);
+    if (!held) {
+        MessageBox((folder + " is neither a Wine prefix that holds " + m_gameName +
+                    " nor the game's own folder (one that holds Assets/Scripts/scripts.ini).")
+                       .c_str(),
+                   nullptr, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    m_folder = std::move(held);
+    m_choice = -1;
+    EndDialog(IDOK);
 }
 
 void CPrefixChooserDlg::OnOK() {

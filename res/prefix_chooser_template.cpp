@@ -35,6 +35,11 @@ const ControlTemplate kControls[] = {
      "",
      kTabStop | kGroup | kBorder | kAutoHScroll,
      {68, 70, 245, 12}},
+    {IDC_PREFIX_CHOOSE_FOLDER,
+     ControlKind::PushButton,
+     "Choose a folder...",
+     kTabStop | kGroup,
+     {7, 93, 80, 14}},
     {IDOK, ControlKind::DefPushButton, "OK", kTabStop | kGroup, {209, 93, 50, 14}},
     {IDCANCEL, ControlKind::PushButton, "Cancel", kTabStop | kGroup, {263, 93, 50, 14}},
 };

@@ -17,6 +17,13 @@ struct MessageBoxRequest {
     UINT type = MB_OK;
 };
 
+// A folder for the user to choose, in the system's folder dialog.
+struct FolderRequest {
+    CDialog* owner = nullptr;
+    std::string caption;
+    std::string startFolder; // where the dialog opens; empty: the home folder
+};
+
 class ModalHost {
 public:
     virtual ~ModalHost() = default;
@@ -25,6 +32,9 @@ public:
     virtual void RunModalLoop(CDialog& dialog) = 0;
     // Shows a message box and returns the button the user chose (IDOK, IDCANCEL, ...).
     virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+    // Asks the user for a folder: its path, or empty when the user chose none. A host
+    // without a folder dialog chooses none.
+    virtual std::string ChooseFolder(const FolderRequest& /*request*/) { return {}; }
 };
 
 // The host used from now on; null: none (DoModal then fails with -1, boxes answer 0).

@@ -143,6 +143,27 @@ int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
     return answer;
 }
 
+std::string CWnd::ChooseFolder(const std::string& caption, const std::string& startFolder) {
+    ui::ModalHost* host = ui::CurrentModalHost();
+    if (host == nullptr) {
+        return {};
+    }
+    ui::FolderRequest request;
+    request.owner = m_dialog;
+    request.caption = caption;
+    request.startFolder = startFolder;
+    // As for a message box: the owner's focus goes to the folder dialog and comes back.
+    CDialog* owner = m_dialog;
+    if (owner != nullptr) {
+        owner->Deactivate();
+    }
+    std::string folder = host->ChooseFolder(request);
+    if (owner != nullptr) {
+        owner->Activate();
+    }
+    return folder;
+}
+
 BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
     m_items.push_back(Item{flags, id, text != nullptr ? text : ""});
     return TRUE;

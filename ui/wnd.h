@@ -37,6 +37,8 @@ public:
 
     // A message box owned by this window's dialog; with no caption, the program title.
     int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
+    // The folder dialog, owned by this window's dialog: the folder the user chose, or empty.
+    std::string ChooseFolder(const std::string& caption, const std::string& startFolder = {});
 
     // The dialog this window belongs to (the dialog itself for a dialog).
     CDialog* GetDialog() const { return m_dialog; }

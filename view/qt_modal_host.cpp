@@ -4,6 +4,9 @@
 #include "view/dialog_window.h"
 #include "view/text.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include <memory>
@@ -94,6 +97,27 @@ int QtModalHost::ShowMessageBox(const ui::MessageBoxRequest& request) {
     const int answer = AnswerOf(box.exec());
     Reactivate(owner);
     return answer;
+}
+
+std::string QtModalHost::ChooseFolder(const ui::FolderRequest& request) {
+    DialogWindow* owner = WindowOf(request.owner);
+    if (owner == nullptr) {
+        owner = TopWindow();
+    }
+    const QString start = request.startFolder.empty()
+                              ? QDir::homePath()
+                              : QFile::decodeName(request.startFolder.c_str());
+    QFileDialog dialog(owner, ToQt(request.caption), start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    std::string folder;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        // The folder's name as this machine's file functions take it.
+        folder = QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+    }
+    Reactivate(owner);
+    return folder;
 }
 
 DialogWindow* QtModalHost::WindowOf(const CDialog* dialog) const {

@@ -20,6 +20,9 @@ public:
 
     void RunModalLoop(CDialog& dialog) override;
     int ShowMessageBox(const ui::MessageBoxRequest& request) override;
+    // Qt's own folder dialog (the same on every desktop, and worked from the keyboard like
+    // the program's dialogs), folders only.
+    std::string ChooseFolder(const ui::FolderRequest& request) override;
 
     // The window of a dialog whose modal loop is running; null when there is none.
     DialogWindow* WindowOf(const CDialog* dialog) const;

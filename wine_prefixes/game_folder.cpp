@@ -1,11 +1,12 @@
-#include "app/game_folder.h"
+#include "wine_prefixes/game_folder.h"
 
 #include "platform/win32.h"
 #include "platform/wine_paths.h"
 
 #include <sys/stat.h>
+#include <utility>
 
-namespace app {
+namespace wine_prefixes {
 
 std::string WhyNotAGameFolder(const std::string& folder) {
     struct stat st {};
@@ -22,4 +23,19 @@ std::string WhyNotAGameFolder(const std::string& folder) {
     return {};
 }
 
-} // namespace app
+std::optional<FoundPrefix> WhatTheFolderHolds(const std::string& folder, const std::string& key,
+                                              const std::string& value) {
+    if (!folder.starts_with('/') || folder.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    if (std::optional<std::string> game =
+            RegisteredGameFolder(folder + "/system.reg", key, value)) {
+        return FoundPrefix{folder, kChosenPrefixOrigin, std::move(*game)};
+    }
+    if (WhyNotAGameFolder(folder).empty()) {
+        return FoundPrefix{folder, kGameFolderOrigin, folder, {}, true};
+    }
+    return std::nullopt;
+}
+
+} // namespace wine_prefixes

@@ -2,13 +2,27 @@
 // it must hold the game's mission script file where the game keeps it.
 #pragma once
 
+#include "wine_prefixes/prefix_discovery.h"
+
+#include <optional>
 #include <string>
 
-namespace app {
+namespace wine_prefixes {
+
+// How a game's own folder is shown among the prefixes.
+inline constexpr const char* kGameFolderOrigin = "Game folder";
+// How a prefix the player pointed at is shown.
+inline constexpr const char* kChosenPrefixOrigin = "Chosen folder";
 
 // Whether `folder` (this machine's path) holds Assets/Scripts/scripts.ini, its names
 // matched as the program matches the game's paths (without regard to case where the exact
 // name is absent); an empty text when it does, else why not, in a few words.
 std::string WhyNotAGameFolder(const std::string& folder);
 
-} // namespace app
+// What a folder the player pointed at (this machine's absolute path) is for the game whose
+// registry entry is `key` and `value`: a Wine prefix whose registry holds it, else the
+// game's own folder; nothing when it is neither. Only read, never written.
+std::optional<FoundPrefix> WhatTheFolderHolds(const std::string& folder, const std::string& key,
+                                              const std::string& value);
+
+} // namespace wine_prefixes

@@ -30,6 +30,9 @@ struct FoundPrefix {
     // The name the launcher's own files give the game or entry whose prefix it is, as the
     // player knows it ("Starfleet Command: Orion Pirates"); empty when they give none.
     std::string title = {};
+    // `path` is not a prefix but the game's own folder, which the player pointed at: it is
+    // used without a Wine prefix or a registry entry (platform::GameFolderInUse).
+    bool isGameFolder = false;
     bool operator==(const FoundPrefix&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/own_profile.h"
 #include "platform/private_folders.h"
+#include "wine_prefixes/game_folder.h"
 
 #include <algorithm>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* kFolder = "/quellmark";
 constexpr const char* kFileName = "/wine-prefixes.ini";
 constexpr const char* kKey = "Prefix";
+constexpr const char* kGameFolderKey = "GameFolder";
 // Room for any path this machine can name.
 constexpr std::size_t kPathRoom = 4096;
 
@@ -47,6 +49,24 @@ DWORD RememberPrefix(const std::string& file, const std::string& game, const std
         return error;
     }
     return WriteOwnProfileString(file, game.c_str(), kKey, prefix.c_str());
+}
+
+std::string RememberedGameFolder(const std::string& file, const std::string& game) {
+    if (CheckOwnFile(file) != ERROR_SUCCESS) {
+        return {};
+    }
+    std::string folder = ReadOwnProfileString(file, game.c_str(), kGameFolderKey, kPathRoom);
+    // A folder that no longer holds the game is no choice to offer.
+    return !folder.empty() && WhyNotAGameFolder(folder).empty() ? folder : std::string();
+}
+
+DWORD RememberChoice(const std::string& file, const std::string& game, const FoundPrefix& chosen) {
+    if (DWORD error = RememberPrefix(file, game, chosen.isGameFolder ? "" : chosen.path);
+        error != ERROR_SUCCESS) {
+        return error;
+    }
+    return WriteOwnProfileString(file, game.c_str(), kGameFolderKey,
+                                 chosen.isGameFolder ? chosen.path.c_str() : "");
 }
 
 void OfferFirst(std::vector<FoundPrefix>& found, const std::string& remembered) {

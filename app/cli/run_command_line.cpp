@@ -4,7 +4,6 @@
 #include "app/cli/options.h"
 #include "app/cli/prefix_list.h"
 #include "app/cli/setting_rows.h"
-#include "app/game_folder.h"
 #include "app/wine_prefix_choice.h"
 #include "dialogs/messages.h"
 #include "platform/game_folder_in_use.h"
@@ -12,6 +11,7 @@
 #include "platform/wine_paths.h"
 #include "res/project_version.h"
 #include "settings/mission_settings.h"
+#include "wine_prefixes/game_folder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -71,7 +71,7 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
         std::error_code error;
         const std::filesystem::path folder = std::filesystem::absolute(*request.game, error);
         const std::string path = error ? *request.game : folder.lexically_normal().string();
-        if (const std::string why = app::WhyNotAGameFolder(path); !why.empty()) {
+        if (const std::string why = wine_prefixes::WhyNotAGameFolder(path); !why.empty()) {
             printed.err += name + ": " + path + " is not the game's folder: " + why + "\n";
             return 1;
         }
@@ -81,6 +81,10 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
     } else {
         settled =
             app::SettleWinePrefixWithoutAsking(app::ThisProgramsSearch(), app::ThisProgramsGame());
+        if (!settled.gameFolder.empty()) {
+            const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch();
+            gameFolder.emplace(search.registryKey, search.registryValue, settled.gameFolder);
+        }
     }
     switch (settled.start) {
     case app::PrefixStart::Cancelled:

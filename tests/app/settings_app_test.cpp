@@ -25,6 +25,8 @@ TEST(SettingsAppTest, InitInstanceRunsTheMainDialogAsTheMainWindowThenEndsThePro
     CSettingsApp app;
     CWnd* mainWindowWhileRunning = nullptr;
     CDialog* running = nullptr;
+    // Offered to point at the game's folder, the player declines.
+    host.Then([](CDialog& chooser) { ui::InputTo(chooser).PressEsc(); });
     host.Then([&](CDialog& dialog) {
         running = &dialog;
         mainWindowWhileRunning = app.m_pMainWnd;
@@ -32,7 +34,7 @@ TEST(SettingsAppTest, InitInstanceRunsTheMainDialogAsTheMainWindowThenEndsThePro
         ui::InputTo(dialog).PressEsc();
     });
     EXPECT_EQ(app.InitInstance(), FALSE);
-    EXPECT_EQ(host.Loops(), std::vector<int>{102}) << "the main dialog, modally";
+    EXPECT_EQ(host.Loops(), (std::vector<int>{130, 102})) << "the chooser, then the main dialog";
     EXPECT_EQ(mainWindowWhileRunning, running);
     EXPECT_EQ(app.m_pMainWnd, nullptr) << "the dialog is gone with the call";
     ASSERT_EQ(host.Boxes().size(), 1u);

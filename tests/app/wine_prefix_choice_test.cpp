@@ -113,10 +113,12 @@ TEST_F(WinePrefixChoiceTest, WinePrefixAloneDecidesWhenSet) {
 TEST_F(WinePrefixChoiceTest, WithoutThePrefixTheReadErrorSaysWhereTheProgramLooked) {
     FakeHome empty;
     empty.addPrefixWithoutGame(".wine");
+    host.Then([](CDialog& chooser) { ui::InputTo(chooser).PressEsc(); });
     const app::SettledPrefix settled = app::SettleWinePrefix(empty.search(), kGame);
     EXPECT_EQ(settled.start, app::PrefixStart::NotFound);
     EXPECT_EQ(settled.prefix, "");
-    EXPECT_TRUE(host.Loops().empty());
+    EXPECT_EQ(host.Loops(), std::vector<int>{IDD_PREFIX_CHOOSER})
+        << "offered a way in, and declined";
     EXPECT_EQ(dialogs::ErrorReadingMessage(2, settled.searchNote),
               "Error reading from scripts.ini; code 2.\n\n" +
                   wine_prefixes::WhereTheGameIsSought());
@@ -173,12 +175,58 @@ TEST_F(ProgramStartTest, CancellingTheChoiceEndsTheProgramWithoutItsMainWindow) 
 TEST_F(ProgramStartTest, WithTheGameNowhereTheMainWindowSaysWhereItLooked) {
     FakeHome empty;
     ScopedEnvironment elsewhere{{{"HOME", empty.path().string()}}};
+    host.Then([](CDialog& chooser) { ui::InputTo(chooser).PressEsc(); });
     host.Then([](CDialog& d) { ui::InputTo(d).PressEsc(); });
     EXPECT_EQ(app.InitInstance(), FALSE);
-    EXPECT_EQ(host.Loops(), std::vector<int>{102});
+    EXPECT_EQ(host.Loops(), (std::vector<int>{IDD_PREFIX_CHOOSER, 102}));
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Error reading from scripts.ini; code 2.\n\n" +
                                         wine_prefixes::WhereTheGameIsSought());
+}
+
+// A copy no registry names (a launcher copied its files and never ran its installer): with
+// no prefix found, the player points at the game's own folder; the main window loads and
+// saves its files, and the next start uses it without a question.
+TEST_F(ProgramStartTest, AGameFolderChosenByHandIsLoadedSavedAndUsedNextTime) {
+    FakeHome empty;
+    ScopedEnvironment elsewhere{{{"HOME", empty.path().string()}}};
+    const std::filesystem::path game = empty.path() / "Games/Heroic/Starfleet Command OP";
+    WriteBytes(game / "Assets/Scripts/scripts.ini",
+               "; kept\r\n[Mul_Patrol]\r\nWaves=3\r\n[Mul_Vantora]\r\nmultiplier=2.5\r\n");
+    host.AnswerFolderWith(game.string());
+    host.Then([](CDialog& chooser) {
+        EXPECT_TRUE(ui::InputTo(chooser).Click(IDC_PREFIX_CHOOSE_FOLDER));
+    });
+    std::string shown;
+    host.Then([&](CDialog& d) {
+        shown = ui::StateOf(d).Find(IDC_MULTIPLIER)->text;
+        ui::InputTo(d).PressEnter();
+    });
+    EXPECT_EQ(app.InitInstance(), FALSE);
+    EXPECT_EQ(host.Loops(), (std::vector<int>{IDD_PREFIX_CHOOSER, 102}));
+    EXPECT_EQ(shown, "2.5");
+    const std::string saved = ReadBytes(game / "Assets/Scripts/scripts.ini");
+    EXPECT_EQ(
+        saved.rfind("; kept\r\n[Mul_Patrol]\r\nWaves=3\r\n[Mul_Vantora]\r\nmultiplier=2.50\r\n", 0),
+        0u)
+        << saved;
+    EXPECT_NE(ReadBytes(game / "sfc.ini").find("[UI]"), std::string::npos);
+    EXPECT_NE(ReadBytes(empty.at(".config/quellmark/wine-prefixes.ini"))
+                  .find("GameFolder=" + game.string()),
+              std::string::npos);
+
+    ScriptedHost next;
+    CSettingsApp again;
+    theSettings = CMissionSettings{};
+    std::string shownAgain;
+    next.Then([&](CDialog& d) {
+        shownAgain = ui::StateOf(d).Find(IDC_MULTIPLIER)->text;
+        ui::InputTo(d).PressEsc();
+    });
+    EXPECT_EQ(again.InitInstance(), FALSE);
+    EXPECT_EQ(next.Loops(), std::vector<int>{102}) << "no question the second time";
+    EXPECT_EQ(shownAgain, "2.5");
+    EXPECT_TRUE(next.Boxes().empty());
 }
 
 } // namespace

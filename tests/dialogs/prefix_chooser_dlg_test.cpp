@@ -3,10 +3,14 @@
 #include "dialogs/prefix_chooser_dlg.h"
 #include "res/prefix_chooser.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wine_prefix.h"
 #include "ui/accessible_names.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,15 +109,116 @@ TEST_F(PrefixChooserTest, TabVisitsTheListTheFoldersAndTheButtons) {
     run([&](CPrefixChooserDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
         std::vector<int> visited{d.FocusId()};
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             user.PressTab();
             visited.push_back(d.FocusId());
         }
         EXPECT_EQ(visited,
                   (std::vector<int>{IDC_PREFIX_LIST, IDC_PREFIX_FOLDER, IDC_PREFIX_GAME_FOLDER,
-                                    IDOK, IDCANCEL, IDC_PREFIX_LIST}));
+                                    IDC_PREFIX_CHOOSE_FOLDER, IDOK, IDCANCEL, IDC_PREFIX_LIST}));
         user.PressEsc();
     });
+}
+
+// The game's registry entry, as its installer writes it.
+constexpr const char* kKey = "Software\\Taldren\\Starfleet Command Orion Pirates";
+constexpr const char* kValue = "Directory";
+
+// "Choose a folder...": a prefix the search missed, or the game's own folder that no
+// registry names, is the choice; any other folder is refused and the chooser stays.
+class ChooseAFolderTest : public ::testing::Test {
+protected:
+    // Runs a chooser offering `offered`, whose player presses "Choose a folder..." and picks
+    // `folder` in the folder dialog, then presses Esc if the chooser is still open.
+    INT_PTR choose(std::vector<wine_prefixes::FoundPrefix> offered, const std::string& folder) {
+        CPrefixChooserDlg chooser(std::move(offered), "Starfleet Command Orion Pirates", kKey,
+                                  kValue);
+        host.AnswerFolderWith(folder);
+        host.Then([&](CDialog& d) {
+            stillOpen = false;
+            EXPECT_TRUE(ui::InputTo(d).Click(IDC_PREFIX_CHOOSE_FOLDER));
+            if (!ui::StateOf(d).IsEnded()) {
+                stillOpen = true;
+                ui::InputTo(d).PressEsc();
+            }
+        });
+        const INT_PTR result = chooser.DoModal();
+        choice = chooser.GetChoice();
+        chosen = chooser.ChosenFolder();
+        return result;
+    }
+
+    TempDir dir;
+    ScriptedHost host;
+    bool stillOpen = false;
+    int choice = -2;
+    std::optional<wine_prefixes::FoundPrefix> chosen;
+};
+
+TEST_F(ChooseAFolderTest, APrefixWhoseRegistryHoldsTheGameIsChosen) {
+    WinePrefix prefix;
+    prefix.setString(kKey, kValue, "C:\\Games\\OP");
+    EXPECT_EQ(choose(kFound, prefix.root().string()), IDOK);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->path, prefix.root().string());
+    EXPECT_EQ(chosen->gameFolder, "C:\\Games\\OP");
+    EXPECT_FALSE(chosen->isGameFolder);
+    EXPECT_EQ(choice, -1) << "none of the listed ones";
+    ASSERT_EQ(host.FolderRequests().size(), 1u);
+    EXPECT_NE(host.FolderRequests()[0].caption.find("Starfleet Command Orion Pirates"),
+              std::string::npos);
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+TEST_F(ChooseAFolderTest, TheGamesOwnFolderIsChosenAsAGameFolder) {
+    const std::filesystem::path game = dir.path() / "GOG Games" / "Starfleet";
+    WriteBytes(game / "assets/scripts/Scripts.ini", "[Mul_Vantora]\r\n"); // any case, as Wine
+    EXPECT_EQ(choose({}, game.string()), IDOK);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->path, game.string());
+    EXPECT_TRUE(chosen->isGameFolder);
+}
+
+TEST_F(ChooseAFolderTest, AnyOtherFolderIsRefusedAndTheChooserStays) {
+    WinePrefix other; // a prefix whose registry does not hold the game
+    for (const std::string& folder : {other.root().string(), dir.path().string()}) {
+        SCOPED_TRACE(folder);
+        EXPECT_EQ(choose(kFound, folder), IDCANCEL);
+        EXPECT_TRUE(stillOpen);
+        EXPECT_FALSE(chosen.has_value());
+        ASSERT_FALSE(host.Boxes().empty());
+        EXPECT_EQ(host.Boxes().back().text,
+                  folder + " is neither a Wine prefix that holds Starfleet Command Orion Pirates "
+                           "nor the game's own folder (one that holds "
+                           "Assets/Scripts/scripts.ini).");
+    }
+}
+
+TEST_F(ChooseAFolderTest, AFolderDialogLeftWithoutAFolderChangesNothing) {
+    EXPECT_EQ(choose(kFound, ""), IDCANCEL);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(chosen.has_value());
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+// With no prefix found, the chooser offers only the way in: the keyboard starts on it, and
+// there is nothing to pick or confirm.
+TEST(PrefixChooserNoneFoundTest, OffersOnlyToChooseAFolder) {
+    ScriptedHost host;
+    CPrefixChooserDlg chooser({}, "Starfleet Command II", kKey, kValue);
+    host.Then([&](CDialog& d) {
+        EXPECT_EQ(d.FocusId(), IDC_PREFIX_CHOOSE_FOLDER);
+        EXPECT_FALSE(ui::StateOf(d).Find(IDOK)->enabled);
+        EXPECT_FALSE(ui::StateOf(d).Find(IDC_PREFIX_LIST)->enabled);
+        EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_INTRO)->text,
+                  "Starfleet Command II was found in no Wine prefix. If it is installed, choose "
+                  "its folder, or the Wine prefix that holds it; Cancel goes on without it.");
+        ui::InputTo(d).PressEnter();
+        EXPECT_FALSE(ui::StateOf(d).IsEnded()) << "Enter confirms nothing";
+        ui::InputTo(d).PressEsc();
+    });
+    EXPECT_EQ(chooser.DoModal(), IDCANCEL);
+    EXPECT_FALSE(chooser.ChosenFolder().has_value());
 }
 
 // Every control lies inside the dialog, and no two share an id.

@@ -19,4 +19,14 @@ int ScriptedHost::ShowMessageBox(const ui::MessageBoxRequest& request) {
     return m_answer;
 }
 
+std::string ScriptedHost::ChooseFolder(const ui::FolderRequest& request) {
+    m_folderRequests.push_back(request);
+    if (m_folders.empty()) {
+        return {};
+    }
+    std::string folder = std::move(m_folders.front());
+    m_folders.pop_front();
+    return folder;
+}
+
 } // namespace qmtest

@@ -31,6 +31,11 @@ public:
     void Then(Action action) { m_actions.push_back(std::move(action)); }
     // How the next message boxes are answered (IDOK unless told otherwise).
     void AnswerBoxesWith(int answer) { m_answer = answer; }
+    // The folder the user chooses in the next folder dialog ("" for none); a folder dialog
+    // with no answer left chooses none.
+    void AnswerFolderWith(std::string folder) { m_folders.push_back(std::move(folder)); }
+    // The folder dialogs asked for, in order.
+    const std::vector<ui::FolderRequest>& FolderRequests() const { return m_folderRequests; }
 
     const std::vector<Box>& Boxes() const { return m_boxes; }
     // Template ids of the dialogs whose modal loops ran, in order.
@@ -38,6 +43,7 @@ public:
 
     void RunModalLoop(CDialog& dialog) override;
     int ShowMessageBox(const ui::MessageBoxRequest& request) override;
+    std::string ChooseFolder(const ui::FolderRequest& request) override;
 
 private:
     ui::ScopedModalHost m_install;
@@ -45,6 +51,8 @@ private:
     std::vector<Box> m_boxes;
     std::vector<int> m_loops;
     int m_answer = IDOK;
+    std::deque<std::string> m_folders;
+    std::vector<ui::FolderRequest> m_folderRequests;
 };
 
 } // namespace qmtest

@@ -8,6 +8,7 @@
 #include "ui/controls.h"
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace qmtest {
@@ -35,12 +36,14 @@ public:
 
 class ViewTestDialog : public TestDialog {
 public:
-    enum class ButtonOpens { MessageBox, NestedDialog };
+    enum class ButtonOpens { MessageBox, NestedDialog, FolderDialog };
 
     DigitsField odds; // on kEdit
     ButtonOpens buttonOpens = ButtonOpens::MessageBox;
     int boxAnswer = 0;
     INT_PTR nestedResult = 0;
+    std::string chosenFolder = "(not asked)";
+    std::string folderToStartIn;
     std::vector<UINT> systemCommands;
 
 protected:
@@ -60,6 +63,8 @@ protected:
             TestDialog::OnCommand(id, code);
             if (buttonOpens == ButtonOpens::MessageBox) {
                 boxAnswer = MessageBox("Something to say.");
+            } else if (buttonOpens == ButtonOpens::FolderDialog) {
+                chosenFolder = ChooseFolder("Choose a test folder", folderToStartIn);
             } else {
                 TestDialog nested;
                 nestedResult = nested.DoModal();

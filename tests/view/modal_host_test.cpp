@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace qmtest {
 namespace {
@@ -34,6 +38,46 @@ TEST_F(ModalHostTest, AMessageBoxShowsItsTextAndCaptionOwnedByTheDialogsWindow) 
     });
     EXPECT_EQ(Run(), IDCANCEL);
     EXPECT_EQ(dialog.boxAnswer, IDOK);
+}
+
+// The folder dialog is Qt's own, owned by the dialog's window and worked from the keyboard:
+// a folder typed and Enter choose it; Esc chooses none.
+TEST_F(ModalHostTest, TheFolderDialogIsWorkedFromTheKeyboard) {
+    std::string made =
+        (std::filesystem::temp_directory_path() / "quellmark-folders-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(made.data()), nullptr);
+    const std::filesystem::path dir = made;
+    std::filesystem::create_directories(dir / "Games" / "OP");
+    dialog.buttonOpens = ViewTestDialog::ButtonOpens::FolderDialog;
+    dialog.folderToStartIn = dir.string();
+    QWidget* dialogWindow = nullptr;
+    script.InWindow(kTitle, [&](QWidget& w) {
+        dialogWindow = &w;
+        ClickControl(w, kButton);
+        ASSERT_TRUE(Activate(w));
+        PressKey(Qt::Key_Escape);
+    });
+    script.InWindow(QStringLiteral("Choose a test folder"), [&](QWidget& w) {
+        auto& folders = dynamic_cast<QFileDialog&>(w);
+        EXPECT_EQ(folders.parentWidget(), dialogWindow);
+        EXPECT_EQ(folders.fileMode(), QFileDialog::Directory);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Games/OP"));
+        PressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dialog.chosenFolder, (dir / "Games" / "OP").string());
+
+    dialog.chosenFolder = "(not asked)";
+    script.InWindow(kTitle, [&](QWidget& w) {
+        ClickControl(w, kButton);
+        ASSERT_TRUE(Activate(w));
+        PressKey(Qt::Key_Escape);
+    });
+    script.InWindow(QStringLiteral("Choose a test folder"),
+                    [&](QWidget&) { PressKey(Qt::Key_Escape); });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dialog.chosenFolder, "") << "none chosen";
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ModalHostTest, ANestedDialogIsAModalWindowOwnedByItsParentsWindow) {
