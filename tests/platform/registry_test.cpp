@@ -224,6 +224,27 @@ const BrokenCase kBrokenCases[] = {
 INSTANTIATE_TEST_SUITE_P(Files, BrokenRegistry, testing::ValuesIn(kBrokenCases),
                          qmtest::CaseName<BrokenCase>);
 
+// 64 MiB (67108864 bytes) is the most a registry file may hold: the game's key is read from a
+// file of exactly that size, and is missing from one a byte larger.
+TEST(Registry, AFileOfTheLargestSizeIsReadAndOneByteLargerIsNot) {
+    const struct {
+        std::uintmax_t size;
+        LONG open;
+    } cases[] = {{67108864, ERROR_SUCCESS}, {67108865, static_cast<LONG>(ERROR_FILE_NOT_FOUND)}};
+    for (const auto& c : cases) {
+        qmtest::WinePrefix prefix;
+        prefix.setString(kGameKey, "Directory", "C:\\OP");
+        // Grown with NUL bytes after the key: a line the reader skips.
+        std::filesystem::resize_file(prefix.root() / "system.reg", c.size);
+        const Query q = QueryValue(kGameKey, "Directory");
+        EXPECT_EQ(q.open, c.open) << c.size << " bytes";
+        if (c.open == ERROR_SUCCESS) {
+            EXPECT_EQ(q.data, "C:\\OP\0"s) << c.size << " bytes";
+        }
+        EXPECT_EQ(platform::test::OpenRegistryKeys(), 0);
+    }
+}
+
 TEST(Registry, MissingSystemRegIsAMissingKey) {
     qmtest::WinePrefix prefix;
     std::filesystem::remove(prefix.root() / "system.reg");

@@ -391,6 +391,29 @@ TEST(PrefixSearchTest, ARegistryLargerThanAnyIsPassedOverAndSaidSo) {
               std::vector<std::string>{big + ": larger than any registry (64 MiB)"});
 }
 
+// A registry file of 64 MiB (67108864 bytes), the most one may hold, is read; one a byte
+// larger is passed over by its size, without being read.
+TEST(PrefixSearchTest, ARegistryOfTheLargestSizeIsReadAndOneByteLargerIsNot) {
+    FakeHome home;
+    home.addPrefix(".wine");
+    home.addPrefix(".PlayOnLinux/wineprefix/OP");
+    const std::string atTheLimit = home.at(".wine/system.reg");
+    const std::string beyond = home.at(".PlayOnLinux/wineprefix/OP/system.reg");
+    // Grown with NUL bytes after the game's key: a line the registry's reader skips.
+    ASSERT_EQ(::truncate(atTheLimit.c_str(), off_t{67108864}), 0);
+    ASSERT_EQ(::truncate(beyond.c_str(), off_t{67108865}), 0);
+    const int readsBefore = platform::test::RegistryFileReads();
+    const wine_prefixes::PrefixSearchResult result =
+        wine_prefixes::SearchGamePrefixes(home.search());
+    ASSERT_EQ(result.found.size(), 1u);
+    EXPECT_EQ(result.found[0].path, home.at(".wine"));
+    EXPECT_EQ(result.found[0].gameFolder, "C:\\Games\\OP");
+    EXPECT_EQ(result.passedOver,
+              std::vector<std::string>{beyond + ": larger than any registry (64 MiB)"});
+    EXPECT_EQ(platform::test::RegistryFileReads() - readsBefore, 1)
+        << "the file at the limit only: the larger one is not read at all";
+}
+
 TEST(PrefixSearchTest, WhatThePlayerNamedIsSaidWhenItHoldsNoGame) {
     FakeHome home;
     home.addPrefixWithoutGame("empty");

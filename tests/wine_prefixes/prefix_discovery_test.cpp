@@ -212,6 +212,20 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"Games/op", "Lutris, op"},
                        {"Wine prefixes/eaw", "Lutris, eaw"},
                        {"Games/other", "~/Games, other"}}},
+        // A NUL would end the path early, here at the registry of a prefix that holds the
+        // game: the file names no prefix, whether the NUL is an escape of a quoted scalar or
+        // a byte of the file.
+        DiscoveryCase{"ALutrisPrefixHoldingANulNamesNone",
+                      [](FakeHome& h) {
+                          h.write(".config/lutris/games/escaped.yml",
+                                  "game:\n  prefix: \"{home}/Wine prefixes/op/system.reg\\0/x\"\n");
+                          h.write(".config/lutris/games/byte.yml",
+                                  "game:\n  prefix: {home}/Wine prefixes/eaw/system.reg" +
+                                      std::string(1, '\0') + "/x\n");
+                          h.addPrefix("Wine prefixes/op");
+                          h.addPrefix("Wine prefixes/eaw");
+                      },
+                      {}},
         DiscoveryCase{"LutrisFlatpak",
                       [](FakeHome& h) {
                           h.write(".var/app/net.lutris.Lutris/data/lutris/games/op.yml",
