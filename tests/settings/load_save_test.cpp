@@ -250,7 +250,7 @@ TEST_F(LoadSave, SaveAfterLoadWithoutFilesWritesTheDefaultsInOrder) {
     ASSERT_TRUE(r.Save());
     EXPECT_EQ(SectionKeys(scriptsIni(), kMulVantora), Expected(IniFile::Scripts, false));
     EXPECT_EQ(SectionKeys(sfcIni(), "UI"), Expected(IniFile::Sfc, false));
-    EXPECT_EQ(platform::test::ProfileWriteCalls(), static_cast<int>(kEdition.saveOrder.size()));
+    EXPECT_EQ(platform::test::ProfileWriteCalls(), 2) << "one write for each file";
 }
 
 TEST_F(LoadSave, SaveWritesEveryKeyAndZeroesTheLastHullOdds) {
@@ -264,13 +264,14 @@ TEST_F(LoadSave, SaveWritesEveryKeyAndZeroesTheLastHullOdds) {
     EXPECT_EQ(Take(r), expected);
 }
 
-TEST_F(LoadSave, TheFirstFailedWriteEndsSaveWithTheKeysBeforeItWritten) {
-    const std::size_t hullOddsA = 6; // odds index 11 is zeroed before this key is written
-    ASSERT_EQ(kEdition.saveOrder[hullOddsA].key, "hullpercentA");
-    expectEachWriteCanEndTheSave(kEdition.saveOrder, &CMissionSettings::Save,
-                                 [&](std::size_t failing, const CMissionSettings& r) {
-                                     EXPECT_EQ(r.GetHullOdds(11), failing >= hullOddsA ? 0 : 99);
-                                 });
+// Each file is written once with all of its keys: a failed write leaves that file whole,
+// never some keys new and some old.
+TEST_F(LoadSave, AFailedFileWriteEndsSaveWithThatFileAsItWas) {
+    expectEachFileWriteCanEndTheSave(kEdition.saveOrder, &CMissionSettings::Save,
+                                     [&](std::size_t, const CMissionSettings& r) {
+                                         // Zeroed as the keys were gathered, before any write.
+                                         EXPECT_EQ(r.GetHullOdds(11), 0);
+                                     });
 }
 
 TEST_F(LoadSave, SaveThatCannotWriteScriptsIniWritesNothing) {
