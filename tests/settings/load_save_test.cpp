@@ -4,6 +4,7 @@
 
 #include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/support/settled_file.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,21 @@ TEST_F(LoadSave, AFileThatIsThereButCannotBeReadFailsTheLoadWithItsReason) {
     // Both missing: the defaults, and no failure.
     CMissionSettings r;
     EXPECT_TRUE(r.Load());
+}
+
+// Each profile read may open its file, but an unchanged file's bytes are read once per load.
+TEST_F(LoadSave, LoadReadsEachFileOnce) {
+    writeScripts("multiplier=2.25\r\nhull=7\r\nera=2\r\n");
+    writeSfc("UIType=2\r\n");
+    ASSERT_TRUE(qmtest::WaitUntilChangesShow(scriptsIni()));
+    ASSERT_TRUE(qmtest::WaitUntilChangesShow(sfcIni()));
+    platform::test::ForgetProfileFiles();
+    const int before = platform::test::ProfileFileReads();
+    CMissionSettings r;
+    ASSERT_TRUE(r.Load());
+    EXPECT_EQ(r.GetMultiplier(), 2.25f);
+    EXPECT_EQ(r.GetUIType(), 2);
+    EXPECT_EQ(platform::test::ProfileFileReads() - before, 2) << "scripts.ini and sfc.ini";
 }
 
 TEST_F(LoadSave, SaveAfterLoadWithoutFilesWritesTheDefaultsInOrder) {
