@@ -2,14 +2,19 @@
 // sections, Mul_Vantora the last of them. Save writes back what Load read, as when the user
 // confirms without a change: the files' bytes stay as they are. The floor is what the 25
 // profile calls must at least do: read the file and pass over its bytes, 25 times.
+// And Load then a Save that changes a value in each file, against the least that needs:
+// one read and one durable replace of each file.
 #include "bench_pairs.h"
 #include "settings/mission_settings.h"
 #include "tests/support/wine_prefix.h"
 
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -32,10 +37,11 @@ struct Game {
         prefix.setString(edition::theEdition.registryKey, edition::theEdition.registryValue,
                          "C:\\Games\\SFC");
         qmtest::WriteBytes(scriptsIni, ScriptsIni());
-        qmtest::WriteBytes(prefix.onDriveC("Games/SFC/sfc.ini"), "[UI]\r\nUIType=0\r\n");
+        qmtest::WriteBytes(sfcIni, "[UI]\r\nUIType=0\r\n");
     }
     qmtest::WinePrefix prefix;
     std::filesystem::path scriptsIni;
+    std::filesystem::path sfcIni = prefix.onDriveC("Games/SFC/sfc.ini");
 };
 
 const Game& TheGame() {
@@ -67,6 +73,75 @@ void ReadsFloor(benchmark::State& state) {
     }
 }
 
-const bool registered = qmbench::RegisterPair({"Load then Save", 3.0, &LoadThenSave, &ReadsFloor});
+void LoadThenSaveChanges(benchmark::State& state) {
+    TheGame();
+    CMissionSettings settings;
+    int turn = 0;
+    for (auto _ : state) {
+        if (!settings.Load()) {
+            state.SkipWithError("the settings were not loaded");
+        }
+        // A value of each file that differs from the one it holds, so that both are written.
+        ++turn;
+        settings.SetMultiplier(turn % 2 ? 1.5f : 1.25f);
+        settings.SetUIType(turn % 2);
+        if (!settings.Save()) {
+            state.SkipWithError("the settings were not saved");
+        }
+    }
+}
+
+// A descriptor closed when it goes out of scope.
+struct Fd {
+    explicit Fd(int value) : fd(value) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    ~Fd() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    int fd;
+};
+
+// Reads the file, writes a copy next to it, flushes the copy, renames it over the file and
+// flushes the folder: the durable replace, and nothing else.
+bool ReadAndReplace(const std::filesystem::path& file) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.resize(std::filesystem::file_size(file));
+        if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+            return false;
+        }
+    }
+    benchmark::DoNotOptimize(std::memchr(bytes.data(), '\0', bytes.size()));
+    const std::string temp = file.string() + ".floor";
+    bool written = false;
+    {
+        Fd copy(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        written =
+            copy.fd >= 0 &&
+            ::write(copy.fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+            ::fsync(copy.fd) == 0;
+    }
+    Fd dir(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return written && std::rename(temp.c_str(), file.c_str()) == 0 && dir.fd >= 0 &&
+           ::fsync(dir.fd) == 0;
+}
+
+void ReadAndReplaceFloor(benchmark::State& state) {
+    const Game& game = TheGame();
+    for (auto _ : state) {
+        if (!ReadAndReplace(game.scriptsIni) || !ReadAndReplace(game.sfcIni)) {
+            state.SkipWithError("the copy failed");
+        }
+    }
+}
+
+const bool registered =
+    qmbench::RegisterPair({"Load then Save", 3.0, &LoadThenSave, &ReadsFloor}) &&
+    qmbench::RegisterPair(
+        {"Load then Save, both files changed", 2.0, &LoadThenSaveChanges, &ReadAndReplaceFloor});
 
 } // namespace

@@ -1,8 +1,11 @@
 // Input: section NUL key NUL value NUL file bytes. What is written must read back, and
-// writing it again must change nothing. The file bytes double as the Windows path a write
-// goes to: the file it names never has a backslash in its name.
+// writing it again must change nothing. A list of keys made from the input (that key, others
+// of the same section, its name in other case, another section) written at once must leave
+// the bytes the same keys written one after another leave, UTF-16 files included. The file bytes
+// double as the Windows path a write goes to: the file it names never has a backslash in its name.
 #include "fuzz_input.h"
 #include "platform/profile_edit.h"
+#include "platform/profile_file_edit.h"
 #include "platform/profile_lines.h"
 #include "platform/wine_paths.h"
 
@@ -11,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +75,73 @@ void CheckMappedPath(std::string_view bytes) {
     }
 }
 
+std::string OtherCase(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        } else if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+// The list of keys the input's first byte picks, written at once and one by one.
+void CheckBatchAgainstSingleWrites(std::string_view section, std::string_view key,
+                                   std::string_view value, std::string_view file) {
+    const unsigned choice = file.empty() ? 0u : static_cast<unsigned char>(file.front());
+    const bool exists = (choice & 0x20) == 0; // else the file is still to be made
+    const std::string s(section), k(key), v(value),
+        upperS = OtherCase(section), upperK = OtherCase(key), k2 = k + "2", v2 = "x" + v;
+    std::vector<platform::ProfileEntry> entries = {{s.c_str(), k.c_str(), v.c_str()}};
+    if (choice & 1) {
+        entries.push_back({s.c_str(), k2.c_str(), v2.c_str()});
+    }
+    if (choice & 2) {
+        entries.push_back({"Other", k.c_str(), v.c_str()});
+    }
+    if (choice & 4) {
+        entries.push_back({upperS.c_str(), upperK.c_str(), v2.c_str()});
+    }
+    if (choice & 8) {
+        entries.push_back({s.c_str(), k.c_str(), v.c_str()});
+    }
+    if (choice & 16) {
+        entries.push_back({"Other", k2.c_str(), ""});
+    }
+    std::string batch;
+    bool batchChanged = false;
+    const DWORD batchError = platform::EditProfileFile(file, exists, entries, batch, batchChanged);
+    std::string single(exists ? file : std::string_view{});
+    bool singleExists = exists;
+    DWORD singleError = 0;
+    for (const platform::ProfileEntry& entry : entries) {
+        std::string edited;
+        bool changed = false;
+        singleError = platform::EditProfileFile(single, singleExists, {&entry, 1}, edited, changed);
+        if (singleError != 0) {
+            break;
+        }
+        if (changed) {
+            single = std::move(edited);
+            singleExists = true;
+        }
+    }
+    // One key that has no UTF-16 form fails the whole list, and the first single write
+    // that meets it; otherwise both end with the same bytes.
+    if ((batchError != 0) != (singleError != 0)) {
+        std::abort();
+    }
+    if (batchError != 0) {
+        return;
+    }
+    const std::string_view batchResult = batchChanged ? std::string_view(batch) : file;
+    if (batchResult != single || (batchChanged && batch == file)) {
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -85,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value.find_first_of("\r\n") != std::string_view::npos) {
         return 0;
     }
+    CheckBatchAgainstSingleWrites(section, key, value, input);
     std::string edited;
     bool changed = platform::EditProfile(input, section, key, value, edited);
     if (!IsPlainName(section) || !IsPlainName(key)) {

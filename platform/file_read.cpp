@@ -35,7 +35,9 @@ namespace {
 
 // What ReadWholeFile does, leaving `bytes` as they are on failure. The bytes already there
 // are room to read into: a buffer read into again is not cleared first.
-DWORD ReadInto(const std::string& path, std::string& bytes, FileInfo& info, std::size_t maxBytes) {
+// With `kept`, a file that still bears that stamp is not read and `*unchanged` is set.
+DWORD ReadInto(const std::string& path, std::string& bytes, FileInfo& info, std::size_t maxBytes,
+               const FileStamp* kept, bool* unchanged) {
     info = FileInfo{};
     // Looked at before it is opened: opening a device can have effects of its own.
     struct stat st {};
@@ -66,6 +68,10 @@ DWORD ReadInto(const std::string& path, std::string& bytes, FileInfo& info, std:
         return ERROR_NOT_ENOUGH_MEMORY;
     }
     Describe(st, info);
+    if (kept != nullptr && info.stamp == *kept) {
+        *unchanged = true;
+        return ERROR_SUCCESS;
+    }
     // The size is a hint only: a file may grow or shrink while it is read. One byte more
     // than the size lets the read that finds the end need no growth.
     std::string::size_type used = 0;
@@ -104,8 +110,18 @@ DWORD ReadInto(const std::string& path, std::string& bytes, FileInfo& info, std:
 
 DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
                     std::size_t maxBytes) {
-    const DWORD error = ReadInto(path, bytes, info, maxBytes);
+    const DWORD error = ReadInto(path, bytes, info, maxBytes, nullptr, nullptr);
     if (error != ERROR_SUCCESS || !info.exists) {
+        bytes.clear();
+    }
+    return error;
+}
+
+DWORD RereadWholeFile(const std::string& path, const FileStamp& kept, std::string& bytes,
+                      FileInfo& info, bool& unchanged, std::size_t maxBytes) {
+    unchanged = false;
+    const DWORD error = ReadInto(path, bytes, info, maxBytes, &kept, &unchanged);
+    if (!unchanged && (error != ERROR_SUCCESS || !info.exists)) {
         bytes.clear();
     }
     return error;

@@ -38,4 +38,11 @@ DWORD RegularFileError(mode_t st_mode);
 DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
                     std::size_t maxBytes = kMaxSettingsFileBytes);
 
+// As ReadWholeFile, except that a file opened now that still bears the stamp `kept` is not
+// read: `unchanged` is then true, `bytes` are left as they are and `info` describes the
+// file. Otherwise `unchanged` is false and `bytes` hold what was read (their room reused).
+DWORD RereadWholeFile(const std::string& path, const FileStamp& kept, std::string& bytes,
+                      FileInfo& info, bool& unchanged,
+                      std::size_t maxBytes = kMaxSettingsFileBytes);
+
 } // namespace platform

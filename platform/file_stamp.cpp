@@ -28,4 +28,20 @@ bool IsSettled(const FileStamp& stamp) {
     return stamp.modifiedSeconds + kSettleSeconds < now.tv_sec;
 }
 
+timespec FileClockNow() {
+    timespec now{};
+    if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) {
+        return timespec{}; // shows nothing as settled
+    }
+    return now;
+}
+
+bool ShowsLaterChanges(const FileStamp& stamp, const timespec& now) {
+    if (stamp.changedNanoseconds == 0 && stamp.modifiedNanoseconds == 0) {
+        return stamp.changedSeconds + kSettleSeconds < now.tv_sec;
+    }
+    return stamp.changedSeconds < now.tv_sec ||
+           (stamp.changedSeconds == now.tv_sec && stamp.changedNanoseconds < now.tv_nsec);
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <sys/stat.h>
 
 namespace platform {
@@ -25,5 +26,16 @@ FileStamp StampOf(const struct stat& st);
 // in its stamp: a file written within the last two seconds may be written again within
 // the same tick of a coarse clock, its size unchanged, and so is never cached.
 bool IsSettled(const FileStamp& stamp);
+
+// The time the kernel stamps a file changed now with, or a later one: its coarse clock's
+// current tick.
+timespec FileClockNow();
+
+// Whether every change made to the file from `now` (a FileClockNow taken before the stamp
+// was) on must give it another stamp: its change time lies before `now`'s tick, so that a
+// later change, stamped at that tick or after, cannot bear the same one. A file whose times
+// are whole seconds (a file system with a coarse clock) must have been left alone two
+// seconds longer.
+bool ShowsLaterChanges(const FileStamp& stamp, const timespec& now);
 
 } // namespace platform

@@ -1,16 +1,19 @@
-// GetPrivateProfileStringA and WritePrivateProfileStringA on files of this machine.
+// GetPrivateProfileStringA and WritePrivateProfileStringA on files of this machine, and the
+// write of several keys of one file at once.
 #include "platform/atomic_replace.h"
 #include "platform/file_read.h"
 #include "platform/file_write.h"
 #include "platform/own_profile.h"
-#include "platform/profile_edit.h"
+#include "platform/profile_batch.h"
+#include "platform/profile_file_cache.h"
+#include "platform/profile_file_edit.h"
 #include "platform/profile_lines.h"
 #include "platform/seam_state.h"
-#include "platform/utf16_text.h"
 #include "platform/win32.h"
 #include "platform/wine_paths.h"
 
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,46 +45,13 @@ BOOL FailWrite(DWORD error) {
     return FALSE;
 }
 
-// The file's text as the line functions read it: the bytes themselves, or the UTF-8 form
-// of a UTF-16 file.
-std::string_view TextOf(std::string_view file, std::string& decoded) {
-    platform::TextEncoding encoding = platform::DetectEncoding(file);
-    if (encoding == platform::TextEncoding::Bytes) {
-        return file;
-    }
-    decoded = platform::DecodeUtf16(file, encoding).text;
-    return decoded;
-}
-
-// The file's new bytes after storing the key, in the file's own encoding. Returns 0 with
-// `changed` false when the key already holds the value, or the Win32 error number.
-DWORD EditedFile(std::string_view file, LPCSTR appName, LPCSTR keyName, LPCSTR value,
-                 std::string& edited, bool& changed) {
-    platform::TextEncoding encoding = platform::DetectEncoding(file);
-    if (encoding == platform::TextEncoding::Bytes) {
-        changed = platform::EditProfile(file, appName, keyName, value, edited);
-        return ERROR_SUCCESS;
-    }
-    if (!platform::IsUtf8(appName) || !platform::IsUtf8(keyName) || !platform::IsUtf8(value)) {
-        return ERROR_NO_UNICODE_TRANSLATION;
-    }
-    platform::DecodedText decoded = platform::DecodeUtf16(file, encoding);
-    std::string text;
-    changed = platform::EditProfile(decoded.text, appName, keyName, value, text);
-    if (!changed) {
-        return ERROR_SUCCESS;
-    }
-    decoded.text = std::move(text);
-    return platform::EncodeUtf16(decoded, encoding, edited) ? ERROR_SUCCESS
-                                                            : ERROR_NO_UNICODE_TRANSLATION;
-}
-
 // Reads the key from the file at `path`, a path of this machine.
 DWORD ReadMappedString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPSTR returnedString,
                        DWORD size, const std::string& path) {
-    std::string file;
+    std::string_view text;
+    std::size_t header = 0;
     platform::FileInfo info;
-    DWORD error = platform::ReadWholeFile(path, file, info);
+    DWORD error = platform::ReadProfileSection(path, appName, text, header, info);
     if (error == ERROR_SUCCESS && !info.exists) {
         error = ERROR_FILE_NOT_FOUND;
     }
@@ -89,8 +59,7 @@ DWORD ReadMappedString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPST
         SetLastError(error);
         return CopyDefault(defaultValue, returnedString, size);
     }
-    std::string decoded;
-    platform::KeyLookup found = platform::FindKey(TextOf(file, decoded), appName, keyName);
+    platform::KeyLookup found = platform::FindKeyInSection(text, header, keyName);
     if (!found.keyFound) {
         return CopyDefault(defaultValue, returnedString, size);
     }
@@ -110,43 +79,58 @@ DWORD ReadString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPSTR retu
     return ReadMappedString(appName, keyName, defaultValue, returnedString, size, path);
 }
 
-// Stores the key in the file at `path`, a path of this machine.
-BOOL WriteMappedString(LPCSTR appName, LPCSTR keyName, LPCSTR value, const std::string& path,
-                       DWORD injected) {
-    std::string target;
-    DWORD error = platform::ResolveLinkTarget(path, target);
-    std::string file;
-    platform::FileInfo info;
-    if (error == ERROR_SUCCESS) {
-        error = platform::ReadWholeFile(target, file, info);
+// Refuses what the profile write function refuses: a null name or value (deleting keys and
+// sections is not something the program asks for), and a line break, which would put lines
+// of the caller's choosing into a line-based file.
+DWORD CheckEntry(const platform::ProfileEntry& entry) {
+    if (entry.section == nullptr || entry.key == nullptr || entry.value == nullptr) {
+        return ERROR_INVALID_PARAMETER;
     }
-    if (error != ERROR_SUCCESS) {
-        return FailWrite(error);
+    if (HasLineBreak(entry.section) || HasLineBreak(entry.key) || HasLineBreak(entry.value)) {
+        return ERROR_INVALID_PARAMETER;
     }
-    std::string edited;
-    bool changed = true;
-    if (!info.exists) {
-        edited = platform::NewProfile(appName, keyName, value);
-    } else if (error = EditedFile(file, appName, keyName, value, edited, changed);
-               error != ERROR_SUCCESS) {
-        return FailWrite(error);
-    }
-    if (!changed) {
-        return injected != 0 ? FailWrite(injected) : TRUE;
-    }
-    error = platform::WriteSettingsFile(target, file, edited, info, injected);
-    if (error != ERROR_SUCCESS) {
-        return FailWrite(error);
-    }
-    return TRUE;
+    return ERROR_SUCCESS;
 }
 
-BOOL WriteString(LPCSTR appName, LPCSTR keyName, LPCSTR value, LPCSTR fileName, DWORD injected) {
+// Stores the entries in the file at `path`, a path of this machine, with one write.
+DWORD WriteMappedStrings(std::span<const platform::ProfileEntry> entries, const std::string& path,
+                         DWORD injected) {
+    std::string target;
+    if (DWORD error = platform::ResolveLinkTarget(path, target); error != ERROR_SUCCESS) {
+        return error;
+    }
+    std::string_view file;
+    platform::FileInfo info;
+    if (DWORD error = platform::ReadProfileFile(target, file, info); error != ERROR_SUCCESS) {
+        return error;
+    }
+    std::string edited;
+    bool changed = false;
+    if (DWORD error = platform::EditProfileFile(file, info.exists, entries, edited, changed);
+        error != ERROR_SUCCESS) {
+        return error;
+    }
+    if (!changed) {
+        return injected;
+    }
+    return platform::WriteSettingsFile(target, file, edited, info, injected);
+}
+
+DWORD WriteStrings(LPCSTR fileName, std::span<const platform::ProfileEntry> entries,
+                   DWORD injected) {
+    for (const platform::ProfileEntry& entry : entries) {
+        if (DWORD error = CheckEntry(entry); error != ERROR_SUCCESS) {
+            return error;
+        }
+    }
+    if (fileName == nullptr) {
+        return ERROR_INVALID_PARAMETER;
+    }
     std::string path;
     if (DWORD error = platform::MapWindowsPath(fileName, path); error != ERROR_SUCCESS) {
-        return FailWrite(error);
+        return error;
     }
-    return WriteMappedString(appName, keyName, value, path, injected);
+    return WriteMappedStrings(entries, path, injected);
 }
 
 } // namespace
@@ -175,19 +159,17 @@ DWORD GetPrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR defaultVal
 
 BOOL WritePrivateProfileStringA(LPCSTR appName, LPCSTR keyName, LPCSTR value, LPCSTR fileName) {
     DWORD injected = platform::seam::TakeProfileWriteFault();
-    // Deleting keys and sections (a NULL key or value) is not something the program asks for.
-    if (appName == nullptr || keyName == nullptr || value == nullptr || fileName == nullptr) {
-        return FailWrite(ERROR_INVALID_PARAMETER);
-    }
-    // A line break would put lines of the caller's choosing into a line-based file.
-    if (HasLineBreak(appName) || HasLineBreak(keyName) || HasLineBreak(value)) {
-        return FailWrite(ERROR_INVALID_PARAMETER);
-    }
+    const platform::ProfileEntry entry{appName, keyName, value};
+    // Nothing a caller written for the Windows function expects may escape it: memory that
+    // runs out is an error number, as there.
     try {
-        return WriteString(appName, keyName, value, fileName, injected);
+        if (DWORD error = WriteStrings(fileName, {&entry, 1}, injected); error != ERROR_SUCCESS) {
+            return FailWrite(error);
+        }
     } catch (...) {
         return FailWrite(ERROR_NOT_ENOUGH_MEMORY);
     }
+    return TRUE;
 }
 
 namespace platform {
@@ -215,14 +197,21 @@ DWORD WriteOwnProfileString(const std::string& path, const char* section, const 
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
         return ERROR_INVALID_PARAMETER;
     }
+    const ProfileEntry entry{section, key, value};
     try {
-        if (!WriteMappedString(section, key, value, path, seam::TakeProfileWriteFault())) {
-            return GetLastError();
-        }
+        return WriteMappedStrings({&entry, 1}, path, seam::TakeProfileWriteFault());
     } catch (...) {
         return ERROR_NOT_ENOUGH_MEMORY;
     }
-    return ERROR_SUCCESS;
+}
+
+DWORD WriteProfileStrings(LPCSTR fileName, std::span<const ProfileEntry> entries) {
+    const DWORD injected = seam::TakeProfileWriteFault();
+    try {
+        return WriteStrings(fileName, entries, injected);
+    } catch (...) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
 }
 
 } // namespace platform

@@ -98,38 +98,49 @@ std::string_view Unquote(std::string_view value) {
     return value;
 }
 
-KeyLookup FindKey(std::string_view file, std::string_view section, std::string_view key) {
-    KeyLookup result;
+std::size_t FindSection(std::string_view file, std::string_view section) {
     const std::size_t start = TextStart(file);
     std::size_t at = start;
     while ((at = NextBracketLine(file, start, at)) < file.size()) {
         ProfileLine header = ReadLine(file, at);
+        if (header.kind == LineKind::Section && EqualIgnoringCase(header.name, section)) {
+            return at;
+        }
         at = header.next;
-        if (header.kind != LineKind::Section || !EqualIgnoringCase(header.name, section)) {
+    }
+    return file.size();
+}
+
+KeyLookup FindKeyInSection(std::string_view file, std::size_t header, std::string_view key) {
+    KeyLookup result;
+    if (header >= file.size()) {
+        return result;
+    }
+    // Only the first section of that name counts; it ends at the next header.
+    result.sectionFound = true;
+    std::size_t at = ReadLine(file, header).next;
+    result.insertAt = at;
+    while (at < file.size()) {
+        ProfileLine line = ReadLine(file, at);
+        at = line.next;
+        if (line.kind == LineKind::Section) {
+            break;
+        }
+        if (line.kind == LineKind::Blank) {
             continue;
         }
-        // Only the first section of that name counts; it ends at the next header.
-        result.sectionFound = true;
-        result.insertAt = header.next;
-        while (at < file.size()) {
-            ProfileLine line = ReadLine(file, at);
-            at = line.next;
-            if (line.kind == LineKind::Section) {
-                break;
-            }
-            if (line.kind == LineKind::Blank) {
-                continue;
-            }
-            result.insertAt = line.next;
-            if (line.kind == LineKind::Entry && EqualIgnoringCase(line.name, key)) {
-                result.keyFound = true;
-                result.keyLine = line;
-                break;
-            }
+        result.insertAt = line.next;
+        if (line.kind == LineKind::Entry && EqualIgnoringCase(line.name, key)) {
+            result.keyFound = true;
+            result.keyLine = line;
+            break;
         }
-        break;
     }
     return result;
+}
+
+KeyLookup FindKey(std::string_view file, std::string_view section, std::string_view key) {
+    return FindKeyInSection(file, FindSection(file, section), key);
 }
 
 } // namespace platform

@@ -42,4 +42,11 @@ struct KeyLookup {
 // Finds `key` in the first section named `section`, both without regard to case.
 KeyLookup FindKey(std::string_view file, std::string_view section, std::string_view key);
 
+// Where the header of the first section named `section` (without regard to case) starts,
+// or file.size() when there is none: what FindKey looks for first.
+std::size_t FindSection(std::string_view file, std::string_view section);
+
+// FindKey for a section whose header starts at `header` (as FindSection gives it).
+KeyLookup FindKeyInSection(std::string_view file, std::size_t header, std::string_view key);
+
 } // namespace platform

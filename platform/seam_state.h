@@ -17,6 +17,9 @@ void KeyClosed();
 // Counts one read of a registry file, by the search or the registry functions.
 void RegistryFileRead();
 
+// Counts one reading of a profile file's bytes (not a reading kept and used again).
+void ProfileFileRead();
+
 // Counts one opening of a launcher's database (Lutris's pga.db) by the prefix search.
 void LauncherDatabaseOpened();
 

@@ -1,5 +1,6 @@
 #include "platform/test_seam.h"
 
+#include "platform/profile_file_cache.h"
 #include "platform/registry_memo.h"
 #include "platform/seam_state.h"
 
@@ -16,6 +17,7 @@ struct SeamState {
     int openKeys = 0;
     int registryReads = 0;
     int databaseOpens = 0;
+    int profileReads = 0;
 };
 
 SeamState& State() {
@@ -55,6 +57,14 @@ void ClearFaults() {
 
 int ProfileWriteCalls() {
     return State().writeCalls;
+}
+
+int ProfileFileReads() {
+    return State().profileReads;
+}
+
+void ForgetProfileFiles() {
+    platform::ForgetProfileFiles();
 }
 
 int OpenRegistryKeys() {
@@ -107,6 +117,10 @@ void KeyClosed() {
 
 void RegistryFileRead() {
     ++State().registryReads;
+}
+
+void ProfileFileRead() {
+    ++State().profileReads;
 }
 
 void LauncherDatabaseOpened() {

@@ -7,8 +7,9 @@
 
 namespace platform::test {
 
-// Makes the nth WritePrivateProfileStringA call from now (1 = the next one) fail with
-// `error`, leaving the file untouched. Calls before and after it behave normally.
+// Makes the nth profile write from now (1 = the next one) fail with `error`, leaving the
+// file untouched. A profile write is a WritePrivateProfileStringA call or one file's
+// WriteProfileStrings (all of its keys). Writes before and after it behave normally.
 void FailProfileWrite(int nth, DWORD error);
 
 // Makes every RegOpenKeyExA fail with `error` until ClearFaults.
@@ -20,8 +21,15 @@ void FailRegistryOpenAt(int nth, LONG error);
 // Removes every injected failure.
 void ClearFaults();
 
-// Number of WritePrivateProfileStringA calls since the last ClearFaults.
+// Number of profile writes (as FailProfileWrite counts them) since the last ClearFaults.
 int ProfileWriteCalls();
+
+// Number of times a profile file's bytes have been read from the file by the profile
+// functions (a reading used again does not count) since the process started.
+int ProfileFileReads();
+
+// Forgets the profile files' readings kept, as a new process starts without them.
+void ForgetProfileFiles();
 
 // Number of registry keys opened and not yet closed.
 int OpenRegistryKeys();

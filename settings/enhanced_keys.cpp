@@ -44,3 +44,7 @@ bool CMissionSettings::LoadEnhanced() {
 bool CMissionSettings::SaveEnhanced() {
     return WriteKeys(kSaveKeys);
 }
+
+bool CMissionSettings::AddSaveEnhanced(settings::ProfileWrites& writes) {
+    return AddKeys(kSaveKeys, writes);
+}

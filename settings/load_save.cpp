@@ -10,3 +10,7 @@ bool CMissionSettings::Load() {
 bool CMissionSettings::Save() {
     return WriteKeys(edition::theEdition.saveKeys);
 }
+
+bool CMissionSettings::AddSave(settings::ProfileWrites& writes) {
+    return AddKeys(edition::theEdition.saveKeys, writes);
+}

@@ -6,6 +6,7 @@
 #include "editions/edition.h"
 #include "editions/hull_odds.h"
 #include "editions/mod_support.h"
+#include "settings/profile_writes.h"
 
 #include <array>
 #include <cstdint>
@@ -79,13 +80,21 @@ public:
     bool GetScriptsDirectory(std::string& dir) const;
 
     // The main keys of scripts.ini and sfc.ini. False when the game directory is not found
-    // or, for Save, when a write fails; the reason is then in GetLastError.
+    // or, for Save, when a write fails; the reason is then in GetLastError. Save writes
+    // each file once (ProfileWrites::Commit): a failed write leaves that file as it was.
     bool Load();
     bool Save();
 
     // The enhanced shiplist keys of scripts.ini (the OP program only).
     bool LoadEnhanced();
     bool SaveEnhanced();
+
+    // What Save and SaveEnhanced store, added to `writes` for a save of both at once (one
+    // write of scripts.ini for both). False, with nothing added, when the game directory is
+    // not found; the reason is then in GetLastError. The odds index 11 is zeroed as the
+    // hull odds are added.
+    bool AddSave(settings::ProfileWrites& writes);
+    bool AddSaveEnhanced(settings::ProfileWrites& writes);
 
 private:
     static bool HasBit(std::int32_t set, int bit) {
@@ -107,6 +116,7 @@ private:
     // Load, Save and their enhanced forms, driven by a table of keys.
     bool ReadKeys(std::span<const edition::KeyRead> keys);
     bool WriteKeys(std::span<const edition::KeyWrite> keys);
+    bool AddKeys(std::span<const edition::KeyWrite> keys, settings::ProfileWrites& writes);
     void ApplyKey(const edition::KeyRead& key, std::string_view text);
     std::string KeyText(edition::Field field);
     std::int32_t* Word(edition::Field field);

@@ -1,5 +1,6 @@
-// Moving the record's fields to and from the settings files, one key at a time, in the order
-// of a key table. Every profile call opens and closes its file: nothing is cached.
+// Moving the record's fields to and from the settings files, in the order of a key table:
+// read one key at a time (the profile functions keep a file's reading while it is
+// unchanged), written all at once (ProfileWrites).
 #include "editions/hull_odds.h"
 #include "settings/conversions.h"
 #include "settings/mission_settings.h"
@@ -192,7 +193,7 @@ bool CMissionSettings::ReadKeys(std::span<const KeyRead> keys) {
     return true;
 }
 
-bool CMissionSettings::WriteKeys(std::span<const KeyWrite> keys) {
+bool CMissionSettings::AddKeys(std::span<const KeyWrite> keys, settings::ProfileWrites& writes) {
     SettingsPaths paths;
     if (!FindScriptsIni(*this, paths)) {
         return false;
@@ -208,12 +209,12 @@ bool CMissionSettings::WriteKeys(std::span<const KeyWrite> keys) {
             // Odds index 11 belongs to no hull class: the script always gets 0 for it.
             m_hullOdds[11] = 0;
         }
-        const std::string text = KeyText(key.field);
-        // The first failed write ends the save; the keys before it stay written.
-        if (!WritePrivateProfileStringA(Section(key.file), key.key, text.c_str(),
-                                        paths.of(key.file).c_str())) {
-            return false;
-        }
+        writes.Add(paths.of(key.file), Section(key.file), key.key, KeyText(key.field));
     }
     return true;
+}
+
+bool CMissionSettings::WriteKeys(std::span<const KeyWrite> keys) {
+    settings::ProfileWrites writes;
+    return AddKeys(keys, writes) && writes.Commit();
 }

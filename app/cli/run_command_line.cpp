@@ -112,10 +112,13 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
             printed.err += name + ": nothing was saved\n";
             return 1;
         }
-        // The main dialog's OK, then the enhanced shiplist dialog's when its keys changed.
+        // The main dialog's OK, then the enhanced shiplist dialog's when its keys changed,
+        // stored together: each file is written once.
         const bool enhanced = EnhancedKeysDiffer(theSettings, edited);
         theSettings = edited;
-        if (!theSettings.Save() || (enhanced && !SaveExtraKeys(theSettings))) {
+        settings::ProfileWrites writes;
+        if (!theSettings.AddSave(writes) || (enhanced && !AddExtraKeys(theSettings, writes)) ||
+            !writes.Commit()) {
             printed.err +=
                 name + ": " + Failure(dialogs::ErrorSavingMessage(GetLastError())) + "\n";
             return 1;

@@ -49,10 +49,11 @@ const dialogs::EditionResets& EditionOptionResets();
 // A race of the edition by name.
 std::string_view RaceNameOf(edition::Race race);
 
-// The keys of the edition's second dialog (the enhanced shiplist's), that has them, loaded and
-// saved as that dialog does; an edition without them has nothing to do.
+// The keys of the edition's second dialog (the enhanced shiplist's), that has them, loaded as
+// that dialog does, and added to a save's writes as it saves them; an edition without them
+// has nothing to do.
 bool LoadExtraKeys(CMissionSettings& settings);
-bool SaveExtraKeys(CMissionSettings& settings);
+bool AddExtraKeys(CMissionSettings& settings, settings::ProfileWrites& writes);
 
 // What the edition's own controls say of the changes from `before` to `after`: a line for
 // each value changed where the window would not let it change.

@@ -51,7 +51,7 @@ bool LoadExtraKeys(CMissionSettings& /*settings*/) {
     return true;
 }
 
-bool SaveExtraKeys(CMissionSettings& /*settings*/) {
+bool AddExtraKeys(CMissionSettings& /*settings*/, settings::ProfileWrites& /*writes*/) {
     return true;
 }
 

@@ -76,8 +76,8 @@ bool LoadExtraKeys(CMissionSettings& settings) {
     return settings.LoadEnhanced();
 }
 
-bool SaveExtraKeys(CMissionSettings& settings) {
-    return settings.SaveEnhanced();
+bool AddExtraKeys(CMissionSettings& settings, settings::ProfileWrites& writes) {
+    return settings.AddSaveEnhanced(writes);
 }
 
 // The enhanced shiplist dialog opens only with its option on, and each class's odds field

@@ -99,12 +99,12 @@ TEST_F(Enhanced, SaveEnhancedWritesItsEightKeysInOrderAndNothingElse) {
         expected.emplace_back(key.key, key.defaults);
     }
     EXPECT_EQ(SectionKeys(scriptsIni(), "Mul_Vantora"), expected);
-    EXPECT_EQ(platform::test::ProfileWriteCalls(), 8);
+    EXPECT_EQ(platform::test::ProfileWriteCalls(), 1) << "the eight keys in one write";
     EXPECT_FALSE(std::filesystem::exists(sfcIni()));
 }
 
-TEST_F(Enhanced, TheFirstFailedWriteEndsSaveEnhancedWithTheKeysBeforeItWritten) {
-    expectEachWriteCanEndTheSave(kEnhancedSaveOrder, &CMissionSettings::SaveEnhanced);
+TEST_F(Enhanced, AFailedWriteEndsSaveEnhancedWithScriptsIniAsItWas) {
+    expectEachFileWriteCanEndTheSave(kEnhancedSaveOrder, &CMissionSettings::SaveEnhanced);
 }
 
 TEST_F(Enhanced, WithoutTheGameRegisteredNothingIsReadOrWritten) {

@@ -4,6 +4,7 @@
 
 #include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/support/settled_file.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -244,13 +245,28 @@ TEST_F(LoadSave, AFileThatIsThereButCannotBeReadFailsTheLoadWithItsReason) {
     EXPECT_TRUE(r.Load());
 }
 
+// Each profile read may open its file, but an unchanged file's bytes are read once per load.
+TEST_F(LoadSave, LoadReadsEachFileOnce) {
+    writeScripts("multiplier=2.25\r\nhull=7\r\nera=2\r\n");
+    writeSfc("UIType=2\r\n");
+    ASSERT_TRUE(qmtest::WaitUntilChangesShow(scriptsIni()));
+    ASSERT_TRUE(qmtest::WaitUntilChangesShow(sfcIni()));
+    platform::test::ForgetProfileFiles();
+    const int before = platform::test::ProfileFileReads();
+    CMissionSettings r;
+    ASSERT_TRUE(r.Load());
+    EXPECT_EQ(r.GetMultiplier(), 2.25f);
+    EXPECT_EQ(r.GetUIType(), 2);
+    EXPECT_EQ(platform::test::ProfileFileReads() - before, 2) << "scripts.ini and sfc.ini";
+}
+
 TEST_F(LoadSave, SaveAfterLoadWithoutFilesWritesTheDefaultsInOrder) {
     CMissionSettings r;
     ASSERT_TRUE(r.Load());
     ASSERT_TRUE(r.Save());
     EXPECT_EQ(SectionKeys(scriptsIni(), kMulVantora), Expected(IniFile::Scripts, false));
     EXPECT_EQ(SectionKeys(sfcIni(), "UI"), Expected(IniFile::Sfc, false));
-    EXPECT_EQ(platform::test::ProfileWriteCalls(), static_cast<int>(kEdition.saveOrder.size()));
+    EXPECT_EQ(platform::test::ProfileWriteCalls(), 2) << "one write for each file";
 }
 
 TEST_F(LoadSave, SaveWritesEveryKeyAndZeroesTheLastHullOdds) {
@@ -264,13 +280,14 @@ TEST_F(LoadSave, SaveWritesEveryKeyAndZeroesTheLastHullOdds) {
     EXPECT_EQ(Take(r), expected);
 }
 
-TEST_F(LoadSave, TheFirstFailedWriteEndsSaveWithTheKeysBeforeItWritten) {
-    const std::size_t hullOddsA = 6; // odds index 11 is zeroed before this key is written
-    ASSERT_EQ(kEdition.saveOrder[hullOddsA].key, "hullpercentA");
-    expectEachWriteCanEndTheSave(kEdition.saveOrder, &CMissionSettings::Save,
-                                 [&](std::size_t failing, const CMissionSettings& r) {
-                                     EXPECT_EQ(r.GetHullOdds(11), failing >= hullOddsA ? 0 : 99);
-                                 });
+// Each file is written once with all of its keys: a failed write leaves that file whole,
+// never some keys new and some old.
+TEST_F(LoadSave, AFailedFileWriteEndsSaveWithThatFileAsItWas) {
+    expectEachFileWriteCanEndTheSave(kEdition.saveOrder, &CMissionSettings::Save,
+                                     [&](std::size_t, const CMissionSettings& r) {
+                                         // Zeroed as the keys were gathered, before any write.
+                                         EXPECT_EQ(r.GetHullOdds(11), 0);
+                                     });
 }
 
 TEST_F(LoadSave, SaveThatCannotWriteScriptsIniWritesNothing) {

@@ -55,11 +55,13 @@ protected:
     std::filesystem::path scriptsIni() const;
     std::filesystem::path sfcIni() const;
 
-    // For each of `keys` in turn: fills the files with the values "was-<key>", makes that
-    // key's write fail and runs `save` on SampleRecord(). Expects the failure reported, the
-    // keys before it written with their sample texts, and it and the keys after it as they
-    // were; `check(index of the failing key, record)` adds what else the caller expects.
-    void expectEachWriteCanEndTheSave(
+    // For each file that `keys` name, in the order they first name it: fills the files
+    // with the values "was-<key>", makes that file's write (the first, second, ... profile
+    // write of the save) fail and runs `save` on SampleRecord(). Expects the failure
+    // reported, every key of the files written before it holding its sample text, and the
+    // failing file and the files after it byte for byte as they were; `check(index of the
+    // failing file, record)` adds what else the caller expects.
+    void expectEachFileWriteCanEndTheSave(
         const std::vector<SavedKey>& keys, bool (CMissionSettings::*save)(),
         const std::function<void(std::size_t, const CMissionSettings&)>& check = {});
 

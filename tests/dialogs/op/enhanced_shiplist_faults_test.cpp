@@ -39,13 +39,14 @@ TEST_F(EnhancedShiplistTest, WithTheGameNotFoundOKReportsTheSaveToo) {
     EXPECT_EQ(theSettings.GetEnhProductionAvailability(), -1) << "stored all the same";
 }
 
-TEST_F(EnhancedShiplistTest, AFailedSaveIsReportedTheDialogClosesAndTheFirstKeysStayWritten) {
+TEST_F(EnhancedShiplistTest, AFailedSaveIsReportedTheDialogClosesAndScriptsIniStaysAsItWas) {
     writeScripts({"EnhHull=512", "EnhhullpercentA=0", "EnhhullpercentB=0", "EnhRoles=1",
                   "EnhProductionAvailability=2"});
+    const std::string before = ReadBytes(scriptsPath());
     const INT_PTR result = runEnhanced([&](CEnhancedShiplistDlg& d) {
         ui::DialogInput& user = ui::InputTo(d);
         user.Click(IDC_RESET_DEFAULTS);
-        platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
+        platform::test::FailProfileWrite(1, ERROR_ACCESS_DENIED);
         user.Click(IDOK);
     });
     EXPECT_EQ(result, IDOK);
@@ -55,9 +56,10 @@ TEST_F(EnhancedShiplistTest, AFailedSaveIsReportedTheDialogClosesAndTheFirstKeys
     EXPECT_EQ(host.Boxes()[0].type, MB_OK);
     EXPECT_EQ(host.Boxes()[0].ownerTemplate, 139);
     EXPECT_FALSE(host.Boxes()[0].ownerEnded) << "reported while the dialog is still up";
-    EXPECT_EQ(scripts("EnhHull"), "1073737216");
-    EXPECT_EQ(scripts("EnhhullpercentA"), "84017666");
-    EXPECT_EQ(scripts("EnhhullpercentB"), "0") << "the failed write";
+    // The eight keys are written together: none of them is.
+    EXPECT_EQ(ReadBytes(scriptsPath()), before);
+    EXPECT_EQ(scripts("EnhHull"), "512");
+    EXPECT_EQ(scripts("EnhhullpercentA"), "0");
     EXPECT_EQ(scripts("EnhhullpercentC"), "<none>");
     EXPECT_EQ(scripts("EnhRoles"), "1");
     EXPECT_EQ(scripts("EnhProductionAvailability"), "2");

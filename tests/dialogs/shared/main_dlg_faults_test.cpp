@@ -12,18 +12,20 @@ namespace {
 
 TEST_F(MainDlgTest, AFailedSaveIsReportedUnderTheProgramsTitleAndTheDialogStillCloses) {
     writeScripts({"rrace=1"});
+    const std::string before = ReadBytes(scriptsPath());
     const INT_PTR result = run([&](CMainDlg& d) {
-        platform::test::FailProfileWrite(3, ERROR_ACCESS_DENIED);
+        platform::test::FailProfileWrite(1, ERROR_ACCESS_DENIED);
         ui::InputTo(d).Click(IDOK);
     });
     EXPECT_EQ(result, IDOK);
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Error saving to scripts.ini; code 5.");
     EXPECT_EQ(host.Boxes()[0].caption, kProgramTitle);
-    EXPECT_EQ(scripts("multiplier"), "1.10") << "written before the failure";
-    EXPECT_EQ(scripts("type"), "0") << "written before the failure";
-    EXPECT_EQ(scripts("rrace"), "1") << "the failed write";
-    EXPECT_EQ(scripts("hull"), "<none>") << "not written after it";
+    // scripts.ini's keys are written together: none of them is.
+    EXPECT_EQ(ReadBytes(scriptsPath()), before);
+    EXPECT_EQ(scripts("multiplier"), "<none>");
+    EXPECT_EQ(scripts("rrace"), "1");
+    EXPECT_FALSE(std::filesystem::exists(sfcPath())) << "not written after the failure";
 }
 
 TEST_F(MainDlgTest, AFailedLoadIsReportedAndLeavesTheConstructorsValues) {
