@@ -4,9 +4,11 @@
 #include "editions/edition.h"
 #include "wine_prefixes/game_folder.h"
 #include "wine_prefixes/process_search.h"
+#include "wine_prefixes/recorded_installs.h"
 #include "wine_prefixes/remembered_prefix.h"
 #include "wine_prefixes/where_sought.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,19 @@ SettledPrefix SettledOn(const wine_prefixes::FoundPrefix& chosen) {
 
 } // namespace
 
+// Adds the game folders the launchers record, for the player to confirm, after those
+// already among the candidates.
+void AddRecordedGameFolders(const wine_prefixes::PrefixSearch& search, Candidates& candidates) {
+    for (wine_prefixes::FoundPrefix& recorded : wine_prefixes::RecordedGameFolders(search)) {
+        const bool known = std::any_of(
+            candidates.found.begin(), candidates.found.end(),
+            [&](const wine_prefixes::FoundPrefix& c) { return c.path == recorded.path; });
+        if (!known) {
+            candidates.found.push_back(std::move(recorded));
+        }
+    }
+}
+
 SettledPrefix SettleWinePrefix(const wine_prefixes::PrefixSearch& search,
                                const std::string& gameName) {
     Candidates candidates = FindCandidates(search, gameName);
@@ -60,6 +75,10 @@ SettledPrefix SettleWinePrefix(const wine_prefixes::PrefixSearch& search,
     if (found.size() == 1) {
         return SettledOn(found.front());
     }
+    // The player is asked: the launchers' records of where they installed the game join
+    // the question, never a choice made without it.
+    const bool noneFound = found.empty();
+    AddRecordedGameFolders(search, candidates);
     CPrefixChooserDlg chooser(found, gameName, search.registryKey, search.registryValue);
     const bool chose = chooser.DoModal() == IDOK;
     if (chose && chooser.ChosenFolder()) {
@@ -72,7 +91,7 @@ SettledPrefix SettleWinePrefix(const wine_prefixes::PrefixSearch& search,
         wine_prefixes::RememberChoice(candidates.file, gameName, chosen);
         return SettledOn(chosen);
     }
-    if (found.empty()) {
+    if (noneFound) {
         // Declined: the window opens all the same, and its read error says where it looked.
         return {
             PrefixStart::NotFound, {}, wine_prefixes::WhereTheGameIsSought(candidates.passedOver)};

@@ -6,6 +6,7 @@
 #include "ui/win_app.h"
 #include "wine_prefixes/game_folder.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -14,6 +15,11 @@ namespace {
 constexpr const char* kNoneFound =
     "%s was found in no Wine prefix. If it is installed, choose its folder, or the Wine "
     "prefix that holds it; Cancel goes on without it.";
+
+// The intro when no prefix holds the game, but folders of it are known.
+constexpr const char* kOnlyGameFolders =
+    "%s was found in no Wine prefix, but these folders of it are known. Choose the one whose "
+    "settings you want to edit, or another folder; Cancel goes on without it.";
 
 // A list item: the name the player knows it by, where the prefix was found and the game
 // folder it registers.
@@ -57,8 +63,13 @@ BOOL CPrefixChooserDlg::OnInitDialog() {
     CWnd* intro = GetDlgItem(IDC_PREFIX_INTRO);
     std::string text;
     intro->GetWindowText(text);
+    const bool onlyGameFolders =
+        std::all_of(m_prefixes.begin(), m_prefixes.end(),
+                    [](const wine_prefixes::FoundPrefix& p) { return p.isGameFolder; });
     if (m_prefixes.empty()) {
         text = kNoneFound;
+    } else if (onlyGameFolders) {
+        text = kOnlyGameFolders;
     }
     if (std::size_t at = text.find("%s"); at != std::string::npos) {
         text.replace(at, 2, m_gameName);

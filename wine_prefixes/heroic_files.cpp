@@ -99,4 +99,38 @@ void AddHeroicTitles(std::string_view text, HeroicList shape, HeroicTitleMap& ti
     }
 }
 
+std::vector<HeroicInstall> HeroicInstalls(std::string_view text, HeroicList shape) {
+    std::vector<HeroicInstall> installs;
+    const json list = json::parse(text, nullptr, false);
+    if (!list.is_object()) {
+        return installs;
+    }
+    auto add = [&](const std::string& appName, const json& game) {
+        const std::string* folder = StringMember(game, "install_path");
+        if (!appName.empty() && folder != nullptr && !folder->empty()) {
+            installs.push_back({appName, *folder});
+        }
+    };
+    if (shape == HeroicList::ByAppName) {
+        for (const auto& [appName, game] : list.items()) {
+            add(appName, game);
+        }
+        return installs;
+    }
+    const auto games = list.find("installed");
+    if (games == list.end() || !games->is_array()) {
+        return installs;
+    }
+    for (const json& game : *games) {
+        const std::string* appName = StringMember(game, "appName");
+        if (appName == nullptr) {
+            appName = StringMember(game, "app_name");
+        }
+        if (appName != nullptr) {
+            add(*appName, game);
+        }
+    }
+    return installs;
+}
+
 } // namespace wine_prefixes

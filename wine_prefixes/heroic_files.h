@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wine_prefixes {
 
@@ -37,5 +38,17 @@ enum class HeroicList {
 // title already there as it is. A game without an app name or a title that are non-empty
 // strings adds none, nor does a list that is no JSON or of another shape.
 void AddHeroicTitles(std::string_view json, HeroicList shape, HeroicTitleMap& titles);
+
+// A game a list says is installed, and the folder it is installed in.
+struct HeroicInstall {
+    std::string appName;
+    std::string folder; // "install_path", as written ("~/" left to the caller)
+    bool operator==(const HeroicInstall&) const = default;
+};
+
+// The installed games of one of Heroic's lists of installed games, in the list's order: each
+// game with a non-empty app name and a non-empty "install_path" string. None from a list
+// that is no JSON or of another shape.
+std::vector<HeroicInstall> HeroicInstalls(std::string_view json, HeroicList shape);
 
 } // namespace wine_prefixes

@@ -229,5 +229,42 @@ TEST_F(ProgramStartTest, AGameFolderChosenByHandIsLoadedSavedAndUsedNextTime) {
     EXPECT_TRUE(next.Boxes().empty());
 }
 
+// A GOG copy Heroic installed without the game's installer: no prefix's registry names it,
+// but Heroic records its folder. The chooser offers it for the player to confirm, and the
+// main window then opens on it.
+TEST_F(ProgramStartTest, AFolderALauncherRecordsIsOfferedAndOpenedOnceConfirmed) {
+    FakeHome heroic;
+    ScopedEnvironment elsewhere{{{"HOME", heroic.path().string()}}};
+    heroic.write("Games/Heroic/Starfleet Command OP/Assets/Scripts/scripts.ini",
+                 "[Mul_Vantora]\r\nmultiplier=1.75\r\n");
+    heroic.write(".config/heroic/gog_store/installed.json",
+                 "{\"installed\": [{\"appName\": \"1207658887\", \"install_path\": "
+                 "\"{home}/Games/Heroic/Starfleet Command OP\"}]}");
+    std::vector<std::string> offered;
+    std::string intro;
+    host.Then([&](CDialog& chooser) {
+        offered = ui::StateOf(chooser).Find(IDC_PREFIX_LIST)->items;
+        intro = ui::StateOf(chooser).Find(IDC_PREFIX_INTRO)->text;
+        EXPECT_TRUE(ui::StateOf(chooser).Find(IDOK)->enabled);
+        ui::InputTo(chooser).PressEnter();
+    });
+    std::string shown;
+    host.Then([&](CDialog& d) {
+        shown = ui::StateOf(d).Find(IDC_MULTIPLIER)->text;
+        ui::InputTo(d).PressEsc();
+    });
+    EXPECT_EQ(app.InitInstance(), FALSE);
+    EXPECT_EQ(host.Loops(), (std::vector<int>{IDD_PREFIX_CHOOSER, 102}));
+    EXPECT_EQ(offered,
+              (std::vector<std::string>{"Heroic, installed game (" +
+                                        heroic.at("Games/Heroic/Starfleet Command OP") + ")"}));
+    EXPECT_EQ(intro.rfind("Starfleet Command Orion Pirates was found in no Wine prefix, but these "
+                          "folders of it are known.",
+                          0),
+              0u)
+        << intro;
+    EXPECT_EQ(shown, "1.75");
+}
+
 } // namespace
 } // namespace qmtest

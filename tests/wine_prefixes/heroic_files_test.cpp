@@ -151,3 +151,31 @@ TEST(HeroicTitlesTest, ATitleAlreadyKnownStays) {
 }
 
 } // namespace
+
+namespace {
+
+// The games Heroic's lists of installed games say are installed, and where.
+TEST(HeroicInstallsTest, AreTheGamesWithAnInstallFolderInTheListsOrder) {
+    using wine_prefixes::HeroicInstall;
+    using wine_prefixes::HeroicList;
+    EXPECT_EQ(wine_prefixes::HeroicInstalls(
+                  R"({"installed": [{"appName": "1207658887", "install_path": "/g/OP"},
+                                    {"appName": "x", "platform": "windows"},
+                                    {"app_name": "y", "install_path": "~/Games/EAW"},
+                                    {"appName": "", "install_path": "/nobody"},
+                                    {"appName": "z", "install_path": ""},
+                                    {"appName": 7, "install_path": "/number"}]})",
+                  HeroicList::Arrays),
+              (std::vector<HeroicInstall>{{"1207658887", "/g/OP"}, {"y", "~/Games/EAW"}}));
+    EXPECT_EQ(wine_prefixes::HeroicInstalls(
+                  R"({"Sfc": {"install_path": "/e/SFC", "title": "SFC"}, "Other": {"title": "x"},
+                      "Bad": "not an object"})",
+                  HeroicList::ByAppName),
+              (std::vector<HeroicInstall>{{"Sfc", "/e/SFC"}}));
+    for (const char* text : {"", "[]", "{\"installed\": {}}", "{\"installed\": [", "garbage"}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(wine_prefixes::HeroicInstalls(text, HeroicList::Arrays).empty());
+    }
+}
+
+} // namespace
