@@ -71,14 +71,20 @@ std::string ReadOnlyImmutableUri(std::string_view path) {
     return uri + "?immutable=1&mode=ro";
 }
 
-std::unordered_map<std::string, std::string> LutrisGameNames(const std::string& path) {
-    std::unordered_map<std::string, std::string> names;
+namespace {
+
+// Runs `query` (two text columns) on the database at `path`, opened for reading only and
+// immutable, its schema untrusted and its work bounded, and gives each row whose columns are
+// both text to `take`. Nothing when the file is missing, not a regular file, too large, or
+// no database SQLite can read that answers the query; a row that fails part way (a damaged
+// page, the budget spent) ends the reading, the rows before it stand.
+template <class Take> void ReadRows(const std::string& path, const std::string& query, Take take) {
     // SQLite would open a FIFO and wait on it; a NUL would name another file.
     struct stat st {};
     if (!path.starts_with('/') || path.find('\0') != std::string::npos ||
         ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
         static_cast<std::size_t>(st.st_size) > kMaxLutrisDatabaseBytes) {
-        return names;
+        return;
     }
     seam::LauncherDatabaseOpened();
     sqlite3* opened = nullptr;
@@ -87,7 +93,7 @@ std::unordered_map<std::string, std::string> LutrisGameNames(const std::string& 
     // SQLite hands out a connection even when opening fails; it is closed all the same.
     const Connection db(opened);
     if (result != SQLITE_OK) {
-        return names;
+        return;
     }
     // The database is another program's: its schema's views and triggers call no function
     // that could reach outside it.
@@ -96,26 +102,44 @@ std::unordered_map<std::string, std::string> LutrisGameNames(const std::string& 
     int callsLeft = kCallsAllowed;
     ::sqlite3_progress_handler(db.get(), kStepsPerCall, OutOfSteps, &callsLeft);
 
-    const std::string query =
-        "SELECT configpath, name FROM games LIMIT " + std::to_string(kMaxLutrisGames);
     sqlite3_stmt* prepared = nullptr;
     const int prepare = ::sqlite3_prepare_v2(db.get(), query.c_str(), -1, &prepared, nullptr);
     const Statement statement(prepared);
     // No such table, or no such column: no database of Lutris's.
     if (prepare != SQLITE_OK) {
-        return names;
+        return;
     }
-    std::string configpath;
-    std::string name;
-    // A row that fails part way (a damaged page, the budget spent) ends the reading; the
-    // names read before it stand.
+    std::string first;
+    std::string second;
     while (::sqlite3_step(statement.get()) == SQLITE_ROW) {
-        if (TextOf(statement.get(), 0, configpath) && !configpath.empty() &&
-            TextOf(statement.get(), 1, name) && ShownAsTitle(name)) {
-            names.try_emplace(configpath, name);
+        if (TextOf(statement.get(), 0, first) && TextOf(statement.get(), 1, second)) {
+            take(first, second);
         }
     }
+}
+
+} // namespace
+
+std::unordered_map<std::string, std::string> LutrisGameNames(const std::string& path) {
+    std::unordered_map<std::string, std::string> names;
+    ReadRows(path, "SELECT configpath, name FROM games LIMIT " + std::to_string(kMaxLutrisGames),
+             [&](const std::string& configpath, const std::string& name) {
+                 if (!configpath.empty() && ShownAsTitle(name)) {
+                     names.try_emplace(configpath, name);
+                 }
+             });
     return names;
+}
+
+std::vector<std::pair<std::string, std::string>> LutrisGameDirectories(const std::string& path) {
+    std::vector<std::pair<std::string, std::string>> games;
+    ReadRows(path, "SELECT name, directory FROM games LIMIT " + std::to_string(kMaxLutrisGames),
+             [&](const std::string& name, const std::string& directory) {
+                 if (!directory.empty()) {
+                     games.emplace_back(ShownAsTitle(name) ? name : std::string(), directory);
+                 }
+             });
+    return games;
 }
 
 } // namespace wine_prefixes

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace wine_prefixes {
 
@@ -24,6 +26,11 @@ inline constexpr int kMaxLutrisGames = 100000;
 // share a file. None when the file is missing, not a regular file, larger than
 // kMaxLutrisDatabaseBytes, or no database SQLite can read that has that table.
 std::unordered_map<std::string, std::string> LutrisGameNames(const std::string& path);
+
+// Each game's name (empty when it is none to show) and the folder Lutris installed it in (its
+// "directory"), in the table's order, for every game that has a folder. None as for
+// LutrisGameNames.
+std::vector<std::pair<std::string, std::string>> LutrisGameDirectories(const std::string& path);
 
 // The URI by which SQLite opens the file at the absolute `path` for reading only, as
 // immutable: "file://<path>?immutable=1&mode=ro", the path percent-encoded (every byte but

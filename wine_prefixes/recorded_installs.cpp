@@ -5,6 +5,7 @@
 #include "wine_prefixes/home_files.h"
 #include "wine_prefixes/launcher_files.h"
 #include "wine_prefixes/launcher_titles.h"
+#include "wine_prefixes/lutris_database.h"
 
 #include <set>
 #include <string>
@@ -76,6 +77,20 @@ std::vector<FoundPrefix> RecordedGameFolders(const PrefixSearch& search) {
                  HeroicInstalls(ReadLauncherFile(folder + list.file), list.shape)) {
                 recorder.Take(install.folder, origin, titles.Of(install.appName));
             }
+        }
+    }
+    const std::string data = DataHome(search);
+    const std::pair<std::string, const char*> lutris[] = {
+        {data.empty() ? data : data + "/lutris/pga.db", "Lutris, installed game"},
+        {search.home + "/.var/app/net.lutris.Lutris/data/lutris/pga.db",
+         "Lutris (Flatpak), installed game"},
+    };
+    for (const auto& [database, origin] : lutris) {
+        if (database.empty()) {
+            continue;
+        }
+        for (const auto& [name, folder] : LutrisGameDirectories(database)) {
+            recorder.Take(folder, origin, name);
         }
     }
     const std::string gogGames = search.home + "/GOG Games";

@@ -3,6 +3,7 @@
 // scripts.ini, each once, named as the launcher names the game.
 #include "wine_prefixes/recorded_installs.h"
 
+#include "test_database.h"
 #include "tests/support/fake_home.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,30 @@ TEST(RecordedGameFoldersTest, AreTheInstalledGamesFoldersThatHoldTheGame) {
          "SFC (Epic)", true},
         {home.at("GOG Games/Starfleet Command II"), "Minigalaxy, installed game",
          home.at("GOG Games/Starfleet Command II"), "Starfleet Command II", true},
+    };
+    EXPECT_EQ(wine_prefixes::RecordedGameFolders(home.search()), expected);
+}
+
+// Lutris keeps the folder it installed a game in in its database: the game's own folder when
+// no registry names it.
+TEST(RecordedGameFoldersTest, LutrisDatabaseGivesTheFoldersItInstalledGamesIn) {
+    FakeHome home;
+    InstallGame(home, "Games/starfleet-command-op/drive_c/GOG Games/Starfleet Command OP");
+    {
+        TestDatabase db(home.path() / ".local/share/lutris/pga.db");
+        db.run("CREATE TABLE games (id INTEGER PRIMARY KEY, name TEXT, slug TEXT, runner TEXT, "
+               "directory TEXT, installed INTEGER, configpath TEXT);");
+        db.run("INSERT INTO games (name, slug, directory, configpath) VALUES "
+               "('Starfleet Command: Orion Pirates', 'sfc-op', '" +
+               home.at("Games/starfleet-command-op/drive_c/GOG Games/Starfleet Command OP") +
+               "', 'sfc-op-1'), ('Other Game', 'other', '" + home.at("Games/other") +
+               "', 'other-2'), ('No Folder', 'none', NULL, 'none-3');");
+    }
+    const std::vector<FoundPrefix> expected = {
+        {home.at("Games/starfleet-command-op/drive_c/GOG Games/Starfleet Command OP"),
+         "Lutris, installed game",
+         home.at("Games/starfleet-command-op/drive_c/GOG Games/Starfleet Command OP"),
+         "Starfleet Command: Orion Pirates", true},
     };
     EXPECT_EQ(wine_prefixes::RecordedGameFolders(home.search()), expected);
 }
