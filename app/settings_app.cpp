@@ -13,15 +13,14 @@ bool CSettingsApp::InSettledPrefix(const std::function<void(const std::string&)>
     run(std::string());
     return true;
 #else
-    const app::SettledPrefix settled =
-        app::SettleWinePrefix(app::ThisProgramsSearch(), app::ThisProgramsGame());
+    const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch();
+    const app::SettledPrefix settled = app::SettleWinePrefix(search, app::ThisProgramsGame());
     if (settled.start == app::PrefixStart::Cancelled) {
         return false;
     }
     const platform::WinePrefixInUse inUse(settled.prefix);
     std::optional<platform::GameFolderInUse> gameFolder;
     if (!settled.gameFolder.empty()) {
-        const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch();
         gameFolder.emplace(search.registryKey, search.registryValue, settled.gameFolder);
     }
     run(settled.searchNote);

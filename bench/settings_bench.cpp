@@ -5,6 +5,7 @@
 // And Load then a Save that changes a value in each file, against the least that needs:
 // one read and one durable replace of each file.
 #include "bench_pairs.h"
+#include "platform/unique_fd.h"
 #include "settings/mission_settings.h"
 #include "tests/support/wine_prefix.h"
 
@@ -91,19 +92,6 @@ void LoadThenSaveChanges(benchmark::State& state) {
     }
 }
 
-// A descriptor closed when it goes out of scope.
-struct Fd {
-    explicit Fd(int value) : fd(value) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    int fd;
-};
-
 // Reads the file, writes a copy next to it, flushes the copy, renames it over the file and
 // flushes the folder: the durable replace, and nothing else.
 bool ReadAndReplace(const std::filesystem::path& file) {
@@ -119,15 +107,17 @@ bool ReadAndReplace(const std::filesystem::path& file) {
     const std::string temp = file.string() + ".floor";
     bool written = false;
     {
-        Fd copy(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        const platform::UniqueFd copy(
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         written =
-            copy.fd >= 0 &&
-            ::write(copy.fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
-            ::fsync(copy.fd) == 0;
+            copy.valid() &&
+            ::write(copy.get(), bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) &&
+            ::fsync(copy.get()) == 0;
     }
-    Fd dir(::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return written && std::rename(temp.c_str(), file.c_str()) == 0 && dir.fd >= 0 &&
-           ::fsync(dir.fd) == 0;
+    const platform::UniqueFd dir(
+        ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return written && std::rename(temp.c_str(), file.c_str()) == 0 && dir.valid() &&
+           ::fsync(dir.get()) == 0;
 }
 
 void ReadAndReplaceFloor(benchmark::State& state) {

@@ -64,27 +64,26 @@ bool LoadAll() {
 
 int RunSettings(std::string_view program, const Request& request, Printed& printed) {
     const std::string name(program);
-    std::optional<platform::GameFolderInUse> gameFolder;
+    const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch();
     app::SettledPrefix settled;
     if (request.game) {
         // As the window takes a game folder chosen by hand: no prefix, no registry entry.
         std::error_code error;
         const std::filesystem::path folder = std::filesystem::absolute(*request.game, error);
-        const std::string path = error ? *request.game : folder.lexically_normal().string();
-        if (const std::string why = wine_prefixes::WhyNotAGameFolder(path); !why.empty()) {
-            printed.err += name + ": " + path + " is not the game's folder: " + why + "\n";
+        settled.gameFolder = error ? *request.game : folder.lexically_normal().string();
+        if (const std::string why = wine_prefixes::WhyNotAGameFolder(settled.gameFolder);
+            !why.empty()) {
+            printed.err +=
+                name + ": " + settled.gameFolder + " is not the game's folder: " + why + "\n";
             return 1;
         }
-        const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch();
-        gameFolder.emplace(search.registryKey, search.registryValue, path);
         settled.start = app::PrefixStart::Settled;
     } else {
-        settled =
-            app::SettleWinePrefixWithoutAsking(app::ThisProgramsSearch(), app::ThisProgramsGame());
-        if (!settled.gameFolder.empty()) {
-            const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch();
-            gameFolder.emplace(search.registryKey, search.registryValue, settled.gameFolder);
-        }
+        settled = app::SettleWinePrefixWithoutAsking(search, app::ThisProgramsGame());
+    }
+    std::optional<platform::GameFolderInUse> gameFolder;
+    if (!settled.gameFolder.empty()) {
+        gameFolder.emplace(search.registryKey, search.registryValue, settled.gameFolder);
     }
     switch (settled.start) {
     case app::PrefixStart::Cancelled:

@@ -121,21 +121,18 @@ TEST(WriteAccess, AnyWriteBitLetsRootWriteAndNoneLetsNobody) {
     qmtest::TempDir dir;
     const std::string path = (dir.path() / "scripts.ini").string();
     qmtest::WriteBytes(path, "[Mul_Vantora]\r\n");
-    for (const mode_t mode : {0644, 0464, 0446, 0222, 0200, 0020, 0002}) {
-        SCOPED_TRACE(mode);
-        ::chmod(path.c_str(), mode);
+    const struct {
+        mode_t mode;
+        DWORD access;
+    } cases[] = {{0644, 0}, {0464, 0}, {0446, 0}, {0222, 0}, {0200, 0},
+                 {0020, 0}, {0002, 0}, {0444, 5}, {0555, 5}, {0000, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ::chmod(path.c_str(), c.mode);
         platform::FileInfo info;
         info.exists = true;
-        info.mode = mode;
-        EXPECT_EQ(platform::CheckWriteAccess(path, info), 0u);
-    }
-    for (const mode_t mode : {0444, 0555, 0000}) {
-        SCOPED_TRACE(mode);
-        ::chmod(path.c_str(), mode);
-        platform::FileInfo info;
-        info.exists = true;
-        info.mode = mode;
-        EXPECT_EQ(platform::CheckWriteAccess(path, info), 5u);
+        info.mode = c.mode;
+        EXPECT_EQ(platform::CheckWriteAccess(path, info), c.access);
     }
 }
 
