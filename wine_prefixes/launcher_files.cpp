@@ -195,8 +195,10 @@ std::string SteamAppName(std::string_view acf) {
                      !EqualIgnoringCase(key, "name")) {
                      return true;
                  }
+                 // Escapes can make a newline or a tab of the text, which no one-line
+                 // title holds.
                  if (value.clean) {
-                     name = std::move(value.text);
+                     name = TitleAsShown(value.text);
                  }
                  return false;
              });
