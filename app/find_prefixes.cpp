@@ -5,6 +5,8 @@
 // Exits with 1 when there is none. A tool for the run command, not part of the program.
 #include "app/wine_prefix_choice.h"
 
+#include QM_EDITION_HEADER
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -37,7 +39,7 @@ std::string Quoted(std::string_view text) {
 } // namespace
 
 int main() {
-    const auto found = wine_prefixes::FindGamePrefixes(app::ThisProgramsSearch());
+    const auto found = wine_prefixes::FindGamePrefixes(app::ThisProgramsSearch(QM_EDITION()));
     for (const wine_prefixes::FoundPrefix& prefix : found) {
         std::printf("%s\t%s\t%s\n", Quoted(prefix.origin).c_str(), Quoted(prefix.path).c_str(),
                     Quoted(prefix.gameFolder).c_str());

@@ -5,12 +5,14 @@
 //   make_<edition>_demo_prefix --game     prints the game's name, for the run command's words
 #include "app/demo_prefix.h"
 
+#include QM_EDITION_HEADER
+
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 int main(int argc, char** argv) {
-    const edition::Edition& edition = edition::theEdition;
+    const edition::Edition& edition = QM_EDITION();
     const std::string game(edition::GameName(edition));
     if (argc == 2 && std::string_view(argv[1]) == "--game") {
         std::printf("%s\n", game.c_str());

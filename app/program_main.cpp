@@ -4,6 +4,7 @@
 #include "app/cli/run_command_line.h"
 #include "app/display_probe.h"
 #include "app/module_path.h"
+#include "settings/mission_settings.h"
 #include "ui/modal_host.h"
 #include "ui/program_title.h"
 #include "ui/win_app.h"
@@ -18,7 +19,9 @@
 
 namespace app {
 
-int ProgramMain(int argc, char** argv, const ui::ResourceTable& resources, const char* desktopId) {
+int ProgramMain(int argc, char** argv, const ui::ResourceTable& resources, const char* desktopId,
+                const edition::Edition& edition) {
+    theSettings.UseEdition(edition);
     const std::string modulePath = app::ModulePath(argv[0]);
     // The command line needs no display: it is answered before the display is asked for.
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);

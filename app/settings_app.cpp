@@ -4,6 +4,7 @@
 #include "app/wine_prefix_choice.h"
 #include "platform/game_folder_in_use.h"
 #include "platform/wine_paths.h"
+#include "settings/mission_settings.h"
 
 #include <optional>
 #endif
@@ -13,8 +14,16 @@ bool CSettingsApp::InSettledPrefix(const std::function<void(const std::string&)>
     run(std::string());
     return true;
 #else
-    const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch();
-    const app::SettledPrefix settled = app::SettleWinePrefix(search, app::ThisProgramsGame());
+    // The program's main has handed the record its edition; without one there is no game to
+    // look for, and the main dialog's Load says so.
+    const edition::Edition* const edition = theSettings.GetEdition();
+    if (edition == nullptr) {
+        run(std::string());
+        return true;
+    }
+    const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch(*edition);
+    const app::SettledPrefix settled =
+        app::SettleWinePrefix(search, app::ThisProgramsGame(*edition));
     if (settled.start == app::PrefixStart::Cancelled) {
         return false;
     }

@@ -123,13 +123,12 @@ SettledPrefix SettleWinePrefixWithoutAsking(const wine_prefixes::PrefixSearch& s
     return {PrefixStart::Cancelled, {}, {}};
 }
 
-wine_prefixes::PrefixSearch ThisProgramsSearch() {
-    return wine_prefixes::ThisProcessPrefixSearch(edition::theEdition.registryKey,
-                                                  edition::theEdition.registryValue);
+wine_prefixes::PrefixSearch ThisProgramsSearch(const edition::Edition& edition) {
+    return wine_prefixes::ThisProcessPrefixSearch(edition.registryKey, edition.registryValue);
 }
 
-std::string ThisProgramsGame() {
-    return std::string(edition::GameName(edition::theEdition));
+std::string ThisProgramsGame(const edition::Edition& edition) {
+    return std::string(edition::GameName(edition));
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 // that holds the game, or the one the player picks when several do.
 #pragma once
 
+#include "editions/edition.h"
 #include "wine_prefixes/prefix_discovery.h"
 
 #include <string>
@@ -53,9 +54,9 @@ SettledPrefix SettleWinePrefixWithoutAsking(const wine_prefixes::PrefixSearch& s
 
 // The search of this program: its edition's registry entry, this process's home folder and
 // environment.
-wine_prefixes::PrefixSearch ThisProgramsSearch();
+wine_prefixes::PrefixSearch ThisProgramsSearch(const edition::Edition& edition);
 
 // The name of the game this program edits.
-std::string ThisProgramsGame();
+std::string ThisProgramsGame(const edition::Edition& edition);
 
 } // namespace app

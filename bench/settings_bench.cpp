@@ -5,6 +5,7 @@
 // And Load then a Save that changes a value in each file, against the least that needs:
 // one read and one durable replace of each file.
 #include "bench_pairs.h"
+#include "editions/op.h"
 #include "platform/unique_fd.h"
 #include "settings/mission_settings.h"
 #include "tests/support/wine_prefix.h"
@@ -35,7 +36,7 @@ std::string ScriptsIni() {
 // The game registered in a Wine prefix of its own, laid out once.
 struct Game {
     Game() : scriptsIni(prefix.onDriveC("Games/SFC/Assets/Scripts/scripts.ini")) {
-        prefix.setString(edition::theEdition.registryKey, edition::theEdition.registryValue,
+        prefix.setString(edition::OpEdition().registryKey, edition::OpEdition().registryValue,
                          "C:\\Games\\SFC");
         qmtest::WriteBytes(scriptsIni, ScriptsIni());
         qmtest::WriteBytes(sfcIni, "[UI]\r\nUIType=0\r\n");
@@ -52,7 +53,7 @@ const Game& TheGame() {
 
 void LoadThenSave(benchmark::State& state) {
     TheGame();
-    CMissionSettings settings;
+    CMissionSettings settings{edition::OpEdition()};
     for (auto _ : state) {
         if (!settings.Load() || !settings.Save()) {
             state.SkipWithError("the settings were not loaded and saved");
@@ -76,7 +77,7 @@ void ReadsFloor(benchmark::State& state) {
 
 void LoadThenSaveChanges(benchmark::State& state) {
     TheGame();
-    CMissionSettings settings;
+    CMissionSettings settings{edition::OpEdition()};
     int turn = 0;
     for (auto _ : state) {
         if (!settings.Load()) {

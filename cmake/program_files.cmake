@@ -28,3 +28,15 @@ endfunction()
 set(QM_PACKAGE_NAME quellmark)
 set(QM_PACKAGE_DOC_DIR share/doc/${QM_PACKAGE_NAME})
 set(QM_PACKAGE_DOC_FILES ${QM_PACKAGE_DOC_DIR}/copyright ${QM_PACKAGE_DOC_DIR}/changelog.gz)
+
+# qm_name_edition(<target> <op|eaw>): a tool or test built once for each edition names that
+# edition in its sources as QM_EDITION() (the edition as a value), from QM_EDITION_HEADER.
+function(qm_name_edition target edition)
+    if(edition STREQUAL "op")
+        set(name Op)
+    else()
+        set(name Eaw)
+    endif()
+    target_compile_definitions(${target} PRIVATE
+        QM_EDITION=edition::${name}Edition QM_EDITION_HEADER="editions/${edition}.h")
+endfunction()

@@ -2,51 +2,24 @@
 // enhanced shiplist keys, and the era Late when none is stored.
 #include "editions/eaw.h"
 
-#include "editions/hull_odds.h"
-#include "editions/mod_support.h"
+#include "editions/main_keys.h"
 
 namespace edition {
 namespace {
 
-using enum SettingsFile;
-using enum Field;
-using enum Conversion;
-
 constexpr DecimalText kDefaultEraText{eaw::kDefaultEra};
 
-constexpr KeyRead kLoadKeys[] = {
-    {Scripts, "multiplier", Multiplier, Number, "1.1"},
-    {Scripts, "type", Type, Integer, "0"},
-    {Scripts, "rrace", RaceSetSingle, Integer, "-1"},
-    {Scripts, "srace", RaceSetMixed, Integer, "-1"},
-    {Scripts, "hull", Hull, Integer, "-1"},
-    {Scripts, "era", Era, Integer, kDefaultEraText.text},
-    {Scripts, "hullpercentA", HullOddsA, Integer, kPackedDefaultOdds<0>.text},
-    {Scripts, "hullpercentB", HullOddsB, Integer, kPackedDefaultOdds<4>.text},
-    {Scripts, "hullpercentC", HullOddsC, Integer, kPackedDefaultOdds<8>.text},
-    {Game, "UIType", UIType, Number, "0"},
-    {Scripts, "ModSupport", ModSupport, Number, kDefaultModSupportText.text},
-};
+constexpr auto kLoadKeys = MainLoadKeys<false>(kDefaultEraText.text, nullptr);
+constexpr auto kSaveKeys = MainSaveKeys<false>();
 
-constexpr KeyWrite kSaveKeys[] = {
-    {Scripts, "multiplier", Multiplier},
-    {Scripts, "type", Type},
-    {Scripts, "rrace", RaceSetSingle},
-    {Scripts, "srace", RaceSetMixed},
-    {Scripts, "race", Race},
-    {Scripts, "hull", Hull},
-    {Scripts, "hullpercentA", HullOddsA},
-    {Scripts, "hullpercentB", HullOddsB},
-    {Scripts, "hullpercentC", HullOddsC},
-    {Scripts, "era", Era},
-    {Game, "UIType", UIType},
-    {Scripts, "ModSupport", ModSupport},
+constexpr Edition kEdition = {
+    eaw::kRegistryKey, eaw::kRegistryValue, eaw::kScriptVersion, kLoadKeys, kSaveKeys, eaw::kRaces,
 };
 
 } // namespace
 
-const Edition theEdition = {
-    eaw::kRegistryKey, eaw::kRegistryValue, eaw::kScriptVersion, kLoadKeys, kSaveKeys, eaw::kRaces,
-};
+const Edition& EawEdition() {
+    return kEdition;
+}
 
 } // namespace edition

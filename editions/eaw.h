@@ -5,6 +5,13 @@
 
 #include "editions/edition.h"
 
+namespace edition {
+
+// The edition of this program.
+const Edition& EawEdition();
+
+} // namespace edition
+
 namespace edition::eaw {
 
 // Where the game's installer registers it, under HKEY_LOCAL_MACHINE, and the value that

@@ -1,7 +1,7 @@
 // What differs between the two programs, as data: where the game is registered, which
 // settings keys exist, in which order they are read and written, what a missing key reads
-// as, and which races the race sets hold, at which bits. Each program is linked with
-// exactly one definition of theEdition.
+// as, and which races the race sets hold, at which bits. Each program names its own
+// (OpEdition, EawEdition) and hands it to what needs it.
 #pragma once
 
 #include <span>
@@ -114,8 +114,6 @@ struct Edition {
     std::span<const KeyWrite> saveKeys; // in the order Save writes them
     std::span<const RaceBit> races;     // by bit
 };
-
-extern const Edition theEdition;
 
 // The game's name, as players know it: the last name of its registry key.
 inline std::string_view GameName(const Edition& edition) {

@@ -6,6 +6,13 @@
 #include "editions/edition.h"
 #include "editions/race_names.h"
 
+namespace edition {
+
+// The edition of this program.
+const Edition& OpEdition();
+
+} // namespace edition
+
 namespace edition::op {
 
 // Where the game's installer registers it, under HKEY_LOCAL_MACHINE, and the value that

@@ -28,8 +28,12 @@ constexpr DWORD kDirectorySize = 256;
 bool CMissionSettings::FindGameDirectory(std::string& dir) const {
     // The game's installer is a 32-bit program: on 64-bit Windows its key is in the 32-bit
     // view, whatever the bitness of this program.
+    if (m_edition == nullptr) {
+        SetLastError(ERROR_FILE_NOT_FOUND); // no edition: no entry to find, as for no game
+        return false;
+    }
     HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, edition::theEdition.registryKey, 0,
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, m_edition->registryKey, 0,
                       KEY_QUERY_VALUE | KEY_WOW64_32KEY, &opened) != ERROR_SUCCESS) {
         return false;
     }
@@ -39,8 +43,7 @@ bool CMissionSettings::FindGameDirectory(std::string& dir) const {
     LONG status = ERROR_SUCCESS;
     {
         const OpenRegistryKey key(opened);
-        status = RegQueryValueExA(key.get(), edition::theEdition.registryValue, nullptr, &type,
-                                  data, &size);
+        status = RegQueryValueExA(key.get(), m_edition->registryValue, nullptr, &type, data, &size);
     }
     if (status != ERROR_SUCCESS) {
         return false;

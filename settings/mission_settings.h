@@ -16,6 +16,14 @@
 
 class CMissionSettings {
 public:
+    // A record of no edition finds no game: its Load and Save fail as for a game that is not
+    // registered. The program's main hands theSettings its edition before anything runs.
+    CMissionSettings() = default;
+    explicit CMissionSettings(const edition::Edition& edition) : m_edition(&edition) {}
+    void UseEdition(const edition::Edition& edition) { m_edition = &edition; }
+    // The edition whose keys and registry entry Load and Save use; nullptr when none.
+    const edition::Edition* GetEdition() const { return m_edition; }
+
     float GetMultiplier() const { return m_multiplier; }
     void SetMultiplier(float multiplier) { m_multiplier = multiplier; }
 
@@ -122,6 +130,7 @@ private:
     std::int32_t* Word(edition::Field field);
     std::int8_t* OddsGroup(edition::Field field);
 
+    const edition::Edition* m_edition = nullptr;
     float m_multiplier = 0.0f;
     std::int32_t m_type = 0;
     std::int32_t m_hull = 0;

@@ -32,7 +32,7 @@ std::string JsonValue(const Shown& shown) {
 
 // The monster's race bit in this edition.
 int MonsterBit() {
-    for (const edition::RaceBit& race : edition::theEdition.races) {
+    for (const edition::RaceBit& race : ProgramEdition().races) {
         if (race.race == edition::Race::Monster) {
             return race.bit;
         }
@@ -41,7 +41,7 @@ int MonsterBit() {
 }
 
 bool HasRaceInUse(const CMissionSettings& settings) {
-    for (const edition::RaceBit& race : edition::theEdition.races) {
+    for (const edition::RaceBit& race : ProgramEdition().races) {
         if (settings.IsRaceSet(race.bit)) {
             return true;
         }
@@ -117,7 +117,7 @@ void ResetDefaults(CMissionSettings& settings) {
     settings.SetUIType(dialogs::kResetAiIntelligence);
     settings.SetType(dialogs::kResetType);
     settings.ClearRaces();
-    for (const edition::RaceBit& race : edition::theEdition.races) {
+    for (const edition::RaceBit& race : ProgramEdition().races) {
         if (race.chosenByDefault) {
             settings.SetRace(race.bit);
         }

@@ -64,7 +64,7 @@ bool LoadAll() {
 
 int RunSettings(std::string_view program, const Request& request, Printed& printed) {
     const std::string name(program);
-    const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch();
+    const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch(ProgramEdition());
     app::SettledPrefix settled;
     if (request.game) {
         // As the window takes a game folder chosen by hand: no prefix, no registry entry.
@@ -79,7 +79,8 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
         }
         settled.start = app::PrefixStart::Settled;
     } else {
-        settled = app::SettleWinePrefixWithoutAsking(search, app::ThisProgramsGame());
+        settled =
+            app::SettleWinePrefixWithoutAsking(search, app::ThisProgramsGame(ProgramEdition()));
     }
     std::optional<platform::GameFolderInUse> gameFolder;
     if (!settled.gameFolder.empty()) {
@@ -143,6 +144,8 @@ std::optional<int> RunCommandLine(std::string_view program,
     if (arguments.empty()) {
         return std::nullopt;
     }
+    // The record the commands load and save is this program's edition's.
+    theSettings.UseEdition(ProgramEdition());
     const std::string name(program);
     const Parsed parsed = Parse(arguments);
     if (!parsed.request) {
@@ -165,8 +168,8 @@ std::optional<int> RunCommandLine(std::string_view program,
         ::setenv("WINEPREFIX", (error ? *request.prefix : folder.string()).c_str(), 1);
     }
     if (request.listPrefixes) {
-        const app::GamePrefixes prefixes =
-            app::FindGamePrefixes(app::ThisProgramsSearch(), app::ThisProgramsGame());
+        const app::GamePrefixes prefixes = app::FindGamePrefixes(
+            app::ThisProgramsSearch(ProgramEdition()), app::ThisProgramsGame(ProgramEdition()));
         if (prefixes.found.empty()) {
             printed.err += name + ": no Wine prefix holds the game.\n\n" + prefixes.whereSought;
             if (!printed.err.ends_with('\n')) {

@@ -37,6 +37,9 @@ struct SettingRow {
     bool enhanced = false;
 };
 
+// The edition of the program whose command line this is.
+const edition::Edition& ProgramEdition();
+
 // The program's settings, in the order --show prints them.
 std::span<const SettingRow> SettingRows();
 

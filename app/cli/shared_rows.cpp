@@ -33,7 +33,7 @@ Shown ShowRaces(const CMissionSettings& settings, int type) {
     CMissionSettings copy = settings;
     copy.SetType(type);
     Shown shown{Shown::Kind::Names, {}};
-    for (const edition::RaceBit& race : edition::theEdition.races) {
+    for (const edition::RaceBit& race : ProgramEdition().races) {
         if (copy.IsRaceSet(race.bit)) {
             shown.items.emplace_back(RaceNameOf(race.race));
         }
@@ -50,7 +50,7 @@ bool SetRaces(CMissionSettings& settings, int type, std::string_view text, std::
         if (!index) {
             return false;
         }
-        bits.push_back(edition::theEdition.races[*index].bit);
+        bits.push_back(ProgramEdition().races[*index].bit);
     }
     OnRaceSet(settings, type, [&] {
         settings.ClearRaces();
@@ -146,7 +146,7 @@ bool SetRaceMode(CMissionSettings& settings, std::string_view text, std::string&
 
 std::vector<std::string> RaceNames() {
     std::vector<std::string> names;
-    for (const edition::RaceBit& race : edition::theEdition.races) {
+    for (const edition::RaceBit& race : ProgramEdition().races) {
         names.emplace_back(RaceNameOf(race.race));
     }
     return names;

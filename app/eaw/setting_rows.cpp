@@ -33,6 +33,10 @@ constexpr auto kRows = WithSharedRows(std::array<SettingRow, 2>{{
 
 } // namespace
 
+const edition::Edition& ProgramEdition() {
+    return edition::EawEdition();
+}
+
 std::span<const SettingRow> SettingRows() {
     return kRows;
 }

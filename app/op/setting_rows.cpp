@@ -55,6 +55,10 @@ constexpr auto kRows = WithSharedRows(Concat(kOwnRows, op::kEnhancedRows));
 
 } // namespace
 
+const edition::Edition& ProgramEdition() {
+    return edition::OpEdition();
+}
+
 std::span<const SettingRow> SettingRows() {
     return kRows;
 }

@@ -1,6 +1,7 @@
 // Each program started with arguments, as a launcher's script or a terminal starts it: no
 // display needed, what it prints on which stream, --json read back by a JSON reader, the
 // prefix given with --prefix over WINEPREFIX, and the prefixes --list-prefixes finds.
+#include QM_EDITION_HEADER
 #include "app/demo_prefix.h"
 #include "run_program.h"
 #include "tests/support/program_facts.h"
@@ -169,7 +170,7 @@ TEST_F(ProgramCommandLineTest, ListPrefixesMarksTheRememberedOneWhichTheCommands
 TEST_F(ProgramCommandLineTest, ASetInTheDemoPrefixChangesOnlyThatValue) {
     const std::filesystem::path prefix = dir.path() / "demo";
     std::string error;
-    ASSERT_TRUE(app::LayOutDemoPrefix(prefix, edition::theEdition, app::DemoValues(), false, error))
+    ASSERT_TRUE(app::LayOutDemoPrefix(prefix, QM_EDITION(), app::DemoValues(), false, error))
         << error;
     const std::filesystem::path game = prefix / "drive_c/Games" / kFacts.gameName;
     const std::string scripts = ReadBytes(game / "Assets/Scripts/scripts.ini");

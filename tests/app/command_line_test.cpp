@@ -5,6 +5,7 @@
 #include "app/cli/setting_rows.h"
 #include "platform/test_seam.h"
 #include "settings/mission_settings.h"
+#include "tests/support/edition_handed.h"
 #include "tests/support/program_facts.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/shipped_scripts_ini.h"
@@ -68,7 +69,7 @@ struct Answer {
 class CommandLineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         prefix.setString(kOpFacts.registryKey, kOpFacts.registryValue, "C:\\Games\\OP");
         writeFiles();
     }
@@ -76,7 +77,7 @@ protected:
         WriteBytes(scriptsIni(), kScriptsIni);
         WriteBytes(sfcIni(), kSfcIni);
     }
-    void TearDown() override { theSettings = CMissionSettings{}; }
+    void TearDown() override { qmtest::ResetTheSettings(); }
 
     std::filesystem::path scriptsIni() const {
         return prefix.onDriveC("Games/OP/Assets/Scripts/scripts.ini");
@@ -503,7 +504,7 @@ TEST_F(CommandLineTest, FailuresSpeakTheDialogsWordsWithTheCodeAndThisMachinesRe
 
 // As the window's read error: where the program looked, and what it passed over.
 TEST(CommandLineWithoutTheGameTest, TheReadErrorSaysWhereTheProgramLooked) {
-    theSettings = CMissionSettings{};
+    qmtest::ResetTheSettings();
     TempDir home;
     const std::string named = (home.path() / "no-game").string();
     ScopedEnvironment environment{HomeEnvironment(home.path().string(), named)};

@@ -2,6 +2,7 @@
 // tool's own function into a temporary folder, found through WINEPREFIX as the run command
 // points the program at it, and read by the real Load of the linked edition. Built once per
 // edition.
+#include QM_EDITION_HEADER
 #include "app/demo_prefix.h"
 #include "settings/mission_settings.h"
 #include "tests/support/program_facts.h"
@@ -17,7 +18,9 @@ namespace qmtest {
 namespace {
 
 using edition::Field;
-using edition::theEdition;
+
+// The edition this test is built for.
+const edition::Edition& kEditionTested = QM_EDITION();
 
 // The edition this test is built for, as its installer registers the game.
 const ProgramFacts& kFacts = QM_PROGRAM_FACTS;
@@ -43,7 +46,7 @@ protected:
 
 TEST_P(DemoPrefixTest, TheProgramFindsTheGameAndLoadsTheDemoSettings) {
     std::string error;
-    ASSERT_TRUE(app::LayOutDemoPrefix(prefix, theEdition, app::DemoValues(), win64(), error))
+    ASSERT_TRUE(app::LayOutDemoPrefix(prefix, kEditionTested, app::DemoValues(), win64(), error))
         << error;
     const ScopedEnvironment environment({{"WINEPREFIX", prefix.string()}});
 
@@ -56,7 +59,7 @@ TEST_P(DemoPrefixTest, TheProgramFindsTheGameAndLoadsTheDemoSettings) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].gameFolder, "C:\\Games\\" + std::string(kFacts.gameName));
 
-    CMissionSettings settings;
+    CMissionSettings settings{QM_EDITION()};
     ASSERT_TRUE(settings.Load());
     EXPECT_EQ(settings.GetMultiplier(), std::stof(DemoText(Field::Multiplier)));
     EXPECT_EQ(std::to_string(settings.GetType()), DemoText(Field::Type));
@@ -68,12 +71,12 @@ TEST_P(DemoPrefixTest, TheProgramFindsTheGameAndLoadsTheDemoSettings) {
 
 TEST_P(DemoPrefixTest, LayingItOutAgainKeepsItLoadable) {
     std::string error;
-    ASSERT_TRUE(app::LayOutDemoPrefix(prefix, theEdition, app::DemoValues(), win64(), error))
+    ASSERT_TRUE(app::LayOutDemoPrefix(prefix, kEditionTested, app::DemoValues(), win64(), error))
         << error;
-    ASSERT_TRUE(app::LayOutDemoPrefix(prefix, theEdition, app::DemoValues(), win64(), error))
+    ASSERT_TRUE(app::LayOutDemoPrefix(prefix, kEditionTested, app::DemoValues(), win64(), error))
         << error;
     const ScopedEnvironment environment({{"WINEPREFIX", prefix.string()}});
-    CMissionSettings settings;
+    CMissionSettings settings{QM_EDITION()};
     EXPECT_TRUE(settings.Load());
     EXPECT_EQ(std::to_string(settings.GetEra()), DemoText(Field::Era));
 }
@@ -81,7 +84,7 @@ TEST_P(DemoPrefixTest, LayingItOutAgainKeepsItLoadable) {
 TEST(DemoPrefixFilesTest, TheSettingsFilesHaveCrlfLineEndingsAndTheOtherMissionSections) {
     TempDir dir;
     std::string error;
-    ASSERT_TRUE(app::LayOutDemoPrefix(dir.path(), theEdition, app::DemoValues(), false, error))
+    ASSERT_TRUE(app::LayOutDemoPrefix(dir.path(), kEditionTested, app::DemoValues(), false, error))
         << error;
     const std::filesystem::path game = dir.path() / "drive_c" / "Games" / kFacts.gameName;
     const std::string scripts = ReadBytes(game / "Assets" / "Scripts" / "scripts.ini");

@@ -6,6 +6,7 @@
 #include "res/op/resources.h"
 #include "res/prefix_chooser.h"
 #include "settings/mission_settings.h"
+#include "tests/support/edition_handed.h"
 #include "tests/support/fake_home.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/view/caption_fit.h"
@@ -24,7 +25,7 @@ namespace qmtest {
 namespace {
 
 TEST(PrefixChooserWindowTest, TheKeyboardPicksAPrefixAndTheMainWindowOpensOnIt) {
-    theSettings = CMissionSettings{};
+    qmtest::ResetTheSettings();
     FakeHome home;
     home.addPrefix(".wine");
     home.addPrefix(".local/share/bottles/bottles/Gaming", {.folder = "C:\\Games\\Bottled OP"});

@@ -6,6 +6,7 @@
 #include "res/main_dialog_ids.h"
 #include "res/op/resources.h"
 #include "settings/mission_settings.h"
+#include "tests/support/edition_handed.h"
 #include "tests/support/fake_home.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/temp_dir.h"
@@ -149,7 +150,7 @@ TEST(WaylandTest, TheToolkitRunsOnWayland) {
 }
 
 TEST(WaylandTest, TheProgramsWindowOpensOnAProtonPrefix) {
-    theSettings = CMissionSettings{};
+    qmtest::ResetTheSettings();
     FakeHome home;
     const std::string prefix = ".local/share/Steam/steamapps/compatdata/2000/pfx";
     home.addPrefix(prefix, {.win64 = true});

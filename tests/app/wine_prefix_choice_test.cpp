@@ -8,6 +8,7 @@
 #include "res/main_dialog_ids.h"
 #include "res/prefix_chooser.h"
 #include "settings/mission_settings.h"
+#include "tests/support/edition_handed.h"
 #include "tests/support/fake_home.h"
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scripted_host.h"
@@ -29,7 +30,7 @@ constexpr const char* kGame = "Starfleet Command Orion Pirates";
 class WinePrefixChoiceTest : public ::testing::Test {
 protected:
     WinePrefixChoiceTest() {
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         ui::SetProgramTitle("QuellmarkOP");
         home.addPrefix(".wine");
         home.addPrefix(".local/share/Steam/steamapps/compatdata/2000/pfx");
@@ -217,7 +218,7 @@ TEST_F(ProgramStartTest, AGameFolderChosenByHandIsLoadedSavedAndUsedNextTime) {
 
     ScriptedHost next;
     CSettingsApp again;
-    theSettings = CMissionSettings{};
+    qmtest::ResetTheSettings();
     std::string shownAgain;
     next.Then([&](CDialog& d) {
         shownAgain = ui::StateOf(d).Find(IDC_MULTIPLIER)->text;

@@ -5,6 +5,7 @@
 
 #include "checkbox_bits.h"
 #include "settings/mission_settings.h"
+#include "tests/support/edition_handed.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine_prefix.h"
@@ -34,14 +35,14 @@ std::string ProfileValue(const std::filesystem::path& file, const char* section,
 template <class Dlg> class MainDialogFixture : public ::testing::Test {
 protected:
     explicit MainDialogFixture(const ProgramUnderTest& program) : m_game(program.gameFolder) {
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         prefix.setString(program.registryKey, program.registryValue, "C:\\" + WindowsPath(m_game));
         std::filesystem::create_directories(prefix.onDriveC(m_game + "/Assets/Scripts"));
         ui::SetProgramTitle(program.title);
     }
     // The record is the process's own: a test leaves it as it found it.
     ~MainDialogFixture() override {
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         ui::SetProgramTitle("");
     }
 
@@ -80,7 +81,7 @@ protected:
             text += line + "\r\n";
         }
         WriteBytes(scriptsPath(), text);
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         Dlg fresh;
         host.Then([&](CDialog&) { act(fresh); });
         return fresh.DoModal();

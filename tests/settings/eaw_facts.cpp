@@ -1,5 +1,6 @@
 // The EAW program's key order and defaults, as its users' files know them, and its registry
 // entry, as its installer writes it.
+#include "editions/eaw.h"
 #include "settings_fixture.h"
 #include "tests/support/program_facts.h"
 
@@ -33,5 +34,9 @@ const EditionFacts kEdition = {
      Race::Isc, Race::Mirak, Race::UnalignedPirates, Race::Monster},
     255, // the eight empires
 };
+
+const edition::Edition& EditionUnderTest() {
+    return edition::EawEdition();
+}
 
 } // namespace qmtest

@@ -39,7 +39,7 @@ using EawEdition = GameTest;
 
 TEST_F(EawEdition, AFileOfTheOpProgramKeepsItsLateYearsAndEnhancedLines) {
     WriteBytes(scriptsIni(), kWrittenByOp);
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     ASSERT_TRUE(r.Load());
     Snapshot expected = LoadedDefaults();
     expected.multiplier = 1.7f;
@@ -54,7 +54,7 @@ TEST_F(EawEdition, AFileOfTheOpProgramKeepsItsLateYearsAndEnhancedLines) {
 
 TEST_F(EawEdition, ModSupportKeepsTheOpOnlyFlagsThroughRepeatedLoadsAndSaves) {
     for (int round = 0; round < 3; ++round) {
-        CMissionSettings r;
+        CMissionSettings r{EditionUnderTest()};
         ASSERT_TRUE(r.Load());
         r.SetForceEraCreated(false);
         r.SetForceEraCreated(true);
@@ -65,14 +65,14 @@ TEST_F(EawEdition, ModSupportKeepsTheOpOnlyFlagsThroughRepeatedLoadsAndSaves) {
 
 TEST_F(EawEdition, MixedSet768IsTheUnalignedPiratesAndTheMonster) {
     WriteBytes(scriptsIni(), "[Mul_Vantora]\r\ntype=1\r\nsrace=768\r\n");
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     ASSERT_TRUE(r.Load());
     // 768 is bits 8 and 9: the edition's Unaligned Pirates and its monster.
     for (int bit = 0; bit < 32; ++bit) {
         EXPECT_EQ(r.IsRaceSet(bit), bit == 8 || bit == 9) << bit;
     }
     const auto raceAt = [](int bit) -> std::optional<edition::Race> {
-        for (const auto& race : edition::theEdition.races) {
+        for (const auto& race : EditionUnderTest().races) {
             if (race.bit == bit) {
                 return race.race;
             }

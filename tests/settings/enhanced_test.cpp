@@ -82,7 +82,7 @@ TEST_F(Enhanced, LoadEnhancedConvertsEachKeysText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(scriptsIni(), "[Mul_Vantora]\r\n" + c.lines);
-        CMissionSettings r;
+        CMissionSettings r{EditionUnderTest()};
         ASSERT_TRUE(r.LoadEnhanced());
         Snapshot expected = WithEnhancedDefaults(Snapshot{});
         c.expect(expected);
@@ -91,7 +91,7 @@ TEST_F(Enhanced, LoadEnhancedConvertsEachKeysText) {
 }
 
 TEST_F(Enhanced, SaveEnhancedWritesItsEightKeysInOrderAndNothingElse) {
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     ASSERT_TRUE(r.LoadEnhanced());
     ASSERT_TRUE(r.SaveEnhanced());
     Keys expected;
@@ -130,7 +130,7 @@ TEST_F(Enhanced, SaveAndSaveEnhancedChangeOnlyTheirOwnValuesInAFileOfManySection
 
 TEST_F(Enhanced, TheLateYearsKeyIsReadAndWritten) {
     WriteBytes(scriptsIni(), "[Mul_Vantora]\r\nX1EraSettings=3\r\n");
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     ASSERT_TRUE(r.Load());
     EXPECT_EQ(r.GetX1EraSettings(), 3);
     r.SetX1EraSettings(0);

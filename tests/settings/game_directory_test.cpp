@@ -122,7 +122,7 @@ TEST(GameDirectory, LookupTakesTheRegistryDataAsTextWithOneTrailingBackslash) {
         SCOPED_TRACE(c.name);
         WinePrefix prefix;
         c.registry(prefix);
-        const CMissionSettings settings;
+        const CMissionSettings settings{qmtest::EditionUnderTest()};
 
         std::string dir = "untouched";
         EXPECT_EQ(settings.FindGameDirectory(dir), c.found);
@@ -141,14 +141,14 @@ TEST(GameDirectory, RefusedAccessIsNotFound) {
     prefix.setString(kEdition.registryKey, kEdition.registryValue, "C:\\Games\\OP");
     platform::test::FailRegistryOpen(ERROR_ACCESS_DENIED);
     std::string dir = "untouched";
-    EXPECT_FALSE(CMissionSettings{}.FindGameDirectory(dir));
+    EXPECT_FALSE(CMissionSettings{qmtest::EditionUnderTest()}.FindGameDirectory(dir));
     EXPECT_EQ(dir, "untouched");
     EXPECT_EQ(platform::test::OpenRegistryKeys(), 0);
 }
 
 TEST(GameDirectory, EveryCallLooksTheEntryUpAfresh) {
     WinePrefix prefix;
-    const CMissionSettings settings;
+    const CMissionSettings settings{qmtest::EditionUnderTest()};
     std::string dir;
     EXPECT_FALSE(settings.FindGameDirectory(dir));
 
@@ -162,3 +162,20 @@ TEST(GameDirectory, EveryCallLooksTheEntryUpAfresh) {
 }
 
 } // namespace
+
+// A record no program has handed an edition knows no entry to look up, even with the game
+// registered: its Load and Save fail as for a game that is not installed, and touch nothing.
+TEST(GameDirectory, ARecordOfNoEditionFindsNoGameWhereOneIsRegistered) {
+    WinePrefix prefix;
+    prefix.setString(kEdition.registryKey, kEdition.registryValue, "C:\\Games\\SFC");
+    CMissionSettings record;
+    record.SetMultiplier(2.5f);
+    std::string dir = "untouched";
+    EXPECT_FALSE(record.FindGameDirectory(dir));
+    EXPECT_EQ(dir, "untouched");
+    EXPECT_FALSE(record.Load());
+    EXPECT_EQ(record.GetMultiplier(), 2.5f);
+    EXPECT_FALSE(record.Save());
+    EXPECT_FALSE(std::filesystem::exists(prefix.onDriveC("Games/SFC/Assets/Scripts/scripts.ini")));
+    EXPECT_EQ(platform::test::OpenRegistryKeys(), 0);
+}

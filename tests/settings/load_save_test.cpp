@@ -122,7 +122,7 @@ TEST_F(LoadSave, LoadConvertsEachKeysText) {
         SCOPED_TRACE(c.name);
         writeScripts(c.scripts);
         writeSfc(c.sfc);
-        CMissionSettings r;
+        CMissionSettings r{EditionUnderTest()};
         ASSERT_TRUE(r.Load());
         Snapshot expected = LoadedDefaults();
         c.expect(expected);
@@ -171,7 +171,7 @@ TEST_F(LoadSave, EachKeyIsReadAsANumberOrAsAnInteger) {
         const std::string line = std::string(c.key) + "=1e1\r\n";
         writeScripts(saved->file == IniFile::Scripts ? line : "");
         writeSfc(saved->file == IniFile::Sfc ? line : "");
-        CMissionSettings r;
+        CMissionSettings r{EditionUnderTest()};
         ASSERT_TRUE(r.Load());
         Snapshot expected = LoadedDefaults();
         c.holds(expected, c.number ? 10 : 1);
@@ -200,7 +200,7 @@ TEST_F(LoadSave, LoadKeepsTheEnhancedFieldsAndAFailedLoadChangesNothing) {
 TEST_F(LoadSave, AFailedLookupLeavesTheRegistrysReasonInTheLastError) {
     WinePrefix elsewhere;
     elsewhere.addKey(kEdition.registryKey); // the key without its value
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     EXPECT_FALSE(r.Load());
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(platform::test::OpenRegistryKeys(), 0);
@@ -233,7 +233,7 @@ TEST_F(LoadSave, AFileThatIsThereButCannotBeReadFailsTheLoadWithItsReason) {
             const fs::path file = sfc ? sfcIni() : scriptsIni();
             fs::remove(file);
             c.lay(file);
-            CMissionSettings r;
+            CMissionSettings r{EditionUnderTest()};
             SetLastError(ERROR_SUCCESS);
             EXPECT_FALSE(r.Load());
             EXPECT_EQ(GetLastError(), c.error);
@@ -241,7 +241,7 @@ TEST_F(LoadSave, AFileThatIsThereButCannotBeReadFailsTheLoadWithItsReason) {
         }
     }
     // Both missing: the defaults, and no failure.
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     EXPECT_TRUE(r.Load());
 }
 
@@ -253,7 +253,7 @@ TEST_F(LoadSave, LoadReadsEachFileOnce) {
     ASSERT_TRUE(qmtest::WaitUntilChangesShow(sfcIni()));
     platform::test::ForgetProfileFiles();
     const int before = platform::test::ProfileFileReads();
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     ASSERT_TRUE(r.Load());
     EXPECT_EQ(r.GetMultiplier(), 2.25f);
     EXPECT_EQ(r.GetUIType(), 2);
@@ -261,7 +261,7 @@ TEST_F(LoadSave, LoadReadsEachFileOnce) {
 }
 
 TEST_F(LoadSave, SaveAfterLoadWithoutFilesWritesTheDefaultsInOrder) {
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     ASSERT_TRUE(r.Load());
     ASSERT_TRUE(r.Save());
     EXPECT_EQ(SectionKeys(scriptsIni(), kMulVantora), Expected(IniFile::Scripts, false));
@@ -426,7 +426,7 @@ TEST_F(LoadSave, LoadThenSaveCarriesEveryBitAndWritesRaceFromTheMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeScripts(c.scripts);
-        CMissionSettings r;
+        CMissionSettings r{EditionUnderTest()};
         ASSERT_TRUE(r.Load());
         c.change(r);
         ASSERT_TRUE(r.Save());
@@ -437,7 +437,7 @@ TEST_F(LoadSave, LoadThenSaveCarriesEveryBitAndWritesRaceFromTheMode) {
 }
 
 TEST_F(LoadSave, EachLoadAndSaveLooksTheGameUpAfresh) {
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     ASSERT_TRUE(r.Load());
     prefix.writeSystemReg(RegistryNaming("C:\\Moved"));
     std::filesystem::create_directories(prefix.onDriveC("Moved/Assets/Scripts"));
@@ -464,7 +464,7 @@ TEST_F(LoadSave, SaveChangesOnlyItsOwnValuesInAFileOfManySections) {
 }
 
 TEST(RaceBits, EachRaceStandsAtItsBitAndTheDefaultsChooseTheEmpires) {
-    const auto& races = edition::theEdition.races;
+    const auto& races = EditionUnderTest().races;
     ASSERT_EQ(races.size(), kEdition.raceByBit.size());
     for (std::size_t i = 0; i < races.size(); ++i) {
         SCOPED_TRACE(i);

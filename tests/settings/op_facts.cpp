@@ -1,5 +1,6 @@
 // The OP program's key order and defaults, as its users' files know them, and its registry
 // entry, as its installer writes it.
+#include "editions/op.h"
 #include "settings_fixture.h"
 #include "tests/support/program_facts.h"
 
@@ -36,5 +37,9 @@ const EditionFacts kEdition = {
      Race::Camboro, Race::UnalignedPirates, Race::Monster},
     255, // the eight empires
 };
+
+const edition::Edition& EditionUnderTest() {
+    return edition::OpEdition();
+}
 
 } // namespace qmtest

@@ -58,7 +58,7 @@ std::string ValueOf(const std::filesystem::path& file, const std::string& sectio
 }
 
 CMissionSettings SampleRecord() {
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     r.SetMultiplier(2.35f);
     r.SetType(0);
     r.SetRace(0);

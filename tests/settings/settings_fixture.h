@@ -44,6 +44,8 @@ struct EditionFacts {
 
 // Defined by each program's test for its own edition.
 extern const EditionFacts kEdition;
+// The edition under test, whose registry entry and keys the records it makes use.
+const edition::Edition& EditionUnderTest();
 
 inline constexpr const char* kGameDir = "C:\\Games\\SFC";
 

@@ -19,7 +19,7 @@ using namespace qmtest;
 using SystemFiles = GameTest;
 
 TEST_F(SystemFiles, TheGameDirectoryIsTheRegisteredOneWithOneTrailingBackslash) {
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     std::string dir = "unchanged";
     ASSERT_TRUE(r.FindGameDirectory(dir));
     EXPECT_EQ(dir.back(), '\\');
@@ -42,7 +42,7 @@ TEST_F(SystemFiles, SaveWritesEveryKeyWhereLoadFindsItAgain) {
         EXPECT_EQ(text, key.sample) << key.key;
     }
 
-    CMissionSettings loaded;
+    CMissionSettings loaded{EditionUnderTest()};
     ASSERT_TRUE(loaded.Load());
     Snapshot expected = Take(saved);
     expected.enhHull = expected.enhRoles = expected.production = 0; // not main keys
@@ -69,7 +69,7 @@ TEST_F(SystemFiles, SaveKeepsTheOtherSectionsAndKeysOfTheFile) {
 }
 
 TEST_F(SystemFiles, WithoutSettingsFilesLoadGivesTheDefaultsAndCreatesNothing) {
-    CMissionSettings r;
+    CMissionSettings r{EditionUnderTest()};
     ASSERT_TRUE(r.Load());
     EXPECT_EQ(Take(r), LoadedDefaults());
     EXPECT_FALSE(std::filesystem::exists(scriptsIni()));

@@ -5,6 +5,7 @@
 #include "platform/win32.h"
 #include "res/icon_tools/png_file.h"
 #include "settings/mission_settings.h"
+#include "tests/support/edition_handed.h"
 #include "tests/support/shipped_scripts_ini.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine_prefix.h"
@@ -131,7 +132,7 @@ void Press(HWND window, int button) {
 class WindowScreenshotTest : public ::testing::Test {
 protected:
     WindowScreenshotTest() {
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         ui::SetProgramTitle(kTitle);
         prefix.setString(kRegistryKey, kRegistryValue, "C:\\Games\\Game");
         std::filesystem::create_directories(prefix.onDriveC("Games/Game/Assets/Scripts"));
@@ -143,7 +144,7 @@ protected:
         WriteBytes(prefix.onDriveC("Games/Game/sfc.ini"), "[UI]\r\nUIType=1\r\n");
     }
     ~WindowScreenshotTest() override {
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         ui::SetProgramTitle("");
     }
 

@@ -1,5 +1,6 @@
 #include "../odds_bytes.h"
 #include "enhanced_shiplist_fixture.h"
+#include "tests/support/edition_handed.h"
 
 namespace qmtest {
 namespace {
@@ -40,7 +41,7 @@ TEST_F(EnhancedShiplistTest, OddsTextIsStoredAsItsLeadingNumberCappedAt100) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed != nullptr ? c.typed : c.loadedA);
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         writeScripts({c.loadedA != nullptr ? c.loadedA : "EnhhullpercentA=2"});
         runEnhanced([&](CEnhancedShiplistDlg& d) {
             ui::DialogInput& user = ui::InputTo(d);
@@ -82,7 +83,7 @@ TEST_F(EnhancedShiplistTest, OddsAbove100AreCappedOnlyWhenThePlayerEditedTheirFi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         writeScripts({c.loadedA});
         runEnhanced([&](CEnhancedShiplistDlg& d) {
             ui::DialogInput& user = ui::InputTo(d);

@@ -2,6 +2,7 @@
 // defaults of the enhanced keys.
 #include "dialogs/op/enhanced_shiplist_rows.h"
 #include "editions/hull_odds.h"
+#include "editions/op.h"
 #include "res/op/templates.h"
 #include "settings/mission_settings.h"
 #include "tests/support/program_facts.h"
@@ -117,7 +118,7 @@ TEST(EnhancedShiplistRowsTest, ResetDefaultsShowWhatTheKeysGiveWhenMissing) {
     WinePrefix prefix;
     prefix.setString(kOpFacts.registryKey, kOpFacts.registryValue, "C:\\Games\\OP");
     WriteBytes(prefix.onDriveC("Games/OP/Assets/Scripts/scripts.ini"), "[Mul_Vantora]\r\n");
-    CMissionSettings loaded;
+    CMissionSettings loaded{edition::OpEdition()};
     ASSERT_TRUE(loaded.LoadEnhanced());
     for (int index = 0; index < 20; ++index) {
         EXPECT_EQ(loaded.GetEnhHullOdds(index), kOddsWhenMissing[index]) << index;

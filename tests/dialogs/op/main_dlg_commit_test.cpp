@@ -1,6 +1,7 @@
 // The OP main dialog's OK and Reset Defaults, seen in the files they leave; what both
 // editions do alike is tested in ../shared.
 #include "main_dlg_fixture.h"
+#include "tests/support/edition_handed.h"
 
 namespace qmtest {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(MainDlgTest, OKStoresTheFirstCheckedRadioButtonOfEachSet) {
                  {IDC_ERA_USE_GAMES, IDC_X1_ADVANCED_ERA, "4", "3"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.era);
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         CMainDlg d;
         host.Then([&](CDialog&) {
             ui::InputTo(d).Click(c.era);
@@ -115,7 +116,7 @@ TEST_F(MainDlgTest, EnterStoresCappedOddsAsAClickOnOKDoes) {
     EXPECT_EQ(theSettings.GetHullOdds(0), 100);
     const std::string enter = scripts("hullpercentA");
 
-    theSettings = CMissionSettings{};
+    qmtest::ResetTheSettings();
     CMainDlg clicked;
     host.Then([&](CDialog&) {
         ASSERT_TRUE(ui::InputTo(clicked).Focus(IDC_FRIGATE_ODDS));
@@ -144,7 +145,7 @@ TEST_F(MainDlgTest, OnlyTheFocusedOddsFieldIsCappedByOK) {
     EXPECT_EQ(scripts("hullpercentA"), std::to_string(120 | (100 << 8) | (50 << 16) | (65 << 24)));
 
     // Only having the focus caps it, as a click on OK would by taking the focus away.
-    theSettings = CMissionSettings{};
+    qmtest::ResetTheSettings();
     writeScripts({"rrace=1", ("hullpercentA=" + std::to_string(packed)).c_str()});
     CMainDlg focused;
     host.Then([&](CDialog&) {

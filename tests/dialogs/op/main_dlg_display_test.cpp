@@ -1,4 +1,5 @@
 #include "main_dlg_fixture.h"
+#include "tests/support/edition_handed.h"
 
 namespace qmtest {
 namespace {
@@ -87,7 +88,7 @@ TEST_F(MainDlgTest, TheStoredMultiplierSetsFieldAndSlider) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         writeScripts({(std::string("multiplier=") + c.stored).c_str()});
         CMainDlg d;
         host.Then([&](CDialog&) {
@@ -153,7 +154,7 @@ TEST_F(MainDlgTest, EraAndLateYearsOutsideTheirValuesShowTheirFallbacks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.era);
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         writeScripts({(std::string("era=") + c.era).c_str(),
                       (std::string("X1EraSettings=") + c.lateYears).c_str()});
         CMainDlg d;

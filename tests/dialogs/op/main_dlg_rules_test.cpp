@@ -1,6 +1,7 @@
 // The OP main dialog's rules while it is open: the slider, the enhanced shiplist option, the
 // radio buttons and About Hull Odds; those both editions share are tested in ../shared.
 #include "main_dlg_fixture.h"
+#include "tests/support/edition_handed.h"
 
 namespace qmtest {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(MainDlgTest, TheSliderRuleWorksFromTheShownValueInSinglePrecision) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.stored << " code " << c.code << " at " << c.thumb);
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         writeScripts({(std::string("multiplier=") + c.stored).c_str()});
         CMainDlg d;
         host.Then([&](CDialog&) {

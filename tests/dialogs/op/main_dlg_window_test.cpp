@@ -1,4 +1,5 @@
 #include "main_dlg_fixture.h"
+#include "tests/support/edition_handed.h"
 
 namespace qmtest {
 namespace {
@@ -20,7 +21,7 @@ TEST_F(MainDlgTest, TheSystemMenuGetsTheAboutItemAndTheWindowItsIcon) {
 TEST_F(MainDlgTest, SystemCommandsSixteenToThirtyOneOpenTheAboutBox) {
     for (UINT id : {16u, 17u, 24u, 31u, 32u, 0u}) {
         SCOPED_TRACE(id);
-        theSettings = CMissionSettings{};
+        qmtest::ResetTheSettings();
         ScriptedHost local;
         CMainDlg d;
         bool aboutSeen = false;
