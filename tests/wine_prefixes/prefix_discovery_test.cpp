@@ -772,6 +772,23 @@ TEST(DiscoveryTest, WinePrefixAloneIsSearchedWhenSet) {
     EXPECT_EQ(wine_prefixes::FindGamePrefixes(search).size(), 2u) << "set but empty is not set";
 }
 
+// The registry of a prefix Faugus's list names, outside every folder the search walks, is
+// named in the read error when it cannot be used, as any prefix's is.
+TEST(DiscoveryTest, ARegistryFaugussListNamesThatCannotBeUsedIsSaidSo) {
+    FakeHome home;
+    home.write(".local/share/faugus-launcher/games.json",
+               FaugusList({{"A FIFO", "~/Wine/fifo"}, {"Fine", "~/Wine/fine"}}));
+    fs::create_directories(home.at("Wine/fifo"));
+    ASSERT_EQ(::mkfifo(home.at("Wine/fifo/system.reg").c_str(), 0600), 0);
+    home.addPrefix("Wine/fine");
+    const wine_prefixes::PrefixSearchResult result =
+        wine_prefixes::SearchGamePrefixes(home.search());
+    EXPECT_EQ(result.found, (std::vector<FoundPrefix>{
+                                {home.at("Wine/fine"), "Faugus, fine", "C:\\Games\\OP", "Fine"}}));
+    EXPECT_EQ(result.passedOver,
+              std::vector<std::string>{home.at("Wine/fifo") + "/system.reg: not a regular file"});
+}
+
 TEST(DiscoveryTest, TheEditionsKeyAndValueDecide) {
     FakeHome home;
     home.addPrefix(".wine");
