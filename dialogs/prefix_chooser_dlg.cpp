@@ -5,8 +5,11 @@
 #include "ui/program_title.h"
 #include "ui/win_app.h"
 #include "wine_prefixes/game_folder.h"
+#include "wine_prefixes/scripts_changed.h"
 
 #include <algorithm>
+#include <ctime>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -21,12 +24,18 @@ constexpr const char* kOnlyGameFolders =
     "%s was found in no Wine prefix, but these folders of it are known. Choose the one whose "
     "settings you want to edit, or another folder; Cancel goes on without it.";
 
-// A list item: the name the player knows it by, where the prefix was found and the game
-// folder it registers.
+// A list item: the name the player knows it by, where the prefix was found, the game folder
+// it registers, and when that copy's scripts.ini last changed (copies installed to the same
+// folder in several prefixes differ by it).
 std::string ItemText(const wine_prefixes::FoundPrefix& prefix) {
     std::string text = prefix.origin + " (" + prefix.gameFolder + ")";
     if (!prefix.title.empty()) {
         text.insert(0, prefix.title + " - ");
+    }
+    if (const std::optional<std::time_t> changed = wine_prefixes::ScriptsIniChanged(prefix)) {
+        if (const std::string when = wine_prefixes::LocalTimeText(*changed); !when.empty()) {
+            text += ", changed " + when;
+        }
     }
     return text;
 }

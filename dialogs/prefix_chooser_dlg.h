@@ -1,6 +1,7 @@
 // CPrefixChooserDlg: asks the player, before the main window opens, which of the Wine
-// prefixes that hold the game to use. Each is listed with where it was found and the game
-// folder its registry names; the first is selected when the dialog opens. "Choose a
+// prefixes that hold the game to use. Each is listed with where it was found, the game
+// folder its registry names and when that copy's scripts.ini last changed; the first is
+// selected when the dialog opens. "Choose a
 // folder..." lets the player point at a prefix the search missed, or at the game's own
 // folder (a copy no registry names); with no prefix found, that is all it offers.
 #pragma once

@@ -1,10 +1,12 @@
 // Input: the bytes of a Steam libraryfolders.vdf, read also as a Steam game's manifest, as
 // a Lutris game configuration, as Bottles' bottle.yml, placeholder.yml and data.yml, as
-// Heroic's game configuration and lists of games, as a CrossOver bottle's cxbottle.conf, as
-// a PlayOnLinux shortcut, as a launcher's title and as the prefix search's cache file.
+// Heroic's game configuration and lists of games, as Faugus's list of games, as a CrossOver
+// bottle's cxbottle.conf, as a PlayOnLinux shortcut, as a launcher's title and as the prefix
+// search's cache file.
 #include "fuzz_input.h"
 #include "wine_prefixes/bottles_files.h"
 #include "wine_prefixes/crossover_bottle.h"
+#include "wine_prefixes/faugus_files.h"
 #include "wine_prefixes/heroic_files.h"
 #include "wine_prefixes/launcher_files.h"
 #include "wine_prefixes/playonlinux_shortcuts.h"
@@ -80,6 +82,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             CheckTitle(title, input, false);
         }
+    }
+    // Faugus's list: each game's prefix and title are strings of the file's own text (JSON
+    // escapes only ever shorten it; without a backslash there is none, and each is found in
+    // it as it is), a prefix never empty nor holding a control character.
+    const bool escaped = input.find('\\') != std::string_view::npos;
+    for (const wine_prefixes::FaugusGame& game : wine_prefixes::FaugusGames(input)) {
+        if (game.prefix.empty() || game.prefix.size() > input.size() || HoldsControl(game.prefix) ||
+            (!escaped && (input.find(game.prefix) == std::string_view::npos ||
+                          input.find(game.title) == std::string_view::npos))) {
+            std::abort();
+        }
+        CheckTitle(game.title, input, true);
     }
     CheckTitle(wine_prefixes::CrossOverBottleDescription(input), input, true);
     CheckTitle(wine_prefixes::TitleAsShown(input), input, true);

@@ -8,16 +8,24 @@
 
 namespace wine_prefixes {
 
+std::string ScriptsIniOf(const std::string& gameFolder) {
+    // The path the settings take from the folder (the folder's text, then the scripts'
+    // folder and file below it), as this machine's own path.
+    std::string mapped;
+    if (platform::MapWindowsPath((gameFolder + "\\Assets\\Scripts\\scripts.ini").c_str(), mapped) !=
+        0) {
+        return {};
+    }
+    return mapped;
+}
+
 std::string WhyNotAGameFolder(const std::string& folder) {
     struct stat st {};
     if (!folder.starts_with('/') || ::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         return "no such folder";
     }
-    // The path the settings take from the folder, as this machine's own path.
-    std::string mapped;
-    if (platform::MapWindowsPath((folder + "\\Assets\\Scripts\\scripts.ini").c_str(), mapped) !=
-            0 ||
-        ::stat(mapped.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    const std::string scriptsIni = ScriptsIniOf(folder);
+    if (scriptsIni.empty() || ::stat(scriptsIni.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return "it holds no Assets/Scripts/scripts.ini";
     }
     return {};

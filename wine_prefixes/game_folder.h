@@ -14,6 +14,11 @@ inline constexpr const char* kGameFolderOrigin = "Game folder";
 // How a prefix the player pointed at is shown.
 inline constexpr const char* kChosenPrefixOrigin = "Chosen folder";
 
+// This machine's path of the game's Assets\Scripts\scripts.ini below `gameFolder`: a Windows
+// path mapped through the Wine prefix in use (names matched as the settings match the game's
+// paths), or this machine's own absolute path; empty when its drive is missing there.
+std::string ScriptsIniOf(const std::string& gameFolder);
+
 // Whether `folder` (this machine's path) holds Assets/Scripts/scripts.ini, its names
 // matched as the program matches the game's paths (without regard to case where the exact
 // name is absent); an empty text when it does, else why not, in a few words.

@@ -1,32 +1,16 @@
 #include "wine_prefixes/heroic_files.h"
 
+#include "wine_prefixes/json_members.h"
 #include "wine_prefixes/launcher_files.h"
-
-#include <nlohmann/json.hpp>
 
 namespace wine_prefixes {
 
-using nlohmann::json;
+using json_members::FolderAsWritten;
+using json_members::json;
+using json_members::Parsed;
+using json_members::StringMember;
 
 namespace {
-
-// The text as JSON, or a value that is no object, array or string when it is none: the
-// parser is told not to throw, and gives a discarded value instead.
-json Parsed(std::string_view text) {
-    return json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-}
-
-// The member `key` of `object` when it is a string; null otherwise.
-const std::string* StringMember(const json& object, const char* key) {
-    if (!object.is_object()) {
-        return nullptr;
-    }
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) {
-        return nullptr;
-    }
-    return it->get_ptr<const std::string*>();
-}
 
 void AddTitle(const std::string& appName, const json& game, HeroicTitleMap& titles) {
     const std::string* title = StringMember(game, "title");
@@ -54,11 +38,8 @@ std::string HeroicGamePrefix(std::string_view text, std::string_view appName) {
     if (winePrefix == nullptr) {
         return {};
     }
-    std::string prefix = *winePrefix;
-    while (prefix.size() > 1 && prefix.ends_with('/')) {
-        prefix.pop_back();
-    }
-    if (prefix.empty() || prefix == "/") {
+    std::string prefix = FolderAsWritten(*winePrefix);
+    if (prefix.empty()) {
         return {};
     }
     const auto version = game->find("wineVersion");
@@ -101,7 +82,7 @@ void AddHeroicTitles(std::string_view text, HeroicList shape, HeroicTitleMap& ti
 
 std::vector<HeroicInstall> HeroicInstalls(std::string_view text, HeroicList shape) {
     std::vector<HeroicInstall> installs;
-    const json list = json::parse(text, nullptr, false);
+    const json list = Parsed(text);
     if (!list.is_object()) {
         return installs;
     }

@@ -209,16 +209,17 @@ std::string LutrisGamePrefix(std::string_view yml) {
     return YamlScalarAt(yml, {"game", "prefix"});
 }
 
-bool ShownAsTitle(std::string_view name) {
-    if (name.empty() || name.size() > kMaxTitleBytes) {
-        return false;
-    }
-    for (char c : name) {
+bool HoldsControlCharacter(std::string_view text) {
+    for (char c : text) {
         if (IsControl(c)) {
-            return false;
+            return true;
         }
     }
-    return true;
+    return false;
+}
+
+bool ShownAsTitle(std::string_view name) {
+    return !name.empty() && name.size() <= kMaxTitleBytes && !HoldsControlCharacter(name);
 }
 
 std::string TitleAsShown(std::string_view name) {

@@ -27,6 +27,9 @@ std::string SteamAppName(std::string_view acf);
 // styles, unquoted; empty when it has none or the text is no YAML (YamlScalarAt).
 std::string LutrisGamePrefix(std::string_view yml);
 
+// Whether the text holds a control character (a NUL, a line break, DEL, ...).
+bool HoldsControlCharacter(std::string_view text);
+
 // The longest name of a game or bottle shown as a found prefix's title: far beyond any
 // player's, short enough for one line of the chooser.
 inline constexpr std::size_t kMaxTitleBytes = 256;

@@ -25,6 +25,9 @@ enum class Layout {
     Bottles, // Bottles' folder of bottles: each folder in it a bottle, or the placeholder
              // of one made elsewhere; then the folder for custom bottles that data.yml
              // beside it sets
+    // Faugus's list of its games (the file games.json): the prefix each game names, titled
+    // with the game's title.
+    FaugusGames,
 };
 
 // Which of the launcher's files give a PrefixesIn place's prefixes their titles.
@@ -89,6 +92,16 @@ inline constexpr Place kPlaces[] = {
     {"Phoenicis", "Flatpak", ".var/app/org.phoenicis.playonlinux", Base::Home,
      ".var/app/org.phoenicis.playonlinux/.Phoenicis/containers/wineprefix", Layout::PrefixesIn},
     {"umu", kNative, "", Base::Home, "Games/umu", Layout::PrefixesIn},
+    // Before its folder of prefixes: what Faugus's list says of a prefix wins over its folder.
+    // Newer versions keep the list in the data folder, older ones in the configuration folder.
+    {"Faugus", kNative, "", Base::Data, "faugus-launcher/games.json", Layout::FaugusGames},
+    {"Faugus", kNative, "", Base::Config, "faugus-launcher/games.json", Layout::FaugusGames},
+    {"Faugus", "Flatpak", ".var/app/io.github.Faugus.faugus-launcher", Base::Home,
+     ".var/app/io.github.Faugus.faugus-launcher/data/faugus-launcher/games.json",
+     Layout::FaugusGames},
+    {"Faugus", "Flatpak", ".var/app/io.github.Faugus.faugus-launcher", Base::Home,
+     ".var/app/io.github.Faugus.faugus-launcher/config/faugus-launcher/games.json",
+     Layout::FaugusGames},
     {"Faugus", kNative, "", Base::Home, "Faugus", Layout::PrefixesIn},
     {"Minigalaxy", kNative, "", Base::Home, "GOG Games", Layout::PrefixesIn, {"prefix", nullptr}},
     {"winetricks", kNative, "", Base::Data, "wineprefixes", Layout::PrefixesIn},

@@ -8,6 +8,7 @@
 #include "platform/system_reg.h"
 #include "platform/unique_fd.h"
 #include "wine_prefixes/bottles_files.h"
+#include "wine_prefixes/faugus_files.h"
 #include "wine_prefixes/heroic_files.h"
 #include "wine_prefixes/home_files.h"
 #include "wine_prefixes/launcher_files.h"
@@ -116,26 +117,54 @@ public:
         }
     };
 
-    // `named`: the player named this prefix, and hears why it holds no game. A prefix
-    // counts once by its system.reg, however reached: that is the one look the search
-    // takes at a prefix whose file it has seen before.
+    // How the search came to a candidate, which says how sure its origin is.
+    enum class Reached {
+        AtPlace,  // a place's own folder: ~/.wine, a Steam library's app, a bottles folder's
+        InFolder, // a folder in a folder of prefixes, named after it: a guess
+        ByFile,   // named by a launcher's file, which wins over a guess
+        ByPlayer, // WINEPREFIX: the player named it, and hears why it holds no game
+    };
+
+    // The prefix found at `path`, or null. A prefix counts once by its system.reg, however
+    // reached: that is the one look the search takes at a prefix whose file it has seen
+    // before; only a prefix first found as a guess (InFolder) is taken over by a launcher's
+    // file that names it later (ByFile), and keeps its place. The pointer holds until the
+    // next candidate.
     // `within`, when open, is the folder `path` lies in, `name` the path below it: the look
     // at the prefix then walks only that far.
-    void Candidate(const std::string& path, const Origin& origin, bool named = false,
-                   const UniqueFd& within = UniqueFd(), std::string_view name = {}) {
+    FoundPrefix* Candidate(const std::string& path, const Origin& origin, Reached reached,
+                           const UniqueFd& within = UniqueFd(), std::string_view name = {}) {
         // A NUL would make the path another, shorter one.
         if (path.find('\0') != std::string::npos) {
-            return;
+            return nullptr;
         }
         m_systemReg.assign(path).append("/system.reg");
-        std::optional<std::string> folder = GameFolder(m_systemReg, within, name);
+        FolderId file{};
+        bool seen = false;
+        std::optional<std::string> folder = GameFolder(m_systemReg, within, name, file, seen);
+        if (seen) {
+            return reached == Reached::ByFile ? TakeOver(file, path, origin) : nullptr;
+        }
         if (folder) {
+            if (reached == Reached::InFolder) {
+                m_guessed.emplace(file, m_found.size());
+            }
             m_found.push_back({path, origin.text(), std::move(*folder)});
-        } else if (named) {
+            return &m_found.back();
+        }
+        if (reached == Reached::ByPlayer) {
             struct stat st {};
             bool isFolder = ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
             m_passedOver.push_back(
                 path + (isFolder ? ": its registry does not hold the game" : ": no such folder"));
+        }
+        return nullptr;
+    }
+
+    // A title a launcher's file gives the prefix found; none keeps the one it has.
+    static void GiveTitle(FoundPrefix* found, std::string title) {
+        if (found != nullptr && !title.empty()) {
+            found->title = std::move(title);
         }
     }
 
@@ -149,7 +178,7 @@ public:
         const std::string origin = OriginOf(place);
         switch (place.layout) {
         case Layout::Prefix:
-            Candidate(folder, {origin});
+            Candidate(folder, {origin}, Reached::AtPlace);
             break;
         case Layout::PrefixesIn: {
             const UniqueFd within = OpenFolder(folder);
@@ -157,25 +186,25 @@ public:
             // The shortcuts lie beside the prefixes' folder; read once a prefix is found.
             PlayOnLinuxTitles shortcuts(ParentFolder(folder) + "/shortcuts");
             for (const std::string& name : FolderNames(folder)) {
-                const std::size_t before = m_found.size();
+                FoundPrefix* found = nullptr;
                 for (const char* in : place.inEach) {
-                    if (in == nullptr || m_found.size() != before) {
+                    if (in == nullptr || found != nullptr) {
                         break;
                     }
                     below.assign(name);
                     if (*in != '\0') {
                         below.append("/").append(in);
                     }
-                    Candidate(folder + "/" + below, {origin, ", ", name}, false, within, below);
+                    found = Candidate(folder + "/" + below, {origin, ", ", name}, Reached::InFolder,
+                                      within, below);
                 }
-                if (m_found.size() != before) {
-                    FoundPrefix& found = m_found.back();
+                if (found != nullptr) {
                     switch (place.titles) {
                     case Titles::CrossOverBottle:
-                        found.title = CrossOverBottleTitle(found.path);
+                        found->title = CrossOverBottleTitle(found->path);
                         break;
                     case Titles::PlayOnLinuxShortcut:
-                        found.title = shortcuts.Of(found.path);
+                        found->title = shortcuts.Of(found->path);
                         break;
                     case Titles::None:
                         break;
@@ -196,6 +225,9 @@ public:
         case Layout::HeroicGames:
             HeroicGames(folder, origin);
             break;
+        case Layout::FaugusGames:
+            FaugusList(folder, origin);
+            break;
         }
     }
 
@@ -209,8 +241,9 @@ public:
 private:
     // The game folder the registry file holds, from the cache while the file bears the
     // stamp it had when it was read, else read once. Each file counts once, however reached.
+    // `file` gets the file's identity; `seen` whether the search had looked at it before.
     std::optional<std::string> GameFolder(const std::string& systemReg, const UniqueFd& within,
-                                          std::string_view name) {
+                                          std::string_view name, FolderId& file, bool& seen) {
         struct stat st {};
         int looked = -1;
         if (within.valid()) {
@@ -230,7 +263,9 @@ private:
             m_passedOver.push_back(systemReg + ": not a regular file");
             return std::nullopt;
         }
-        if (!m_files.insert({st.st_dev, st.st_ino}).second) {
+        file = {st.st_dev, st.st_ino};
+        if (!m_files.insert(file).second) {
+            seen = true;
             return std::nullopt;
         }
         if (static_cast<std::size_t>(st.st_size) > kMaxRegistryFileBytes) {
@@ -301,10 +336,9 @@ private:
                 }
                 below.assign(app).append("/pfx");
                 prefix.assign(compatdata).append("/").append(below);
-                const std::size_t before = m_found.size();
-                Candidate(prefix, {origin, ", app ", app}, false, within, below);
-                if (m_found.size() != before) {
-                    m_found.back().title = SteamTitle(root, steamapps, app, shortcuts);
+                if (FoundPrefix* found = Candidate(prefix, {origin, ", app ", app},
+                                                   Reached::AtPlace, within, below)) {
+                    found->title = SteamTitle(root, steamapps, app, shortcuts);
                 }
             }
         }
@@ -377,15 +411,6 @@ private:
         return path;
     }
 
-    // The title for the prefix the last Candidate call found, if it found one; `title` is
-    // asked only then, so that a launcher's files are read only for a prefix that holds
-    // the game.
-    void NameFound(std::size_t foundBefore, const std::function<std::string()>& title) {
-        if (m_found.size() != foundBefore) {
-            m_found.back().title = title();
-        }
-    }
-
     using LutrisNames = std::unordered_map<std::string, std::string>;
 
     void LutrisGames(const Place& place, const std::string& folder, std::string_view origin) {
@@ -399,9 +424,12 @@ private:
                 // Lutris's database knows the file by its name without ".yml".
                 const std::string_view configpath =
                     std::string_view(name).substr(0, name.size() - 4);
-                const std::size_t before = m_found.size();
-                Candidate(prefix, {origin, ", ", LutrisGameName(name)});
-                NameFound(before, [&] { return LutrisTitle(place, folder, configpath); });
+                // The database is read only for a prefix that holds the game.
+                FoundPrefix* found =
+                    Candidate(prefix, {origin, ", ", LutrisGameName(name)}, Reached::ByFile);
+                if (found != nullptr) {
+                    GiveTitle(found, LutrisTitle(place, folder, configpath));
+                }
             }
         }
     }
@@ -471,16 +499,15 @@ private:
             const std::string entry = folder + "/" + name;
             const std::string elsewhere = LauncherPath(
                 PlaceholderBottlePath(ReadLauncherFile(entry + "/placeholder.yml", kMaxYamlBytes)));
-            const std::size_t before = m_found.size();
-            if (elsewhere.empty()) {
-                Candidate(entry, {origin, ", ", name}, false, within, name);
-            } else {
-                Candidate(elsewhere, {origin, ", ", name});
+            FoundPrefix* found =
+                elsewhere.empty()
+                    ? Candidate(entry, {origin, ", ", name}, Reached::AtPlace, within, name)
+                    : Candidate(elsewhere, {origin, ", ", name}, Reached::ByFile);
+            if (found != nullptr) {
+                GiveTitle(found, BottleName(ReadLauncherFile(
+                                     (elsewhere.empty() ? entry : elsewhere) + "/bottle.yml",
+                                     kMaxYamlBytes)));
             }
-            NameFound(before, [&] {
-                return BottleName(ReadLauncherFile(
-                    (elsewhere.empty() ? entry : elsewhere) + "/bottle.yml", kMaxYamlBytes));
-            });
         }
     }
 
@@ -499,12 +526,38 @@ private:
             if (!prefix.starts_with('/')) {
                 continue;
             }
-            const std::size_t before = m_found.size();
-            Candidate(prefix, {origin, ", ", appName});
-            if (m_found.size() != before) {
-                m_found.back().title = titles.Of(appName);
+            if (FoundPrefix* found = Candidate(prefix, {origin, ", ", appName}, Reached::ByFile)) {
+                GiveTitle(found, titles.Of(appName));
             }
         }
+    }
+
+    // Faugus lists each game with the prefix it runs in and its title; the origin names the
+    // prefix's folder, as Faugus's folder of prefixes does.
+    void FaugusList(const std::string& list, std::string_view origin) {
+        for (const FaugusGame& game : FaugusGames(ReadLauncherFile(list))) {
+            const std::string prefix = LauncherPath(game.prefix);
+            if (prefix.empty()) {
+                continue;
+            }
+            const std::string_view folder = std::string_view(prefix).substr(prefix.rfind('/') + 1);
+            GiveTitle(Candidate(prefix, {origin, ", ", folder}, Reached::ByFile), game.title);
+        }
+    }
+
+    // A prefix first found only by the folder it lies in (`m_guessed`), which a launcher's
+    // file now names: the file says what it is, and it keeps its place in the list. Null for
+    // any other prefix seen before.
+    FoundPrefix* TakeOver(const FolderId& file, const std::string& path, const Origin& origin) {
+        const auto it = m_guessed.find(file);
+        if (it == m_guessed.end()) {
+            return nullptr;
+        }
+        FoundPrefix& found = m_found[it->second];
+        m_guessed.erase(it);
+        found.path = path;
+        found.origin = origin.text();
+        return &found;
     }
 
     static std::string ParentFolder(const std::string& folder) {
@@ -524,6 +577,9 @@ private:
     const PrefixSearch& m_search;
     PrefixCache m_cache;
     std::unordered_set<FolderId, FolderIdHash> m_files;
+    // The system.reg of each prefix found only by the folder it lies in, and where in
+    // `m_found` it is.
+    std::unordered_map<FolderId, std::size_t, FolderIdHash> m_guessed;
     std::string m_systemReg; // one buffer for the path of each prefix's system.reg
     std::string m_relative;  // one buffer for the path below an open folder
     std::string m_bytes;     // one buffer for every registry file read
@@ -576,7 +632,7 @@ std::optional<std::string> RegisteredGameFolder(const std::string& systemReg,
 PrefixSearchResult SearchGamePrefixes(const PrefixSearch& search) {
     Search s(search);
     if (search.winePrefix && !search.winePrefix->empty()) {
-        s.Candidate(*search.winePrefix, {kWinePrefixOrigin}, true);
+        s.Candidate(*search.winePrefix, {kWinePrefixOrigin}, Search::Reached::ByPlayer);
         return std::move(s).Result();
     }
     for (const Place& place : kPlaces) {

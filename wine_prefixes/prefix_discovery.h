@@ -46,7 +46,8 @@ struct PrefixSearchResult {
 // The candidates whose system.reg holds the game's registry key with its value, each
 // prefix once (by its folder and by its system.reg, however reached: links, hard links,
 // bind mounts), in the order of the places above and, inside a folder, by name (numbers by
-// value).
+// value). A prefix found first only as a folder of a folder of prefixes and named later by a
+// launcher's file is listed as the file says, in its first place.
 PrefixSearchResult SearchGamePrefixes(const PrefixSearch& search);
 std::vector<FoundPrefix> FindGamePrefixes(const PrefixSearch& search);
 

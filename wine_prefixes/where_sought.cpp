@@ -21,6 +21,8 @@ std::string WhatIsTaken(const Place& place) {
     case Layout::Bottles:
         return "every bottle (its folder, or for a bottle made elsewhere the folder its "
                "placeholder.yml names) in";
+    case Layout::FaugusGames:
+        return "the prefix of every game listed in";
     case Layout::PrefixesIn:
         if (place.inEach[1] != nullptr) {
             return std::string("every prefix (a folder, or its ") + place.inEach[1] +

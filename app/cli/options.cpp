@@ -16,9 +16,11 @@ constexpr Option kOptions[] = {
      "Save the default settings, as Reset Defaults and then OK do (before any --set)."},
     {OptionId::ListPrefixes, "list-prefixes", nullptr,
      "Print every Wine prefix that holds the game, one a line, in columns separated by tabs: "
-     "its folder, where it was found, the name its launcher gives the game, and "
-     "\"remembered\" for the one chosen last (tabs, line ends and backslashes in a column "
-     "are written as C escapes). With --json: one JSON array of them."},
+     "its folder, where it was found, the name its launcher gives the game, \"remembered\" "
+     "for the one chosen last, and when its scripts.ini last changed, in local time "
+     "(2026-12-30 14:05, or empty when that cannot be told); tabs, line ends and backslashes "
+     "in a column are written as C escapes. With --json: one JSON array of them, the time in "
+     "ISO 8601 (2026-12-30T14:05:07+01:00) or null."},
     {OptionId::Prefix, "prefix", "DIR",
      "Use the Wine prefix DIR for this run, instead of WINEPREFIX and the search."},
     {OptionId::Game, "game", "DIR",

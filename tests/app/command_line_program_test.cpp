@@ -14,8 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace qmtest {
@@ -43,12 +47,14 @@ void LayOutPrefix(const std::filesystem::path& root) {
 class ProgramCommandLineTest : public ::testing::Test {
 protected:
     // No display: neither DISPLAY nor WAYLAND_DISPLAY is set.
-    ProgramRun run(const std::vector<std::string>& arguments,
-                   const std::string& winePrefix = "") const {
+    // `more` are further variables, "NAME=value".
+    ProgramRun run(const std::vector<std::string>& arguments, const std::string& winePrefix = "",
+                   const std::vector<std::string>& more = {}) const {
         std::vector<std::string> environment = {"HOME=" + home().string(), "PATH=/usr/bin:/bin"};
         if (!winePrefix.empty()) {
             environment.push_back("WINEPREFIX=" + winePrefix);
         }
+        environment.insert(environment.end(), more.begin(), more.end());
         return RunProgram(QM_PROGRAM, arguments, environment);
     }
     std::filesystem::path home() const { return dir.path() / "home"; }
@@ -130,12 +136,22 @@ TEST_F(ProgramCommandLineTest, PrefixOverridesWinePrefixForTheRun) {
 }
 
 // Two prefixes of the home hold the game; the one chosen in the window last time is marked,
-// and the commands use it without a question.
+// and the commands use it without a question. Each says when its scripts.ini last changed,
+// in the zone TZ names (an hour and a half east of UTC, spelled out so that no zone database
+// is needed).
 TEST_F(ProgramCommandLineTest, ListPrefixesMarksTheRememberedOneWhichTheCommandsUse) {
     const std::filesystem::path wine = home() / ".wine";
     const std::filesystem::path games = home() / "Games/sfc";
     LayOutPrefix(wine);
     LayOutPrefix(games);
+    // 2026-12-30 12:35:07 and 2027-01-01 03:59:00 UTC.
+    const std::pair<std::filesystem::path, std::time_t> changed[] = {{wine, 1798634107},
+                                                                     {games, 1798775940}};
+    for (const auto& [prefix, when] : changed) {
+        const timespec times[2] = {{when, 0}, {when, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, scriptsIni(prefix).c_str(), times, 0), 0);
+    }
+    const std::vector<std::string> zone = {"TZ=<+0130>-1:30"};
 
     const ProgramRun undecided = run({"--show"});
     EXPECT_EQ(undecided.exitCode, 1);
@@ -144,20 +160,22 @@ TEST_F(ProgramCommandLineTest, ListPrefixesMarksTheRememberedOneWhichTheCommands
 
     WriteBytes(home() / ".config/quellmark/wine-prefixes.ini",
                "[" + std::string(kFacts.gameName) + "]\nPrefix=" + games.string() + "\n");
-    const ProgramRun listed = run({"--list-prefixes"});
+    const ProgramRun listed = run({"--list-prefixes"}, "", zone);
     EXPECT_EQ(listed.exitCode, 0) << listed.standardError;
     // The remembered one first, as the window offers it.
-    EXPECT_EQ(listed.standardOutput, games.string() + "\t~/Games, sfc\t\tremembered\n" +
-                                         wine.string() + "\tWine, ~/.wine\t\t\n");
-    const ProgramRun json = run({"--list-prefixes", "--json"});
+    EXPECT_EQ(listed.standardOutput, games.string() +
+                                         "\t~/Games, sfc\t\tremembered\t2027-01-01 05:29\n" +
+                                         wine.string() + "\tWine, ~/.wine\t\t\t2026-12-30 14:05\n");
+    const ProgramRun json = run({"--list-prefixes", "--json"}, "", zone);
     EXPECT_EQ(json.exitCode, 0) << json.standardError;
-    EXPECT_EQ(
-        json.standardOutput,
-        "[\n  {\"path\": \"" + games.string() +
-            "\", \"origin\": \"~/Games, sfc\", \"title\": \"\", \"remembered\": true},\n"
-            "  {\"path\": \"" +
-            wine.string() +
-            "\", \"origin\": \"Wine, ~/.wine\", \"title\": \"\", \"remembered\": false}\n]\n");
+    EXPECT_EQ(json.standardOutput,
+              "[\n  {\"path\": \"" + games.string() +
+                  "\", \"origin\": \"~/Games, sfc\", \"title\": \"\", \"remembered\": true, "
+                  "\"scriptsChanged\": \"2027-01-01T05:29:00+01:30\"},\n"
+                  "  {\"path\": \"" +
+                  wine.string() +
+                  "\", \"origin\": \"Wine, ~/.wine\", \"title\": \"\", \"remembered\": false, "
+                  "\"scriptsChanged\": \"2026-12-30T14:05:07+01:30\"}\n]\n");
 
     const std::string wineBefore = ReadBytes(scriptsIni(wine));
     EXPECT_EQ(run({"--set", "era=Early"}).exitCode, 0);

@@ -17,10 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace qmtest {
 namespace {
@@ -235,9 +237,18 @@ TEST_F(ProgramStartTest, AGameFolderChosenByHandIsLoadedSavedAndUsedNextTime) {
 // main window then opens on it.
 TEST_F(ProgramStartTest, AFolderALauncherRecordsIsOfferedAndOpenedOnceConfirmed) {
     FakeHome heroic;
-    ScopedEnvironment elsewhere{{{"HOME", heroic.path().string()}}};
+    // An hour and a half east of UTC, spelled out so that no zone database is needed.
+    ScopedEnvironment elsewhere{
+        {{"HOME", heroic.path().string()}, {"TZ", std::string("<+0130>-1:30")}}};
     heroic.write("Games/Heroic/Starfleet Command OP/Assets/Scripts/scripts.ini",
                  "[Mul_Vantora]\r\nmultiplier=1.75\r\n");
+    // 2026-12-30 12:35:07 UTC.
+    const timespec changed[2] = {{1798634107, 0}, {1798634107, 0}};
+    ASSERT_EQ(::utimensat(
+                  AT_FDCWD,
+                  heroic.at("Games/Heroic/Starfleet Command OP/Assets/Scripts/scripts.ini").c_str(),
+                  changed, 0),
+              0);
     heroic.write(".config/heroic/gog_store/installed.json",
                  "{\"installed\": [{\"appName\": \"1207658887\", \"install_path\": "
                  "\"{home}/Games/Heroic/Starfleet Command OP\"}]}");
@@ -256,9 +267,9 @@ TEST_F(ProgramStartTest, AFolderALauncherRecordsIsOfferedAndOpenedOnceConfirmed)
     });
     EXPECT_EQ(app.InitInstance(), FALSE);
     EXPECT_EQ(host.Loops(), (std::vector<int>{IDD_PREFIX_CHOOSER, 102}));
-    EXPECT_EQ(offered,
-              (std::vector<std::string>{"Heroic, installed game (" +
-                                        heroic.at("Games/Heroic/Starfleet Command OP") + ")"}));
+    EXPECT_EQ(offered, (std::vector<std::string>{"Heroic, installed game (" +
+                                                 heroic.at("Games/Heroic/Starfleet Command OP") +
+                                                 "), changed 2026-12-30 14:05"}));
     EXPECT_EQ(intro.rfind("Starfleet Command Orion Pirates was found in no Wine prefix, but these "
                           "folders of it are known.",
                           0),

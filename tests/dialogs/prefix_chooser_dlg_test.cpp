@@ -2,6 +2,8 @@
 // hold for them.
 #include "dialogs/prefix_chooser_dlg.h"
 #include "res/prefix_chooser.h"
+#include "tests/support/fake_home.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine_prefix.h"
@@ -60,6 +62,37 @@ TEST_F(PrefixChooserTest, ListsEachPrefixWithItsOriginAndGameFolderTheFirstSelec
         EXPECT_EQ(d.FocusId(), IDC_PREFIX_LIST) << "the keyboard starts on the list";
         ui::InputTo(d).PressEsc();
     });
+}
+
+// Copies installed to the same folder in several prefixes look alike: each item ends with
+// when its scripts.ini last changed, in local time (here an hour and a half east of UTC,
+// spelled out so that no zone database is needed), and none says nothing of it.
+TEST(PrefixChooserChangedTest, EachItemEndsWithWhenItsScriptsIniLastChanged) {
+    const ScopedEnvironment zone({{"TZ", std::string("<+0130>-1:30")}});
+    FakeHome home;
+    // 2026-12-30 12:35:07 and 2026-12-31 12:30:00 UTC.
+    home.addPrefix("a");
+    ASSERT_TRUE(home.addScriptsIni("a", 1798634107));
+    home.addPrefix("b");
+    ASSERT_TRUE(home.addScriptsIni("b", 1798720200));
+    home.addPrefix("none");
+    const std::vector<wine_prefixes::FoundPrefix> found = {
+        {home.at("a"), "Steam, app 2000", "C:\\Games\\OP", "Starfleet Command: Orion Pirates"},
+        {home.at("b"), "Faugus, b", "C:\\Games\\OP"},
+        {home.at("none"), "Wine, ~/.wine", "C:\\Games\\OP"},
+    };
+    ScriptedHost host;
+    CPrefixChooserDlg chooser{found, "Starfleet Command Orion Pirates"};
+    host.Then([&](CDialog& d) {
+        EXPECT_EQ(ui::StateOf(d).Find(IDC_PREFIX_LIST)->items,
+                  (std::vector<std::string>{
+                      "Starfleet Command: Orion Pirates - Steam, app 2000 (C:\\Games\\OP), "
+                      "changed 2026-12-30 14:05",
+                      "Faugus, b (C:\\Games\\OP), changed 2026-12-31 14:00",
+                      "Wine, ~/.wine (C:\\Games\\OP)"}));
+        ui::InputTo(d).PressEsc();
+    });
+    EXPECT_EQ(chooser.DoModal(), IDCANCEL);
 }
 
 TEST_F(PrefixChooserTest, PickingAnotherShowsItsFoldersAndOkChoosesIt) {

@@ -2,6 +2,9 @@
 
 #include "tests/support/reg_text.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace qmtest {
 namespace {
 
@@ -49,6 +52,17 @@ void FakeHome::link(std::string_view relative, const std::filesystem::path& targ
     const std::filesystem::path where = m_home / relative;
     std::filesystem::create_directories(where.parent_path());
     std::filesystem::create_symlink(target, where);
+}
+
+bool FakeHome::setModified(std::string_view relative, std::time_t when) {
+    const timespec times[2] = {{when, 0}, {when, 0}};
+    return ::utimensat(AT_FDCWD, at(relative).c_str(), times, 0) == 0;
+}
+
+bool FakeHome::addScriptsIni(std::string_view relative, std::time_t when) {
+    const std::string file = std::string(relative) + "/drive_c/Games/OP/Assets/Scripts/scripts.ini";
+    write(file, "[Mul_Vantora]\r\nera=1\r\n");
+    return setModified(file, when);
 }
 
 wine_prefixes::PrefixSearch FakeHome::search() const {

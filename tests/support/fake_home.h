@@ -7,6 +7,7 @@
 #include "tests/support/temp_dir.h"
 #include "wine_prefixes/prefix_discovery.h"
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ public:
     // A file with these bytes; "{home}" in them stands for the home folder.
     void write(std::string_view relative, std::string_view bytes);
     void link(std::string_view relative, const std::filesystem::path& target);
+    // Sets the file's times of modification and access to `when` (seconds since 1970 UTC);
+    // false when they cannot be set.
+    [[nodiscard]] bool setModified(std::string_view relative, std::time_t when);
+    // A scripts.ini of the game in the prefix at `relative`, in the folder addPrefix registers
+    // by default (C:\Games\OP), last modified at `when`; false when its time cannot be set.
+    [[nodiscard]] bool addScriptsIni(std::string_view relative, std::time_t when);
 
     // The search of this home with no variables set, for the OP game's entry.
     wine_prefixes::PrefixSearch search() const;

@@ -78,6 +78,20 @@ std::string In(const char* heroic, const std::string& name) {
     return std::string(heroic) + "/" + name;
 }
 
+// Faugus's list of its games with these titles and prefixes, in the shape Faugus writes it.
+std::string FaugusList(std::initializer_list<std::pair<std::string, std::string>> games) {
+    std::string text = "[";
+    for (const auto& [title, prefix] : games) {
+        text += std::string(text.size() > 1 ? "," : "") + "\n    {\n        \"gameid\": \"g\",\n" +
+                "        \"title\": \"" + title + "\",\n        \"path\": \"" + prefix +
+                "/drive_c/Games/OP/OP.exe\",\n        \"prefix\": \"" + prefix +
+                "\",\n        \"runner\": \"GE-Proton\"\n    }";
+    }
+    return text + "\n]";
+}
+
+constexpr const char* kFlatpakFaugus = ".var/app/io.github.Faugus.faugus-launcher";
+
 // Lutris's games table, with the columns the search reads and some of the others.
 constexpr const char* kGamesTable =
     "CREATE TABLE games (id INTEGER PRIMARY KEY, name TEXT, slug TEXT, runner TEXT, "
@@ -372,6 +386,10 @@ INSTANTIATE_TEST_SUITE_P(
             },
             {{Proton(".steam/debian-installation", "2000"), "Steam, app 2000"},
              {Proton(".snap/data/steam/common/.local/share/Steam", "7"), "Steam (Snap), app 7"}}},
+        DiscoveryCase{
+            "SnapsSteam",
+            [](FakeHome& h) { h.addPrefix(Proton("snap/steam/common/.local/share/Steam", "7")); },
+            {{Proton("snap/steam/common/.local/share/Steam", "7"), "Steam (Snap), app 7"}}},
         DiscoveryCase{"ALibraryBroughtFromWindowsSpellsSteamAppsInMixedCase",
                       [](FakeHome& h) {
                           h.write(std::string(kSteam) + "/steamapps/libraryfolders.vdf",
@@ -501,6 +519,69 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Games/umu/umu-default", "umu, umu-default"},
                        {"Faugus/sfc", "Faugus, sfc"},
                        {".local/share/wineprefixes/sfcop", "winetricks, sfcop"}}},
+        DiscoveryCase{
+            "FaugussListNamesPrefixesAnywhereWithTheirTitles",
+            [](FakeHome& h) {
+                h.write(".local/share/faugus-launcher/games.json",
+                        FaugusList({{"Starfleet Command: Orion Pirates", "{home}/Faugus/sfc-op"},
+                                    {"Elsewhere", "~/Wine/eaw/"},
+                                    {"Relative", "Wine/relative"},
+                                    {"Without the game", "~/Wine/office"}}));
+                // Where older versions keep it, and both places in the Flatpak.
+                h.write(".config/faugus-launcher/games.json",
+                        FaugusList({{"From an older Faugus", "{home}/older"}}));
+                h.write(std::string(kFlatpakFaugus) + "/data/faugus-launcher/games.json",
+                        FaugusList({{"In the Flatpak", "{home}/Faugus/flat"}}));
+                h.write(std::string(kFlatpakFaugus) + "/config/faugus-launcher/games.json",
+                        FaugusList({{"Older in the Flatpak", "{home}/flat-older"}}));
+                for (const char* p : {"Faugus/sfc-op", "Wine/eaw", "Wine/relative", "older",
+                                      "Faugus/flat", "flat-older", "Faugus/unlisted"}) {
+                    h.addPrefix(p);
+                }
+                h.addPrefixWithoutGame("Wine/office");
+            },
+            {{"Faugus/sfc-op", "Faugus, sfc-op", kOp, "Starfleet Command: Orion Pirates"},
+             {"Wine/eaw", "Faugus, eaw", kOp, "Elsewhere"},
+             {"older", "Faugus, older", kOp, "From an older Faugus"},
+             {"Faugus/flat", "Faugus (Flatpak), flat", kOp, "In the Flatpak"},
+             {"flat-older", "Faugus (Flatpak), flat-older", kOp, "Older in the Flatpak"},
+             {"Faugus/unlisted", "Faugus, unlisted"}}},
+        DiscoveryCase{"WhatFaugussListSaysWinsOverAFolderOfPrefixesFoundBefore",
+                      [](FakeHome& h) {
+                          h.addPrefix(".cxoffice/OP");
+                          h.write(".cxoffice/OP/cxbottle.conf",
+                                  "[Bottle]\n\"Description\" = \"OP in CrossOver\"\n");
+                          h.addPrefix("Games/umu/umu-default");
+                          h.addPrefix("Games/umu/other");
+                          h.write(".config/lutris/games/op.yml", "game:\n  prefix: ~/Games/op\n");
+                          h.addPrefix("Games/op");
+                          h.addPrefix(Proton(kSteam, "2000"));
+                          h.write(
+                              ".local/share/faugus-launcher/games.json",
+                              FaugusList({{"Orion Pirates", "{home}/Games/umu/umu-default"},
+                                          {"", "~/.cxoffice/OP"},
+                                          {"Not Lutris's", "~/Games/op"},
+                                          {"Not Steam's", "{home}/" + Proton(kSteam, "2000")}}));
+                      },
+                      // Found first only by the folder they lie in, then named by Faugus: they keep
+                      // their place; a title Faugus does not give is kept. What Steam's and
+                      // Lutris's own files found stays theirs.
+                      {{Proton(kSteam, "2000"), "Steam, app 2000"},
+                       {"Games/op", "Lutris, op"},
+                       {".cxoffice/OP", "Faugus, OP", kOp, "OP in CrossOver"},
+                       {"Games/umu/other", "umu, other"},
+                       {"Games/umu/umu-default", "Faugus, umu-default", kOp, "Orion Pirates"}}},
+        DiscoveryCase{"FaugussListsThatCannotBeUsedArePassedOver",
+                      [](FakeHome& h) {
+                          h.write(".local/share/faugus-launcher/games.json",
+                                  "[{\"title\": \"Cut\", \"prefix\": \"{home}/Faugus/cut");
+                          ::mkfifo(h.at(".config/faugus-launcher/games.json").c_str(), 0600);
+                          h.write(std::string(kFlatpakFaugus) + "/data/faugus-launcher/games.json",
+                                  R"({"title": "An object", "prefix": "{home}/object"})");
+                          h.addPrefix("Faugus/cut");
+                          h.addPrefix("object");
+                      },
+                      {{"Faugus/cut", "Faugus, cut"}}},
         DiscoveryCase{"CrossOverBottlesTitledByTheirDescription",
                       [](FakeHome& h) {
                           h.addPrefix(".cxoffice/Starfleet");
@@ -691,6 +772,23 @@ TEST(DiscoveryTest, WinePrefixAloneIsSearchedWhenSet) {
     EXPECT_EQ(wine_prefixes::FindGamePrefixes(search).size(), 2u) << "set but empty is not set";
 }
 
+// The registry of a prefix Faugus's list names, outside every folder the search walks, is
+// named in the read error when it cannot be used, as any prefix's is.
+TEST(DiscoveryTest, ARegistryFaugussListNamesThatCannotBeUsedIsSaidSo) {
+    FakeHome home;
+    home.write(".local/share/faugus-launcher/games.json",
+               FaugusList({{"A FIFO", "~/Wine/fifo"}, {"Fine", "~/Wine/fine"}}));
+    fs::create_directories(home.at("Wine/fifo"));
+    ASSERT_EQ(::mkfifo(home.at("Wine/fifo/system.reg").c_str(), 0600), 0);
+    home.addPrefix("Wine/fine");
+    const wine_prefixes::PrefixSearchResult result =
+        wine_prefixes::SearchGamePrefixes(home.search());
+    EXPECT_EQ(result.found, (std::vector<FoundPrefix>{
+                                {home.at("Wine/fine"), "Faugus, fine", "C:\\Games\\OP", "Fine"}}));
+    EXPECT_EQ(result.passedOver,
+              std::vector<std::string>{home.at("Wine/fifo") + "/system.reg: not a regular file"});
+}
+
 TEST(DiscoveryTest, TheEditionsKeyAndValueDecide) {
     FakeHome home;
     home.addPrefix(".wine");
@@ -810,6 +908,8 @@ TEST(DiscoveryTest, SearchingWritesNothingButItsCache) {
     home.addPrefix(".PlayOnLinux/wineprefix/OP");
     home.write(".PlayOnLinux/shortcuts/OP",
                "export WINEPREFIX=\"{home}/.PlayOnLinux/wineprefix/OP\"\n");
+    home.write(".local/share/faugus-launcher/games.json", FaugusList({{"Faugus OP", "~/faugus"}}));
+    home.addPrefix("faugus");
 
     // The launchers' files that name the prefixes: read, never written.
     LutrisDatabase(home, ".local/share/lutris/pga.db", "('Orion Pirates', 'op', 'op')");
@@ -826,9 +926,9 @@ TEST(DiscoveryTest, SearchingWritesNothingButItsCache) {
         titles.push_back(found.title);
     }
     // The launchers' files were read: Lutris's database, Heroic's list, a bottle's file,
-    // CrossOver's and PlayOnLinux's.
+    // CrossOver's, PlayOnLinux's and Faugus's list.
     EXPECT_EQ(titles, (std::vector<std::string>{"", "", "", "Orion Pirates", "OP", "Gaming", "", "",
-                                                "OP", "OP"}));
+                                                "OP", "OP", "Faugus OP"}));
     auto after = Snapshot(home.path());
     EXPECT_EQ(after.erase(home.at(".cache/quellmark/wine-prefixes.cache")), 1u);
     EXPECT_EQ(after.erase(home.at(".cache/quellmark")), 1u);
