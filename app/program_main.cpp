@@ -19,15 +19,17 @@
 
 namespace app {
 
-int ProgramMain(int argc, char** argv, const ui::ResourceTable& resources, const char* desktopId,
-                const edition::Edition& edition) {
-    theSettings.UseEdition(edition);
+int ProgramMain(int argc, char** argv, const Program& program) {
+    theSettings.UseEdition(program.edition);
     const std::string modulePath = app::ModulePath(argv[0]);
     // The command line needs no display: it is answered before the display is asked for.
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     cli::Printed printed;
     if (const std::optional<int> exitCode =
-            cli::RunCommandLine(ui::TitleFromModulePath(modulePath), arguments, printed)) {
+            program.commandLine == nullptr
+                ? std::nullopt
+                : cli::RunCommandLine(ui::TitleFromModulePath(modulePath), *program.commandLine,
+                                      arguments, printed)) {
         std::fputs(printed.out.c_str(), stdout);
         std::fputs(printed.err.c_str(), stderr);
         return std::fflush(stdout) == 0 ? *exitCode : 1;
@@ -40,8 +42,8 @@ int ProgramMain(int argc, char** argv, const ui::ResourceTable& resources, const
                      problem.c_str());
         return 1;
     }
-    ui::SetResources(resources);
-    view::Application application(modulePath, desktopId);
+    ui::SetResources(program.resources);
+    view::Application application(modulePath, program.desktopId);
     view::QtModalHost host;
     const ui::ScopedModalHost modalHost(host);
     return AfxWinMain(modulePath);

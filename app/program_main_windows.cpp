@@ -12,11 +12,10 @@ namespace app {
 
 // There is no display to probe and no desktop entry: Windows always has a desktop, and the
 // program's name there is its executable's.
-int ProgramMain(int /*argc*/, char** argv, const ui::ResourceTable& resources,
-                const char* /*desktopId*/, const edition::Edition& edition) {
-    theSettings.UseEdition(edition);
+int ProgramMain(int /*argc*/, char** argv, const Program& program) {
+    theSettings.UseEdition(program.edition);
     const std::string modulePath = app::ModulePath(argv[0]);
-    ui::SetResources(resources);
+    ui::SetResources(program.resources);
     // The view sets up the common controls (the slider's window class) as it starts.
     win32_view::Win32ModalHost host;
     const ui::ScopedModalHost modalHost(host);

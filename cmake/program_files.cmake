@@ -30,7 +30,8 @@ set(QM_PACKAGE_DOC_DIR share/doc/${QM_PACKAGE_NAME})
 set(QM_PACKAGE_DOC_FILES ${QM_PACKAGE_DOC_DIR}/copyright ${QM_PACKAGE_DOC_DIR}/changelog.gz)
 
 # qm_name_edition(<target> <op|eaw>): a tool or test built once for each edition names that
-# edition in its sources as QM_EDITION() (the edition as a value), from QM_EDITION_HEADER.
+# edition in its sources as QM_EDITION() (the edition as a value), from QM_EDITION_HEADER,
+# and its command line as QM_COMMAND_LINE(), from QM_COMMAND_LINE_HEADER.
 function(qm_name_edition target edition)
     if(edition STREQUAL "op")
         set(name Op)
@@ -38,5 +39,7 @@ function(qm_name_edition target edition)
         set(name Eaw)
     endif()
     target_compile_definitions(${target} PRIVATE
-        QM_EDITION=edition::${name}Edition QM_EDITION_HEADER="editions/${edition}.h")
+        QM_EDITION=edition::${name}Edition QM_EDITION_HEADER="editions/${edition}.h"
+        QM_COMMAND_LINE=cli::${name}CommandLine
+        QM_COMMAND_LINE_HEADER="app/${edition}/command_line.h")
 endfunction()

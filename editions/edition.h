@@ -106,6 +106,12 @@ struct RaceBit {
     bool chosenByDefault;
 };
 
+// A race of an edition's own and its name, as the edition's checkbox gives it.
+struct RaceName {
+    Race race;
+    const char* name;
+};
+
 struct Edition {
     const char* registryKey;            // under HKEY_LOCAL_MACHINE
     const char* registryValue;          // holds the game's installation directory
@@ -113,6 +119,8 @@ struct Edition {
     std::span<const KeyRead> loadKeys;  // in the order Load reads them
     std::span<const KeyWrite> saveKeys; // in the order Save writes them
     std::span<const RaceBit> races;     // by bit
+    // The names of the races only this edition has (those both have: SharedRaceName).
+    std::span<const RaceName> ownRaceNames = {};
 };
 
 // The game's name, as players know it: the last name of its registry key.

@@ -14,7 +14,8 @@ constexpr auto kLoadKeys = MainLoadKeys<true>(kDefaultEraText.text, kDefaultLate
 constexpr auto kSaveKeys = MainSaveKeys<true>();
 
 constexpr Edition kEdition = {
-    op::kRegistryKey, op::kRegistryValue, op::kScriptVersion, kLoadKeys, kSaveKeys, op::kRaces,
+    op::kRegistryKey, op::kRegistryValue, op::kScriptVersion, kLoadKeys,
+    kSaveKeys,        op::kRaces,         op::kOwnRaceNames,
 };
 
 } // namespace

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "editions/edition.h"
-#include "editions/race_names.h"
 
 namespace edition {
 

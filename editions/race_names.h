@@ -1,7 +1,7 @@
 // The races both editions have, by the names the main dialogs' checkboxes give them (the
 // monster without its odds), for what names races in words rather than checkboxes: the
-// command line. An edition's own races are named in its own facts (editions/op.h), so that
-// no program holds the names of races its edition lacks.
+// command line. An edition's own races are named in its own facts (editions/op.h) and its
+// value, so that no program holds the names of races its edition lacks.
 #pragma once
 
 #include "editions/edition.h"
@@ -9,12 +9,6 @@
 #include <string_view>
 
 namespace edition {
-
-// A race of an edition's own and its name.
-struct RaceName {
-    Race race;
-    const char* name;
-};
 
 // The name of a race both editions have; empty for any other.
 constexpr std::string_view SharedRaceName(Race race) {
@@ -42,6 +36,16 @@ constexpr std::string_view SharedRaceName(Race race) {
     default:
         return "";
     }
+}
+
+// The name of a race of `edition`: its own name, or the name both editions give it.
+constexpr std::string_view RaceNameOf(const Edition& edition, Race race) {
+    for (const RaceName& own : edition.ownRaceNames) {
+        if (own.race == race) {
+            return own.name;
+        }
+    }
+    return SharedRaceName(race);
 }
 
 } // namespace edition

@@ -13,8 +13,11 @@
 #include "fuzz_input.h"
 #include "lines_beside_keys.h"
 
+#include "app/cli/command_line_edition.h"
 #include "app/cli/parse.h"
 #include "app/cli/run_command_line.h"
+
+#include QM_COMMAND_LINE_HEADER
 
 #include <algorithm>
 #include <cstdlib>
@@ -259,7 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Sandbox& sandbox = TheSandbox();
     const std::vector<std::string_view> arguments = Arguments(qmfuzz::AsText(data, size));
     // A folder the command line names is read as the program reads it.
-    if (const cli::Parsed parsed = cli::Parse(arguments); parsed.request) {
+    if (const cli::Parsed parsed = cli::Parse(arguments, QM_COMMAND_LINE().rows); parsed.request) {
         for (const std::optional<std::string>& folder :
              {parsed.request->prefix, parsed.request->game}) {
             if (folder && !sandbox.holds(*folder)) {
@@ -269,6 +272,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     sandbox.restore();
     cli::Printed printed;
-    CheckAfterRun(sandbox, cli::RunCommandLine(kProgram, arguments, printed));
+    CheckAfterRun(sandbox, cli::RunCommandLine(kProgram, QM_COMMAND_LINE(), arguments, printed));
     return 0;
 }

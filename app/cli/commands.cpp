@@ -31,8 +31,8 @@ std::string JsonValue(const Shown& shown) {
 }
 
 // The monster's race bit in this edition.
-int MonsterBit() {
-    for (const edition::RaceBit& race : ProgramEdition().races) {
+int MonsterBit(const edition::Edition& edition) {
+    for (const edition::RaceBit& race : edition.races) {
         if (race.race == edition::Race::Monster) {
             return race.bit;
         }
@@ -40,8 +40,8 @@ int MonsterBit() {
     return -1;
 }
 
-bool HasRaceInUse(const CMissionSettings& settings) {
-    for (const edition::RaceBit& race : ProgramEdition().races) {
+bool HasRaceInUse(const edition::Edition& edition, const CMissionSettings& settings) {
+    for (const edition::RaceBit& race : edition.races) {
         if (settings.IsRaceSet(race.bit)) {
             return true;
         }
@@ -51,9 +51,9 @@ bool HasRaceInUse(const CMissionSettings& settings) {
 
 // What the controls' rules say of the changes from `before` to `after`: a value can only
 // change in a control that takes input in the window the changes leave.
-void CheckControls(const CMissionSettings& before, const CMissionSettings& after,
-                   std::vector<std::string>& refusals) {
-    const bool tableInUse = HullTableInUse(after);
+void CheckControls(const CommandLineEdition& edition, const CMissionSettings& before,
+                   const CMissionSettings& after, std::vector<std::string>& refusals) {
+    const bool tableInUse = edition.hullTableInUse(after);
     for (const edition::HullClass& hull : edition::kHullClasses) {
         if (!tableInUse && before.IsHullSet(hull.bit) != after.IsHullSet(hull.bit)) {
             refusals.push_back(
@@ -72,12 +72,13 @@ void CheckControls(const CMissionSettings& before, const CMissionSettings& after
     }
     const int monster = edition::kMonsterOddsIndex;
     if (before.GetHullOdds(monster) != after.GetHullOdds(monster) &&
-        !dialogs::MonsterOddsAvailable(after.IsRaceSet(MonsterBit()), after.GetType() != 0)) {
+        !dialogs::MonsterOddsAvailable(after.IsRaceSet(MonsterBit(edition.edition)),
+                                       after.GetType() != 0)) {
         refusals.push_back("the monster's odds change only in the Mixed mode with the Monster "
                            "among its races (type=Mixed, srace)");
     }
-    CheckEditionRules(before, after, refusals);
-    if (!HasRaceInUse(after)) {
+    edition.checkEditionRules(before, after, refusals);
+    if (!HasRaceInUse(edition.edition, after)) {
         refusals.push_back(std::string(dialogs::kNoRaceText) + " (" +
                            (after.GetType() != 0 ? "srace" : "rrace") + ")");
     }
@@ -85,8 +86,9 @@ void CheckControls(const CMissionSettings& before, const CMissionSettings& after
 
 } // namespace
 
-bool EnhancedKeysDiffer(const CMissionSettings& before, const CMissionSettings& after) {
-    for (const SettingRow& row : SettingRows()) {
+bool EnhancedKeysDiffer(const CommandLineEdition& edition, const CMissionSettings& before,
+                        const CMissionSettings& after) {
+    for (const SettingRow& row : edition.rows) {
         if (row.enhanced && row.show(before).items != row.show(after).items) {
             return true;
         }
@@ -94,17 +96,17 @@ bool EnhancedKeysDiffer(const CMissionSettings& before, const CMissionSettings& 
     return false;
 }
 
-std::string ShowText(const CMissionSettings& settings) {
+std::string ShowText(const CommandLineEdition& edition, const CMissionSettings& settings) {
     std::string text;
-    for (const SettingRow& row : SettingRows()) {
+    for (const SettingRow& row : edition.rows) {
         text += std::string(row.key) + "=" + Joined(row.show(settings).items) + "\n";
     }
     return text;
 }
 
-std::string ShowJson(const CMissionSettings& settings) {
+std::string ShowJson(const CommandLineEdition& edition, const CMissionSettings& settings) {
     std::string text = "{";
-    const auto rows = SettingRows();
+    const std::span<const SettingRow> rows = edition.rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         text += std::string(i > 0 ? "," : "") + "\n  " + JsonString(rows[i].key) + ": " +
                 JsonValue(rows[i].show(settings));
@@ -112,12 +114,12 @@ std::string ShowJson(const CMissionSettings& settings) {
     return text + "\n}\n";
 }
 
-void ResetDefaults(CMissionSettings& settings) {
+void ResetDefaults(const CommandLineEdition& edition, CMissionSettings& settings) {
     settings.SetMultiplier(dialogs::kResetMultiplier);
     settings.SetUIType(dialogs::kResetAiIntelligence);
     settings.SetType(dialogs::kResetType);
     settings.ClearRaces();
-    for (const edition::RaceBit& race : ProgramEdition().races) {
+    for (const edition::RaceBit& race : edition.edition.races) {
         if (race.chosenByDefault) {
             settings.SetRace(race.bit);
         }
@@ -129,7 +131,7 @@ void ResetDefaults(CMissionSettings& settings) {
     }
     settings.SetHullOdds(edition::kMonsterOddsIndex,
                          edition::kDefaultHullOdds[edition::kMonsterOddsIndex]);
-    const dialogs::EditionResets& own = EditionOptionResets();
+    const dialogs::EditionResets& own = edition.resets;
     for (const dialogs::ChoiceReset& choice : own.choices) {
         (settings.*choice.set)(choice.value);
     }
@@ -138,21 +140,21 @@ void ResetDefaults(CMissionSettings& settings) {
     }
 }
 
-bool ApplyRequest(const Request& request, CMissionSettings& settings,
-                  std::vector<std::string>& refusals) {
+bool ApplyRequest(const CommandLineEdition& edition, const Request& request,
+                  CMissionSettings& settings, std::vector<std::string>& refusals) {
     if (request.reset) {
-        ResetDefaults(settings);
+        ResetDefaults(edition, settings);
     }
     const CMissionSettings before = settings;
     for (const SettingChange& change : request.changes) {
-        const SettingRow* row = FindSetting(change.key);
+        const SettingRow* row = FindSetting(edition.rows, change.key);
         std::string reason;
         if (row != nullptr && !row->set(settings, change.value, reason)) {
             refusals.push_back(std::string(row->key) + "=" + change.value + ": " + reason);
         }
     }
     if (refusals.empty()) {
-        CheckControls(before, settings, refusals);
+        CheckControls(edition, before, settings, refusals);
     }
     return refusals.empty();
 }

@@ -2,6 +2,7 @@
 // dialog's controls and OK would, store what Reset Defaults would.
 #pragma once
 
+#include "app/cli/command_line_edition.h"
 #include "app/cli/parse.h"
 #include "settings/mission_settings.h"
 
@@ -11,20 +12,21 @@
 namespace cli {
 
 // Every setting as "key=value", one a line; lists separated by commas.
-std::string ShowText(const CMissionSettings& settings);
+std::string ShowText(const CommandLineEdition& edition, const CMissionSettings& settings);
 // The same as one JSON object: numbers as numbers, names as strings, lists as arrays.
-std::string ShowJson(const CMissionSettings& settings);
+std::string ShowJson(const CommandLineEdition& edition, const CMissionSettings& settings);
 
 // What Reset Defaults and then OK store.
-void ResetDefaults(CMissionSettings& settings);
+void ResetDefaults(const CommandLineEdition& edition, CMissionSettings& settings);
 
 // `settings` with the request's reset and changes, in that order; each change checked, then
 // what the dialog's rules say of the whole. False, with a line for each refusal, when the
 // dialog could not have stored the result; `settings` is then not to be saved.
-bool ApplyRequest(const Request& request, CMissionSettings& settings,
-                  std::vector<std::string>& refusals);
+bool ApplyRequest(const CommandLineEdition& edition, const Request& request,
+                  CMissionSettings& settings, std::vector<std::string>& refusals);
 
 // Whether a setting the enhanced shiplist dialog keeps differs between the two.
-bool EnhancedKeysDiffer(const CMissionSettings& before, const CMissionSettings& after);
+bool EnhancedKeysDiffer(const CommandLineEdition& edition, const CMissionSettings& before,
+                        const CMissionSettings& after);
 
 } // namespace cli

@@ -2,6 +2,7 @@
 // name from a list (an era), and a set of mod-support options that are on or off.
 #pragma once
 
+#include "app/cli/command_line_edition.h"
 #include "app/cli/setting_rows.h"
 #include "app/cli/value_text.h"
 
@@ -73,7 +74,9 @@ inline bool SetOptionFlags(std::span<const OptionFlag> flags, CMissionSettings& 
 
 // The ModSupport row of an edition's options.
 template <const auto& Flags> struct FlagRow {
-    static std::vector<std::string> Names() { return OptionFlagNames(Flags); }
+    static std::vector<std::string> Names(const edition::Edition&) {
+        return OptionFlagNames(Flags);
+    }
     static Shown Show(const CMissionSettings& settings) { return ShownFlags(Flags, settings); }
     static bool Set(CMissionSettings& settings, std::string_view text, std::string& reason) {
         return SetOptionFlags(Flags, settings, text, reason);

@@ -1,5 +1,6 @@
 #include "app/cli/options.h"
 
+#include "app/cli/command_line_edition.h"
 #include "app/cli/setting_rows.h"
 
 namespace cli {
@@ -75,10 +76,10 @@ std::string Wrapped(std::string_view text, std::string_view indent) {
 
 } // namespace
 
-std::string AboutSetting(const SettingRow& row) {
+std::string AboutSetting(const SettingRow& row, const edition::Edition& edition) {
     std::string about = row.about;
     if (row.names != nullptr) {
-        const std::vector<std::string> names = row.names();
+        const std::vector<std::string> names = row.names(edition);
         about += "; names: ";
         for (std::size_t i = 0; i < names.size(); ++i) {
             about += (i > 0 ? ", " : "") + names[i];
@@ -99,7 +100,7 @@ std::span<const ExitStatus> ExitStatuses() {
     return kExitStatuses;
 }
 
-std::string HelpText(std::string_view program) {
+std::string HelpText(std::string_view program, const CommandLineEdition& edition) {
     std::string text = "Usage: " + std::string(program) + " [OPTION]...\n";
     std::string summary = kSummary;
     summary.front() = static_cast<char>(summary.front() - 'a' + 'A');
@@ -116,8 +117,9 @@ std::string HelpText(std::string_view program) {
         text += left + "\n" + Wrapped(option.help, "      ");
     }
     text += "\nSettings (NAME):\n";
-    for (const SettingRow& row : SettingRows()) {
-        text += "  " + std::string(row.key) + "\n" + Wrapped(AboutSetting(row), "      ");
+    for (const SettingRow& row : edition.rows) {
+        text += "  " + std::string(row.key) + "\n" +
+                Wrapped(AboutSetting(row, edition.edition), "      ");
     }
     text += "\nExit status:\n";
     for (const ExitStatus& status : ExitStatuses()) {

@@ -3,6 +3,8 @@
 // none of them can say something the others do not.
 #pragma once
 
+#include "editions/edition.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,12 +37,13 @@ struct ExitStatus {
 std::span<const ExitStatus> ExitStatuses();
 
 struct SettingRow;
+struct CommandLineEdition;
 
 // What a setting holds, with the names its value may hold: the help's and the manual page's
 // line about it.
-std::string AboutSetting(const SettingRow& row);
+std::string AboutSetting(const SettingRow& row, const edition::Edition& edition);
 
 // The whole --help text of `program`, with its settings.
-std::string HelpText(std::string_view program);
+std::string HelpText(std::string_view program, const CommandLineEdition& edition);
 
 } // namespace cli

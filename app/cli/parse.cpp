@@ -1,5 +1,6 @@
 #include "app/cli/parse.h"
 
+#include "app/cli/command_line_edition.h"
 #include "app/cli/options.h"
 #include "app/cli/setting_rows.h"
 
@@ -33,14 +34,15 @@ const Option* FindOption(std::string_view name, std::string& error) {
 }
 
 // NAME=VALUE, with NAME a setting of the table.
-bool ReadChange(std::string_view text, Request& request, std::string& error) {
+bool ReadChange(std::span<const SettingRow> rows, std::string_view text, Request& request,
+                std::string& error) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0) {
         error = "--set needs NAME=VALUE, not '" + std::string(text) + "'";
         return false;
     }
     const std::string_view key = text.substr(0, equals);
-    if (FindSetting(key) == nullptr) {
+    if (FindSetting(rows, key) == nullptr) {
         error = "unknown setting '" + std::string(key) + "'";
         return false;
     }
@@ -50,7 +52,7 @@ bool ReadChange(std::string_view text, Request& request, std::string& error) {
 
 } // namespace
 
-Parsed Parse(std::span<const std::string_view> arguments) {
+Parsed Parse(std::span<const std::string_view> arguments, std::span<const SettingRow> rows) {
     Request request;
     std::string error;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -107,7 +109,7 @@ Parsed Parse(std::span<const std::string_view> arguments) {
             request.json = true;
             break;
         case OptionId::Set:
-            if (!ReadChange(argument, request, error)) {
+            if (!ReadChange(rows, argument, request, error)) {
                 return Wrong(error);
             }
             break;

@@ -33,7 +33,9 @@ struct Parsed {
     std::string error;              // then what is wrong, in a few words
 };
 
-// The arguments after the program's name.
-Parsed Parse(std::span<const std::string_view> arguments);
+struct SettingRow;
+
+// The arguments after the program's name; each setting named must be one of `rows`.
+Parsed Parse(std::span<const std::string_view> arguments, std::span<const SettingRow> rows);
 
 } // namespace cli

@@ -1,5 +1,6 @@
 #include "app/cli/run_command_line.h"
 
+#include "app/cli/command_line_edition.h"
 #include "app/cli/commands.h"
 #include "app/cli/options.h"
 #include "app/cli/prefix_list.h"
@@ -58,13 +59,14 @@ std::string Failure(std::string message) {
 }
 
 // The keys of both dialogs, as each reads them when it opens.
-bool LoadAll() {
-    return theSettings.Load() && LoadExtraKeys(theSettings);
+bool LoadAll(const CommandLineEdition& edition) {
+    return theSettings.Load() && edition.loadExtraKeys(theSettings);
 }
 
-int RunSettings(std::string_view program, const Request& request, Printed& printed) {
+int RunSettings(std::string_view program, const CommandLineEdition& edition, const Request& request,
+                Printed& printed) {
     const std::string name(program);
-    const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch(ProgramEdition());
+    const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch(edition.edition);
     app::SettledPrefix settled;
     if (request.game) {
         // As the window takes a game folder chosen by hand: no prefix, no registry entry.
@@ -80,7 +82,7 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
         settled.start = app::PrefixStart::Settled;
     } else {
         settled =
-            app::SettleWinePrefixWithoutAsking(search, app::ThisProgramsGame(ProgramEdition()));
+            app::SettleWinePrefixWithoutAsking(search, app::ThisProgramsGame(edition.edition));
     }
     std::optional<platform::GameFolderInUse> gameFolder;
     if (!settled.gameFolder.empty()) {
@@ -96,7 +98,7 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
         break;
     }
     const platform::WinePrefixInUse inUse(settled.prefix);
-    if (!LoadAll()) {
+    if (!LoadAll(edition)) {
         printed.err += name + ": " +
                        Failure(dialogs::ErrorReadingMessage(GetLastError(), settled.searchNote)) +
                        "\n";
@@ -105,7 +107,7 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
     if (request.reset || !request.changes.empty()) {
         CMissionSettings edited = theSettings;
         std::vector<std::string> refusals;
-        if (!ApplyRequest(request, edited, refusals)) {
+        if (!ApplyRequest(edition, request, edited, refusals)) {
             for (const std::string& refusal : refusals) {
                 printed.err += name + ": " + refusal + "\n";
             }
@@ -114,17 +116,17 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
         }
         // The main dialog's OK, then the enhanced shiplist dialog's when its keys changed,
         // stored together: each file is written once.
-        const bool enhanced = EnhancedKeysDiffer(theSettings, edited);
+        const bool enhanced = EnhancedKeysDiffer(edition, theSettings, edited);
         theSettings = edited;
         settings::ProfileWrites writes;
-        if (!theSettings.AddSave(writes) || (enhanced && !AddExtraKeys(theSettings, writes)) ||
-            !writes.Commit()) {
+        if (!theSettings.AddSave(writes) ||
+            (enhanced && !edition.addExtraKeys(theSettings, writes)) || !writes.Commit()) {
             printed.err +=
                 name + ": " + Failure(dialogs::ErrorSavingMessage(GetLastError())) + "\n";
             return 1;
         }
         // What is shown is what the files now hold.
-        if (request.show && !LoadAll()) {
+        if (request.show && !LoadAll(edition)) {
             printed.err +=
                 name + ": " +
                 Failure(dialogs::ErrorReadingMessage(GetLastError(), settled.searchNote)) + "\n";
@@ -132,29 +134,30 @@ int RunSettings(std::string_view program, const Request& request, Printed& print
         }
     }
     if (request.show) {
-        printed.out += request.json ? ShowJson(theSettings) : ShowText(theSettings);
+        printed.out +=
+            request.json ? ShowJson(edition, theSettings) : ShowText(edition, theSettings);
     }
     return 0;
 }
 
 } // namespace
 
-std::optional<int> RunCommandLine(std::string_view program,
+std::optional<int> RunCommandLine(std::string_view program, const CommandLineEdition& edition,
                                   std::span<const std::string_view> arguments, Printed& printed) {
     if (arguments.empty()) {
         return std::nullopt;
     }
     // The record the commands load and save is this program's edition's.
-    theSettings.UseEdition(ProgramEdition());
+    theSettings.UseEdition(edition.edition);
     const std::string name(program);
-    const Parsed parsed = Parse(arguments);
+    const Parsed parsed = Parse(arguments, edition.rows);
     if (!parsed.request) {
         printed.err += name + ": " + parsed.error + " (see '" + name + " --help')\n";
         return 2;
     }
     const Request& request = *parsed.request;
     if (request.help) {
-        printed.out += HelpText(program);
+        printed.out += HelpText(program, edition);
         return 0;
     }
     if (request.version) {
@@ -169,7 +172,7 @@ std::optional<int> RunCommandLine(std::string_view program,
     }
     if (request.listPrefixes) {
         const app::GamePrefixes prefixes = app::FindGamePrefixes(
-            app::ThisProgramsSearch(ProgramEdition()), app::ThisProgramsGame(ProgramEdition()));
+            app::ThisProgramsSearch(edition.edition), app::ThisProgramsGame(edition.edition));
         if (prefixes.found.empty()) {
             printed.err += name + ": no Wine prefix holds the game.\n\n" + prefixes.whereSought;
             if (!printed.err.ends_with('\n')) {
@@ -184,7 +187,7 @@ std::optional<int> RunCommandLine(std::string_view program,
     if (!request.show && !request.reset && request.changes.empty()) {
         return std::nullopt;
     }
-    return RunSettings(program, request, printed);
+    return RunSettings(program, edition, request, printed);
 }
 
 } // namespace cli

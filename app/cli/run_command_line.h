@@ -15,9 +15,12 @@ struct Printed {
     std::string err; // for the standard error
 };
 
-// `program` is the name the program goes by in what it prints. Returns the exit code, or
-// nothing when the window is to open (then --prefix, if given, is already in force).
-std::optional<int> RunCommandLine(std::string_view program,
+struct CommandLineEdition;
+
+// `program` is the name the program goes by in what it prints, `edition` the one whose
+// settings it edits. Returns the exit code, or nothing when the window is to open (then
+// --prefix, if given, is already in force).
+std::optional<int> RunCommandLine(std::string_view program, const CommandLineEdition& edition,
                                   std::span<const std::string_view> arguments, Printed& printed);
 
 } // namespace cli

@@ -1,11 +1,12 @@
 // The settings the command line names: each by its key in scripts.ini or sfc.ini, with how
 // its value is shown (as the main dialog shows it) and how a typed value is checked and
-// stored in the settings record. Each program has its edition's rows; the rows both
-// editions share are here.
+// stored in the settings record. Each edition has its rows (CommandLineEdition); the rows
+// both editions share are here.
 #pragma once
 
 #include "app/cli/odds_about.h"
 #include "dialogs/main_dlg_defaults.h"
+#include "editions/edition.h"
 #include "editions/hull_classes.h"
 #include "editions/hull_odds.h"
 #include "settings/mission_settings.h"
@@ -27,8 +28,9 @@ struct Shown {
 struct SettingRow {
     const char* key;
     const char* about; // its values, in a sentence, for the help and the manual page
-    // The names its value may hold, for the completion (none for numbers).
-    std::vector<std::string> (*names)();
+    // The names its value may hold in `edition`, for the help and the completion (none for
+    // numbers).
+    std::vector<std::string> (*names)(const edition::Edition& edition);
     Shown (*show)(const CMissionSettings& settings);
     // Stores `text` in `settings`; false, with the reason and `settings` unchanged, when the
     // dialog could not have stored it.
@@ -37,51 +39,21 @@ struct SettingRow {
     bool enhanced = false;
 };
 
-// The edition of the program whose command line this is.
-const edition::Edition& ProgramEdition();
-
-// The program's settings, in the order --show prints them.
-std::span<const SettingRow> SettingRows();
-
-// The row of a key, matched without regard to case; nullptr when there is none.
-const SettingRow* FindSetting(std::string_view key);
-
-// What Reset Defaults stores for the edition's own options and era.
-const dialogs::EditionResets& EditionOptionResets();
-
-// A race of the edition by name.
-std::string_view RaceNameOf(edition::Race race);
-
-// The keys of the edition's second dialog (the enhanced shiplist's), that has them, loaded as
-// that dialog does, and added to a save's writes as it saves them; an edition without them
-// has nothing to do.
-bool LoadExtraKeys(CMissionSettings& settings);
-bool AddExtraKeys(CMissionSettings& settings, settings::ProfileWrites& writes);
-
-// What the edition's own controls say of the changes from `before` to `after`: a line for
-// each value changed where the window would not let it change.
-void CheckEditionRules(const CMissionSettings& before, const CMissionSettings& after,
-                       std::vector<std::string>& refusals);
-
-// Whether the hull table is in use, so that its classes and odds can be changed (the OP
-// dialog gives it up to the enhanced shiplist settings).
-bool HullTableInUse(const CMissionSettings& settings);
-
 // The rows both editions share.
 Shown ShowMultiplier(const CMissionSettings& settings);
 bool SetMultiplier(CMissionSettings& settings, std::string_view text, std::string& reason);
-std::vector<std::string> AiLevelNames();
+std::vector<std::string> AiLevelNames(const edition::Edition& edition);
 Shown ShowAiLevel(const CMissionSettings& settings);
 bool SetAiLevel(CMissionSettings& settings, std::string_view text, std::string& reason);
-std::vector<std::string> RaceModeNames();
+std::vector<std::string> RaceModeNames(const edition::Edition& edition);
 Shown ShowRaceMode(const CMissionSettings& settings);
 bool SetRaceMode(CMissionSettings& settings, std::string_view text, std::string& reason);
-std::vector<std::string> RaceNames();
+std::vector<std::string> RaceNames(const edition::Edition& edition);
 Shown ShowSingleRaces(const CMissionSettings& settings);
 bool SetSingleRaces(CMissionSettings& settings, std::string_view text, std::string& reason);
 Shown ShowMixedRaces(const CMissionSettings& settings);
 bool SetMixedRaces(CMissionSettings& settings, std::string_view text, std::string& reason);
-std::vector<std::string> HullNames();
+std::vector<std::string> HullNames(const edition::Edition& edition);
 Shown ShowHulls(const CMissionSettings& settings);
 bool SetHulls(CMissionSettings& settings, std::string_view text, std::string& reason);
 Shown ShowOddsA(const CMissionSettings& settings);

@@ -1,9 +1,11 @@
 // The settings both editions have: the multiplier, the AI level, the race mode and its two
 // race sets, the hull classes and their odds.
+#include "app/cli/command_line_edition.h"
 #include "app/cli/setting_rows.h"
 #include "app/cli/value_text.h"
 #include "dialogs/slider_mapping.h"
 #include "editions/hull_classes.h"
+#include "editions/race_names.h"
 #include "ui/data_exchange.h"
 
 #include <charconv>
@@ -17,6 +19,15 @@ namespace {
 const std::vector<std::string> kAiLevels = {"Captain", "Commodore", "Admiral"};
 const std::vector<std::string> kRaceModes = {"Single", "Mixed"};
 
+// The hull classes both editions have, by the names of their checkboxes.
+std::vector<std::string> HullClassNames() {
+    std::vector<std::string> names;
+    for (const edition::HullClass& hull : edition::kHullClasses) {
+        names.emplace_back(hull.name);
+    }
+    return names;
+}
+
 Shown Name(std::string name) {
     return {Shown::Kind::Name, {std::move(name)}};
 }
@@ -29,13 +40,19 @@ template <class Change> void OnRaceSet(CMissionSettings& settings, int type, Cha
     settings.SetType(kept);
 }
 
+// The races of the record's edition (none for a record of no edition).
+std::span<const edition::RaceBit> Races(const CMissionSettings& settings) {
+    const edition::Edition* edition = settings.GetEdition();
+    return edition != nullptr ? edition->races : std::span<const edition::RaceBit>();
+}
+
 Shown ShowRaces(const CMissionSettings& settings, int type) {
     CMissionSettings copy = settings;
     copy.SetType(type);
     Shown shown{Shown::Kind::Names, {}};
-    for (const edition::RaceBit& race : ProgramEdition().races) {
+    for (const edition::RaceBit& race : Races(settings)) {
         if (copy.IsRaceSet(race.bit)) {
-            shown.items.emplace_back(RaceNameOf(race.race));
+            shown.items.emplace_back(edition::RaceNameOf(*settings.GetEdition(), race.race));
         }
     }
     return shown;
@@ -43,14 +60,19 @@ Shown ShowRaces(const CMissionSettings& settings, int type) {
 
 // The dialog keeps only the races it has checkboxes for: the set becomes exactly these.
 bool SetRaces(CMissionSettings& settings, int type, std::string_view text, std::string& reason) {
-    const std::vector<std::string> names = RaceNames();
+    const edition::Edition* edition = settings.GetEdition();
+    if (edition == nullptr) {
+        reason = "no edition holds these races";
+        return false;
+    }
+    const std::vector<std::string> names = RaceNames(*edition);
     std::vector<int> bits;
     for (std::string_view item : ListItems(text)) {
         const std::optional<std::size_t> index = NameIndex(names, item, "race", reason);
         if (!index) {
             return false;
         }
-        bits.push_back(ProgramEdition().races[*index].bit);
+        bits.push_back(edition->races[*index].bit);
     }
     OnRaceSet(settings, type, [&] {
         settings.ClearRaces();
@@ -108,7 +130,7 @@ bool SetMultiplier(CMissionSettings& settings, std::string_view text, std::strin
     return true;
 }
 
-std::vector<std::string> AiLevelNames() {
+std::vector<std::string> AiLevelNames(const edition::Edition& /*edition*/) {
     return kAiLevels;
 }
 
@@ -128,7 +150,7 @@ bool SetAiLevel(CMissionSettings& settings, std::string_view text, std::string& 
     return index.has_value();
 }
 
-std::vector<std::string> RaceModeNames() {
+std::vector<std::string> RaceModeNames(const edition::Edition& /*edition*/) {
     return kRaceModes;
 }
 
@@ -144,10 +166,10 @@ bool SetRaceMode(CMissionSettings& settings, std::string_view text, std::string&
     return index.has_value();
 }
 
-std::vector<std::string> RaceNames() {
+std::vector<std::string> RaceNames(const edition::Edition& edition) {
     std::vector<std::string> names;
-    for (const edition::RaceBit& race : ProgramEdition().races) {
-        names.emplace_back(RaceNameOf(race.race));
+    for (const edition::RaceBit& race : edition.races) {
+        names.emplace_back(edition::RaceNameOf(edition, race.race));
     }
     return names;
 }
@@ -168,12 +190,8 @@ bool SetMixedRaces(CMissionSettings& settings, std::string_view text, std::strin
     return SetRaces(settings, 1, text, reason);
 }
 
-std::vector<std::string> HullNames() {
-    std::vector<std::string> names;
-    for (const edition::HullClass& hull : edition::kHullClasses) {
-        names.emplace_back(hull.name);
-    }
-    return names;
+std::vector<std::string> HullNames(const edition::Edition& /*edition*/) {
+    return HullClassNames();
 }
 
 Shown ShowHulls(const CMissionSettings& settings) {
@@ -188,7 +206,7 @@ Shown ShowHulls(const CMissionSettings& settings) {
 
 // As OK stores the checkboxes: exactly the classes named.
 bool SetHulls(CMissionSettings& settings, std::string_view text, std::string& reason) {
-    const std::vector<std::string> names = HullNames();
+    const std::vector<std::string> names = HullClassNames();
     std::vector<int> bits;
     for (std::string_view item : ListItems(text)) {
         const std::optional<std::size_t> index = NameIndex(names, item, "hull class", reason);
@@ -224,8 +242,8 @@ bool SetOddsC(CMissionSettings& settings, std::string_view text, std::string& re
     return SetOdds(settings, 8, 3, text, reason);
 }
 
-const SettingRow* FindSetting(std::string_view key) {
-    for (const SettingRow& row : SettingRows()) {
+const SettingRow* FindSetting(std::span<const SettingRow> rows, std::string_view key) {
+    for (const SettingRow& row : rows) {
         if (SameKey(row.key, key)) {
             return &row;
         }

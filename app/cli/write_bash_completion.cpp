@@ -2,8 +2,11 @@
 // (its option names, and after --set the setting names) from the command line's own table.
 // A tool of the build, not part of the program.
 //   write_<edition>_bash_completion <program> <file>
+#include "app/cli/command_line_edition.h"
 #include "app/cli/options.h"
 #include "app/cli/setting_rows.h"
+
+#include QM_COMMAND_LINE_HEADER
 
 #include <cstdio>
 #include <string>
@@ -17,7 +20,8 @@ std::string Script(std::string_view program) {
         options += (options.empty() ? "--" : " --") + std::string(option.name);
     }
     std::string settings;
-    for (const cli::SettingRow& row : cli::SettingRows()) {
+    const cli::CommandLineEdition& edition = QM_COMMAND_LINE();
+    for (const cli::SettingRow& row : edition.rows) {
         settings += (settings.empty() ? "" : " ") + std::string(row.key) + "=";
     }
     // The program's name has no character a shell function's name may not have.

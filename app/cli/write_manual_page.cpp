@@ -2,9 +2,12 @@
 // 1) from the command line's own table, the one --help prints, so that the two say the same.
 // A tool of the build, not part of the program.
 //   write_<edition>_manual_page <program> <file>
+#include "app/cli/command_line_edition.h"
 #include "app/cli/options.h"
 #include "app/cli/setting_rows.h"
 #include "res/project_version.h"
+
+#include QM_COMMAND_LINE_HEADER
 
 #include <cstdio>
 #include <string>
@@ -60,8 +63,10 @@ std::string Page(std::string_view program, std::string_view version) {
         page += Roff(option.help) + "\n";
     }
     page += ".SH SETTINGS\n";
-    for (const cli::SettingRow& row : cli::SettingRows()) {
-        page += ".TP\n.B " + Roff(row.key) + "\n" + Roff(cli::AboutSetting(row)) + "\n";
+    const cli::CommandLineEdition& edition = QM_COMMAND_LINE();
+    for (const cli::SettingRow& row : edition.rows) {
+        page += ".TP\n.B " + Roff(row.key) + "\n" + Roff(cli::AboutSetting(row, edition.edition)) +
+                "\n";
     }
     page += ".SH EXIT STATUS\n";
     for (const cli::ExitStatus& status : cli::ExitStatuses()) {

@@ -3,7 +3,17 @@
 #include "editions/eaw.h"
 #include "res/eaw/resources.h"
 
+#ifndef _WIN32
+#include "app/eaw/command_line.h"
+#endif
+
 int main(int argc, char** argv) {
-    return app::ProgramMain(argc, argv, res::eaw::kResources, res::eaw::kDesktopId,
-                            edition::EawEdition());
+#ifdef _WIN32
+    const cli::CommandLineEdition* const commandLine = nullptr; // the Windows programs take none
+#else
+    const cli::CommandLineEdition* const commandLine = &cli::EawCommandLine();
+#endif
+    return app::ProgramMain(
+        argc, argv,
+        {res::eaw::kResources, res::eaw::kDesktopId, edition::EawEdition(), commandLine});
 }

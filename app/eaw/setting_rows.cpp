@@ -1,9 +1,10 @@
 // QuellmarkEAW's settings on the command line: both editions' rows, then the three eras and
 // the one mod-support option it has a checkbox for.
+#include "app/eaw/command_line.h"
+
 #include "app/cli/edition_rows.h"
 #include "dialogs/eaw/option_defaults.h"
 #include "editions/eaw.h"
-#include "editions/race_names.h"
 
 namespace cli {
 namespace {
@@ -16,7 +17,7 @@ constexpr OptionFlag kFlags[] = {
      &CMissionSettings::SetForceEraCreated},
 };
 
-std::vector<std::string> EraNames() {
+std::vector<std::string> EraNames(const edition::Edition& /*edition*/) {
     return kEras;
 }
 Shown ShowEra(const CMissionSettings& settings) {
@@ -31,39 +32,31 @@ constexpr auto kRows = WithSharedRows(std::array<SettingRow, 2>{{
     FlagRow<kFlags>::Row("the mod-support options that are on"),
 }});
 
+// The edition has no second dialog.
+bool LoadNoExtraKeys(CMissionSettings& /*settings*/) {
+    return true;
+}
+
+bool AddNoExtraKeys(CMissionSettings& /*settings*/, settings::ProfileWrites& /*writes*/) {
+    return true;
+}
+
+void CheckNoEditionRules(const CMissionSettings& /*before*/, const CMissionSettings& /*after*/,
+                         std::vector<std::string>& /*refusals*/) {}
+
+bool HullTableAlwaysInUse(const CMissionSettings& /*settings*/) {
+    return true;
+}
+
 } // namespace
 
-const edition::Edition& ProgramEdition() {
-    return edition::EawEdition();
-}
-
-std::span<const SettingRow> SettingRows() {
-    return kRows;
-}
-
-const dialogs::EditionResets& EditionOptionResets() {
-    return dialogs::eaw::kResets;
-}
-
-// The edition's races are those both editions have.
-std::string_view RaceNameOf(edition::Race race) {
-    return edition::SharedRaceName(race);
-}
-
-// The edition has no second dialog.
-bool LoadExtraKeys(CMissionSettings& /*settings*/) {
-    return true;
-}
-
-bool AddExtraKeys(CMissionSettings& /*settings*/, settings::ProfileWrites& /*writes*/) {
-    return true;
-}
-
-void CheckEditionRules(const CMissionSettings& /*before*/, const CMissionSettings& /*after*/,
-                       std::vector<std::string>& /*refusals*/) {}
-
-bool HullTableInUse(const CMissionSettings& /*settings*/) {
-    return true;
+const CommandLineEdition& EawCommandLine() {
+    static const CommandLineEdition commandLine = {
+        edition::EawEdition(), kRows,           dialogs::eaw::kResets,
+        &LoadNoExtraKeys,      &AddNoExtraKeys, &CheckNoEditionRules,
+        &HullTableAlwaysInUse,
+    };
+    return commandLine;
 }
 
 } // namespace cli

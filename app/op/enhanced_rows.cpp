@@ -58,7 +58,7 @@ bool SetLabels(const Rows& rows, std::string_view text, std::string_view what, s
 
 } // namespace
 
-std::vector<std::string> EnhancedHullNames() {
+std::vector<std::string> EnhancedHullNames(const edition::Edition& /*edition*/) {
     return Labels(kEnhancedHullRows);
 }
 
@@ -72,7 +72,7 @@ bool SetEnhancedHulls(CMissionSettings& settings, std::string_view text, std::st
         [&](int bit) { settings.SetEnhHull(bit); });
 }
 
-std::vector<std::string> RoleNames() {
+std::vector<std::string> RoleNames(const edition::Edition& /*edition*/) {
     return Labels(kRoleRows);
 }
 
@@ -86,7 +86,7 @@ bool SetRoles(CMissionSettings& settings, std::string_view text, std::string& re
         [&](int bit) { settings.SetEnhRole(bit); });
 }
 
-std::vector<std::string> AvailabilityNames() {
+std::vector<std::string> AvailabilityNames(const edition::Edition& /*edition*/) {
     return kAvailability;
 }
 

@@ -13,13 +13,13 @@ namespace cli::op {
 
 Shown ShowEnhancedHulls(const CMissionSettings& settings);
 bool SetEnhancedHulls(CMissionSettings& settings, std::string_view text, std::string& reason);
-std::vector<std::string> EnhancedHullNames();
+std::vector<std::string> EnhancedHullNames(const edition::Edition& edition);
 Shown ShowRoles(const CMissionSettings& settings);
 bool SetRoles(CMissionSettings& settings, std::string_view text, std::string& reason);
-std::vector<std::string> RoleNames();
+std::vector<std::string> RoleNames(const edition::Edition& edition);
 Shown ShowAvailability(const CMissionSettings& settings);
 bool SetAvailability(CMissionSettings& settings, std::string_view text, std::string& reason);
-std::vector<std::string> AvailabilityNames();
+std::vector<std::string> AvailabilityNames(const edition::Edition& edition);
 
 // The odds of the enhanced indexes `First` to `First` + 3.
 template <int First> Shown ShowEnhancedOdds(const CMissionSettings& settings);

@@ -3,7 +3,16 @@
 #include "editions/op.h"
 #include "res/op/resources.h"
 
+#ifndef _WIN32
+#include "app/op/command_line.h"
+#endif
+
 int main(int argc, char** argv) {
-    return app::ProgramMain(argc, argv, res::op::kResources, res::op::kDesktopId,
-                            edition::OpEdition());
+#ifdef _WIN32
+    const cli::CommandLineEdition* const commandLine = nullptr; // the Windows programs take none
+#else
+    const cli::CommandLineEdition* const commandLine = &cli::OpCommandLine();
+#endif
+    return app::ProgramMain(
+        argc, argv, {res::op::kResources, res::op::kDesktopId, edition::OpEdition(), commandLine});
 }

@@ -1,5 +1,7 @@
 // QuellmarkOP's settings on the command line: both editions' rows, then the era, the late
 // years and the four mod-support options.
+#include "app/op/command_line.h"
+
 #include "app/cli/edition_rows.h"
 #include "app/op/enhanced_rows.h"
 #include "dialogs/main_dlg_defaults.h"
@@ -24,7 +26,7 @@ constexpr OptionFlag kFlags[] = {
      &CMissionSettings::SetForceEraCreated},
 };
 
-std::vector<std::string> EraNames() {
+std::vector<std::string> EraNames(const edition::Edition& /*edition*/) {
     return kEras;
 }
 Shown ShowEra(const CMissionSettings& settings) {
@@ -34,7 +36,7 @@ bool SetEra(CMissionSettings& settings, std::string_view text, std::string& reas
     return SetByName(kEras, "era", text, reason, [&](int i) { settings.SetEra(i); });
 }
 
-std::vector<std::string> LateYearsNames() {
+std::vector<std::string> LateYearsNames(const edition::Edition& /*edition*/) {
     return kLateYears;
 }
 Shown ShowLateYears(const CMissionSettings& settings) {
@@ -53,41 +55,18 @@ constexpr std::array<SettingRow, 3> kOwnRows = {{
 }};
 constexpr auto kRows = WithSharedRows(Concat(kOwnRows, op::kEnhancedRows));
 
-} // namespace
-
-const edition::Edition& ProgramEdition() {
-    return edition::OpEdition();
-}
-
-std::span<const SettingRow> SettingRows() {
-    return kRows;
-}
-
-const dialogs::EditionResets& EditionOptionResets() {
-    return dialogs::op::kResets;
-}
-
-std::string_view RaceNameOf(edition::Race race) {
-    for (const edition::RaceName& own : edition::op::kOwnRaceNames) {
-        if (own.race == race) {
-            return own.name;
-        }
-    }
-    return edition::SharedRaceName(race);
-}
-
-bool LoadExtraKeys(CMissionSettings& settings) {
+bool LoadEnhancedKeys(CMissionSettings& settings) {
     return settings.LoadEnhanced();
 }
 
-bool AddExtraKeys(CMissionSettings& settings, settings::ProfileWrites& writes) {
+bool AddEnhancedKeys(CMissionSettings& settings, settings::ProfileWrites& writes) {
     return settings.AddSaveEnhanced(writes);
 }
 
 // The enhanced shiplist dialog opens only with its option on, and each class's odds field
 // takes input while the class is ticked.
-void CheckEditionRules(const CMissionSettings& before, const CMissionSettings& after,
-                       std::vector<std::string>& refusals) {
+void CheckEnhancedRules(const CMissionSettings& before, const CMissionSettings& after,
+                        std::vector<std::string>& refusals) {
     for (const SettingRow& row : op::kEnhancedRows) {
         if (!after.GetEnhancedShiplist() && row.show(before).items != row.show(after).items) {
             refusals.push_back(std::string(row.key) +
@@ -104,8 +83,23 @@ void CheckEditionRules(const CMissionSettings& before, const CMissionSettings& a
     }
 }
 
-bool HullTableInUse(const CMissionSettings& settings) {
+bool HullTableWithoutEnhancedShiplist(const CMissionSettings& settings) {
     return !settings.GetEnhancedShiplist();
+}
+
+} // namespace
+
+const CommandLineEdition& OpCommandLine() {
+    static const CommandLineEdition commandLine = {
+        edition::OpEdition(),
+        kRows,
+        dialogs::op::kResets,
+        &LoadEnhancedKeys,
+        &AddEnhancedKeys,
+        &CheckEnhancedRules,
+        &HullTableWithoutEnhancedShiplist,
+    };
+    return commandLine;
 }
 
 } // namespace cli

@@ -3,6 +3,7 @@
 // dialog could not store refused with nothing written, and the exit codes.
 #include "app/cli/run_command_line.h"
 #include "app/cli/setting_rows.h"
+#include "app/op/command_line.h"
 #include "platform/test_seam.h"
 #include "settings/mission_settings.h"
 #include "tests/support/edition_handed.h"
@@ -86,7 +87,8 @@ protected:
 
     static Answer run(std::vector<std::string_view> arguments) {
         cli::Printed printed;
-        const std::optional<int> code = cli::RunCommandLine("QuellmarkOP", arguments, printed);
+        const std::optional<int> code =
+            cli::RunCommandLine("QuellmarkOP", cli::OpCommandLine(), arguments, printed);
         return {code.value_or(-1), printed.out, printed.err};
     }
 
@@ -475,7 +477,7 @@ TEST(CommandLineHelpTest, EachOddsKeyNamesTheClassesOfItsValuesInOrder) {
         {"EnhhullpercentE", "the odds of Monitor, Dreadnought, Heavy Dreadnought and Battleship"},
     };
     for (const auto& [key, about] : cases) {
-        const cli::SettingRow* row = cli::FindSetting(key);
+        const cli::SettingRow* row = cli::FindSetting(cli::OpCommandLine().rows, key);
         ASSERT_NE(row, nullptr) << key;
         EXPECT_STREQ(row->about, about) << key;
     }
@@ -510,7 +512,8 @@ TEST(CommandLineWithoutTheGameTest, TheReadErrorSaysWhereTheProgramLooked) {
     ScopedEnvironment environment{HomeEnvironment(home.path().string(), named)};
     cli::Printed printed;
     const std::vector<std::string_view> arguments{"--show"};
-    EXPECT_EQ(cli::RunCommandLine("QuellmarkOP", arguments, printed), std::optional<int>(1));
+    EXPECT_EQ(cli::RunCommandLine("QuellmarkOP", cli::OpCommandLine(), arguments, printed),
+              std::optional<int>(1));
     EXPECT_EQ(printed.err, "QuellmarkOP: Error reading from scripts.ini; code 2. (No such file or "
                            "directory)\n\n" +
                                wine_prefixes::WhereTheGameIsSought({named + ": no such folder"}) +
