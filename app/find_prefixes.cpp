@@ -3,7 +3,8 @@
 // tabs), as the program searches at its start. A tab, line break, quote, backslash or other
 // control character in a field is written as a C escape, so that no path can split a line.
 // Exits with 1 when there is none. A tool for the run command, not part of the program.
-#include "app/wine_prefix_choice.h"
+#include "wine_prefixes/process_search.h"
+#include "wine_prefixes/settled_prefix.h"
 
 #include QM_EDITION_HEADER
 
@@ -39,7 +40,8 @@ std::string Quoted(std::string_view text) {
 } // namespace
 
 int main() {
-    const auto found = wine_prefixes::FindGamePrefixes(app::ThisProgramsSearch(QM_EDITION()));
+    const auto found = wine_prefixes::FindGamePrefixes(wine_prefixes::ThisProcessPrefixSearch(
+        QM_EDITION().registryKey, QM_EDITION().registryValue));
     for (const wine_prefixes::FoundPrefix& prefix : found) {
         std::printf("%s\t%s\t%s\n", Quoted(prefix.origin).c_str(), Quoted(prefix.path).c_str(),
                     Quoted(prefix.gameFolder).c_str());

@@ -5,6 +5,7 @@
 #include "platform/game_folder_in_use.h"
 #include "platform/wine_paths.h"
 #include "settings/mission_settings.h"
+#include "wine_prefixes/process_search.h"
 
 #include <optional>
 #endif
@@ -21,10 +22,11 @@ bool CSettingsApp::InSettledPrefix(const std::function<void(const std::string&)>
         run(std::string());
         return true;
     }
-    const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch(*edition);
-    const app::SettledPrefix settled =
-        app::SettleWinePrefix(search, app::ThisProgramsGame(*edition));
-    if (settled.start == app::PrefixStart::Cancelled) {
+    const wine_prefixes::PrefixSearch search =
+        wine_prefixes::ThisProcessPrefixSearch(edition->registryKey, edition->registryValue);
+    const wine_prefixes::SettledPrefix settled =
+        app::SettleWinePrefix(search, std::string(edition::GameName(*edition)));
+    if (settled.start == wine_prefixes::PrefixStart::Cancelled) {
         return false;
     }
     const platform::WinePrefixInUse inUse(settled.prefix);

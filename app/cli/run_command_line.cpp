@@ -5,7 +5,6 @@
 #include "app/cli/options.h"
 #include "app/cli/prefix_list.h"
 #include "app/cli/setting_rows.h"
-#include "app/wine_prefix_choice.h"
 #include "dialogs/messages.h"
 #include "platform/game_folder_in_use.h"
 #include "platform/win32.h"
@@ -13,6 +12,8 @@
 #include "res/project_version.h"
 #include "settings/mission_settings.h"
 #include "wine_prefixes/game_folder.h"
+#include "wine_prefixes/process_search.h"
+#include "wine_prefixes/settled_prefix.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -66,8 +67,9 @@ bool LoadAll(const CommandLineEdition& edition) {
 int RunSettings(std::string_view program, const CommandLineEdition& edition, const Request& request,
                 Printed& printed) {
     const std::string name(program);
-    const wine_prefixes::PrefixSearch search = app::ThisProgramsSearch(edition.edition);
-    app::SettledPrefix settled;
+    const wine_prefixes::PrefixSearch search = wine_prefixes::ThisProcessPrefixSearch(
+        edition.edition.registryKey, edition.edition.registryValue);
+    wine_prefixes::SettledPrefix settled;
     if (request.game) {
         // As the window takes a game folder chosen by hand: no prefix, no registry entry.
         std::error_code error;
@@ -79,22 +81,22 @@ int RunSettings(std::string_view program, const CommandLineEdition& edition, con
                 name + ": " + settled.gameFolder + " is not the game's folder: " + why + "\n";
             return 1;
         }
-        settled.start = app::PrefixStart::Settled;
+        settled.start = wine_prefixes::PrefixStart::Settled;
     } else {
-        settled =
-            app::SettleWinePrefixWithoutAsking(search, app::ThisProgramsGame(edition.edition));
+        settled = wine_prefixes::SettleWinePrefixWithoutAsking(
+            search, std::string(::edition::GameName(edition.edition)));
     }
     std::optional<platform::GameFolderInUse> gameFolder;
     if (!settled.gameFolder.empty()) {
         gameFolder.emplace(search.registryKey, search.registryValue, settled.gameFolder);
     }
     switch (settled.start) {
-    case app::PrefixStart::Cancelled:
+    case wine_prefixes::PrefixStart::Cancelled:
         printed.err += name + ": several Wine prefixes hold the game and none was chosen: " +
                        "choose one with --prefix (--list-prefixes lists them)\n";
         return 1;
-    case app::PrefixStart::Settled:
-    case app::PrefixStart::NotFound: // the read error says where the program looked
+    case wine_prefixes::PrefixStart::Settled:
+    case wine_prefixes::PrefixStart::NotFound: // the read error says where the program looked
         break;
     }
     const platform::WinePrefixInUse inUse(settled.prefix);
@@ -171,8 +173,10 @@ std::optional<int> RunCommandLine(std::string_view program, const CommandLineEdi
         ::setenv("WINEPREFIX", (error ? *request.prefix : folder.string()).c_str(), 1);
     }
     if (request.listPrefixes) {
-        const app::GamePrefixes prefixes = app::FindGamePrefixes(
-            app::ThisProgramsSearch(edition.edition), app::ThisProgramsGame(edition.edition));
+        const wine_prefixes::GamePrefixes prefixes = wine_prefixes::ListGamePrefixes(
+            wine_prefixes::ThisProcessPrefixSearch(edition.edition.registryKey,
+                                                   edition.edition.registryValue),
+            std::string(::edition::GameName(edition.edition)));
         if (prefixes.found.empty()) {
             printed.err += name + ": no Wine prefix holds the game.\n\n" + prefixes.whereSought;
             if (!printed.err.ends_with('\n')) {

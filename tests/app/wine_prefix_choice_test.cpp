@@ -54,8 +54,8 @@ TEST_F(WinePrefixChoiceTest, TheOnlyPrefixWithTheGameIsUsedWithoutAQuestion) {
     single.addPrefixWithoutGame(".wine");
     single.addPrefix(
         ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/compatdata/7/pfx");
-    const app::SettledPrefix settled = app::SettleWinePrefix(single.search(), kGame);
-    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
+    const wine_prefixes::SettledPrefix settled = app::SettleWinePrefix(single.search(), kGame);
+    EXPECT_EQ(settled.start, wine_prefixes::PrefixStart::Settled);
     EXPECT_TRUE(host.Loops().empty());
     EXPECT_EQ(settled.prefix,
               single.at(".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/"
@@ -73,8 +73,8 @@ TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOffe
         ui::InputTo(d).ChooseItem(IDC_PREFIX_LIST, 2);
         ui::InputTo(d).PressEnter();
     });
-    app::SettledPrefix settled = app::SettleWinePrefix(home.search(), kGame);
-    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
+    wine_prefixes::SettledPrefix settled = app::SettleWinePrefix(home.search(), kGame);
+    EXPECT_EQ(settled.start, wine_prefixes::PrefixStart::Settled);
     EXPECT_EQ(host.Loops(), std::vector<int>{IDD_PREFIX_CHOOSER});
     EXPECT_EQ(settled.prefix, bottle);
     EXPECT_NE(ReadBytes(rememberedFile()).find("Prefix=" + bottle), std::string::npos);
@@ -89,7 +89,7 @@ TEST_F(WinePrefixChoiceTest, AmongSeveralThePlayersChoiceIsUsedRememberedAndOffe
         ui::InputTo(d).PressEnter();
     });
     settled = app::SettleWinePrefix(home.search(), kGame);
-    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
+    EXPECT_EQ(settled.start, wine_prefixes::PrefixStart::Settled);
     EXPECT_EQ(settled.prefix, bottle);
 }
 
@@ -98,8 +98,8 @@ TEST_F(WinePrefixChoiceTest, ACancelledChoiceUsesNoneAndRemembersNothing) {
         ui::InputTo(d).ChooseItem(IDC_PREFIX_LIST, 1);
         ui::InputTo(d).Click(IDCANCEL);
     });
-    const app::SettledPrefix settled = app::SettleWinePrefix(home.search(), kGame);
-    EXPECT_EQ(settled.start, app::PrefixStart::Cancelled);
+    const wine_prefixes::SettledPrefix settled = app::SettleWinePrefix(home.search(), kGame);
+    EXPECT_EQ(settled.start, wine_prefixes::PrefixStart::Cancelled);
     EXPECT_EQ(settled.prefix, "");
     EXPECT_FALSE(std::filesystem::exists(rememberedFile()));
 }
@@ -107,8 +107,8 @@ TEST_F(WinePrefixChoiceTest, ACancelledChoiceUsesNoneAndRemembersNothing) {
 TEST_F(WinePrefixChoiceTest, WinePrefixAloneDecidesWhenSet) {
     wine_prefixes::PrefixSearch search = home.search();
     search.winePrefix = home.at(".local/share/Steam/steamapps/compatdata/2000/pfx");
-    const app::SettledPrefix settled = app::SettleWinePrefix(search, kGame);
-    EXPECT_EQ(settled.start, app::PrefixStart::Settled);
+    const wine_prefixes::SettledPrefix settled = app::SettleWinePrefix(search, kGame);
+    EXPECT_EQ(settled.start, wine_prefixes::PrefixStart::Settled);
     EXPECT_TRUE(host.Loops().empty()) << "no question";
     EXPECT_EQ(settled.prefix, *search.winePrefix);
 }
@@ -117,8 +117,8 @@ TEST_F(WinePrefixChoiceTest, WithoutThePrefixTheReadErrorSaysWhereTheProgramLook
     FakeHome empty;
     empty.addPrefixWithoutGame(".wine");
     host.Then([](CDialog& chooser) { ui::InputTo(chooser).PressEsc(); });
-    const app::SettledPrefix settled = app::SettleWinePrefix(empty.search(), kGame);
-    EXPECT_EQ(settled.start, app::PrefixStart::NotFound);
+    const wine_prefixes::SettledPrefix settled = app::SettleWinePrefix(empty.search(), kGame);
+    EXPECT_EQ(settled.start, wine_prefixes::PrefixStart::NotFound);
     EXPECT_EQ(settled.prefix, "");
     EXPECT_EQ(host.Loops(), std::vector<int>{IDD_PREFIX_CHOOSER})
         << "offered a way in, and declined";
@@ -133,8 +133,8 @@ TEST_F(WinePrefixChoiceTest, AWinePrefixWithoutTheGameIsNamedInTheReadError) {
     other.addPrefixWithoutGame("empty");
     wine_prefixes::PrefixSearch search = other.search();
     search.winePrefix = other.at("empty");
-    const app::SettledPrefix settled = app::SettleWinePrefix(search, kGame);
-    EXPECT_EQ(settled.start, app::PrefixStart::NotFound);
+    const wine_prefixes::SettledPrefix settled = app::SettleWinePrefix(search, kGame);
+    EXPECT_EQ(settled.start, wine_prefixes::PrefixStart::NotFound);
     EXPECT_EQ(settled.searchNote, wine_prefixes::WhereTheGameIsSought() + "\n\nPassed over:\n- " +
                                       other.at("empty") + ": its registry does not hold the game");
 }
