@@ -1,9 +1,9 @@
 // The start of each program on the Qt view, given the program's own resources.
 #include "app/program_main.h"
 
-#include "app/cli/run_command_line.h"
 #include "app/display_probe.h"
 #include "app/module_path.h"
+#include "cli/run_command_line.h"
 #include "settings/mission_settings.h"
 #include "ui/modal_host.h"
 #include "ui/program_title.h"

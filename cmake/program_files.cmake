@@ -41,5 +41,5 @@ function(qm_name_edition target edition)
     target_compile_definitions(${target} PRIVATE
         QM_EDITION=edition::${name}Edition QM_EDITION_HEADER="editions/${edition}.h"
         QM_COMMAND_LINE=cli::${name}CommandLine
-        QM_COMMAND_LINE_HEADER="app/${edition}/command_line.h")
+        QM_COMMAND_LINE_HEADER="cli/${edition}/command_line.h")
 endfunction()

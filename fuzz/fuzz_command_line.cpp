@@ -13,9 +13,9 @@
 #include "fuzz_input.h"
 #include "lines_beside_keys.h"
 
-#include "app/cli/command_line_edition.h"
-#include "app/cli/parse.h"
-#include "app/cli/run_command_line.h"
+#include "cli/command_line_edition.h"
+#include "cli/parse.h"
+#include "cli/run_command_line.h"
 
 #include QM_COMMAND_LINE_HEADER
 

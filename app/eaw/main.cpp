@@ -4,7 +4,7 @@
 #include "res/eaw/resources.h"
 
 #ifndef _WIN32
-#include "app/eaw/command_line.h"
+#include "cli/eaw/command_line.h"
 #endif
 
 int main(int argc, char** argv) {

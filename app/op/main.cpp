@@ -4,7 +4,7 @@
 #include "res/op/resources.h"
 
 #ifndef _WIN32
-#include "app/op/command_line.h"
+#include "cli/op/command_line.h"
 #endif
 
 int main(int argc, char** argv) {

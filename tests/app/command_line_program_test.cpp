@@ -1,8 +1,6 @@
 // Each program started with arguments, as a launcher's script or a terminal starts it: no
 // display needed, what it prints on which stream, --json read back by a JSON reader, the
 // prefix given with --prefix over WINEPREFIX, and the prefixes --list-prefixes finds.
-#include QM_EDITION_HEADER
-#include "app/demo_prefix.h"
 #include "run_program.h"
 #include "tests/support/program_facts.h"
 #include "tests/support/temp_dir.h"
@@ -187,9 +185,9 @@ TEST_F(ProgramCommandLineTest, ListPrefixesMarksTheRememberedOneWhichTheCommands
 // byte of either file.
 TEST_F(ProgramCommandLineTest, ASetInTheDemoPrefixChangesOnlyThatValue) {
     const std::filesystem::path prefix = dir.path() / "demo";
-    std::string error;
-    ASSERT_TRUE(app::LayOutDemoPrefix(prefix, QM_EDITION(), app::DemoValues(), false, error))
-        << error;
+    // Laid out as the run command lays it out, by the edition's own tool.
+    const ProgramRun made = RunProgram(QM_MAKE_DEMO_PREFIX, {prefix.string(), "win32"}, {});
+    ASSERT_EQ(made.exitCode, 0) << made.standardError;
     const std::filesystem::path game = prefix / "drive_c/Games" / kFacts.gameName;
     const std::string scripts = ReadBytes(game / "Assets/Scripts/scripts.ini");
     const std::string sfc = ReadBytes(game / "sfc.ini");

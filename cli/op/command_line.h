@@ -1,0 +1,11 @@
+// QuellmarkOP's command line: its edition's settings and rules, for the command line both
+// programs share.
+#pragma once
+
+#include "cli/command_line_edition.h"
+
+namespace cli {
+
+const CommandLineEdition& OpCommandLine();
+
+} // namespace cli

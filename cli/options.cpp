@@ -1,0 +1,131 @@
+#include "cli/options.h"
+
+#include "cli/command_line_edition.h"
+#include "cli/setting_rows.h"
+
+namespace cli {
+namespace {
+
+constexpr Option kOptions[] = {
+    {OptionId::Show, "show", nullptr, "Print every setting with its value, one a line."},
+    {OptionId::Json, "json", nullptr,
+     "With --show: print the settings as one JSON object; with --list-prefixes: the prefixes "
+     "as one JSON array."},
+    {OptionId::Set, "set", "NAME=VALUE",
+     "Change a setting; repeat it for several. All are checked first, then saved together."},
+    {OptionId::Reset, "reset", nullptr,
+     "Save the default settings, as Reset Defaults and then OK do (before any --set)."},
+    {OptionId::ListPrefixes, "list-prefixes", nullptr,
+     "Print every Wine prefix that holds the game, one a line, in columns separated by tabs: "
+     "its folder, where it was found, the name its launcher gives the game, \"remembered\" "
+     "for the one chosen last, and when its scripts.ini last changed, in local time "
+     "(2026-12-30 14:05, or empty when that cannot be told); tabs, line ends and backslashes "
+     "in a column are written as C escapes. With --json: one JSON array of them, the time in "
+     "ISO 8601 (2026-12-30T14:05:07+01:00) or null."},
+    {OptionId::Prefix, "prefix", "DIR",
+     "Use the Wine prefix DIR for this run, instead of WINEPREFIX and the search."},
+    {OptionId::Game, "game", "DIR",
+     "Use the game installed in DIR, the folder that holds Assets/Scripts/scripts.ini, for "
+     "this run: for a copy no registry names, no Wine prefix is needed."},
+    {OptionId::Help, "help", nullptr, "Print this help and exit."},
+    {OptionId::Version, "version", nullptr, "Print the version and exit."},
+};
+
+constexpr const char* kDescription[] = {
+    "Without arguments the program opens its window. With them it reads and changes the same "
+    "settings without a window (no display is needed): the mission script's values in the "
+    "game's scripts.ini (section Mul_Vantora) and the AI level in sfc.ini (section UI), "
+    "named by their keys there (the names match without regard to case).",
+    "Values are given as the window shows them: the multiplier as its number, from 0.5 to 3 in "
+    "steps of 0.01; odds in percent, from 0 to 100; races, hull classes, eras and options by "
+    "name, lists separated by commas (names match without regard to case, spaces and dots, and by "
+    "a beginning only one name has). A "
+    "value "
+    "the window could not store is refused with the reason, and nothing is saved: a race mode "
+    "with no race, the odds of a hull class that is not in use, the monster's odds unless the "
+    "monster is chosen in the Mixed mode.",
+    "The game is found as the window finds it: in WINEPREFIX when that is set, otherwise in the "
+    "Wine prefixes of Wine, Steam, Lutris, Heroic, Bottles, CrossOver, PlayOnLinux and the other "
+    "launchers the README names. Among several, the one "
+    "chosen last in the window is used; --prefix chooses another.",
+};
+
+constexpr ExitStatus kExitStatuses[] = {
+    {0, "success"},
+    {1, "a value was refused, or the game or its files could not be read or written"},
+    {2, "the command line was wrong (an unknown option or setting, a missing argument)"},
+};
+
+// `text` in lines of at most 79 columns, each begun with `indent`.
+std::string Wrapped(std::string_view text, std::string_view indent) {
+    constexpr std::size_t kWidth = 79;
+    std::string out;
+    std::string line(indent);
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > kWidth) {
+            out += line + "\n";
+            line = indent;
+        }
+        line += (line.size() > indent.size() ? " " : "") + std::string(word);
+    }
+    return out + line + "\n";
+}
+
+} // namespace
+
+std::string AboutSetting(const SettingRow& row, const edition::Edition& edition) {
+    std::string about = row.about;
+    if (row.names != nullptr) {
+        const std::vector<std::string> names = row.names(edition);
+        about += "; names: ";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            about += (i > 0 ? ", " : "") + names[i];
+        }
+    }
+    return about;
+}
+
+std::span<const Option> Options() {
+    return kOptions;
+}
+
+std::span<const char* const> DescriptionParagraphs() {
+    return kDescription;
+}
+
+std::span<const ExitStatus> ExitStatuses() {
+    return kExitStatuses;
+}
+
+std::string HelpText(std::string_view program, const CommandLineEdition& edition) {
+    std::string text = "Usage: " + std::string(program) + " [OPTION]...\n";
+    std::string summary = kSummary;
+    summary.front() = static_cast<char>(summary.front() - 'a' + 'A');
+    text += summary + ".\n";
+    for (const char* paragraph : DescriptionParagraphs()) {
+        text += "\n" + Wrapped(paragraph, "");
+    }
+    text += "\nOptions:\n";
+    for (const Option& option : Options()) {
+        std::string left = "  --" + std::string(option.name);
+        if (option.argument != nullptr) {
+            left += " " + std::string(option.argument);
+        }
+        text += left + "\n" + Wrapped(option.help, "      ");
+    }
+    text += "\nSettings (NAME):\n";
+    for (const SettingRow& row : edition.rows) {
+        text += "  " + std::string(row.key) + "\n" +
+                Wrapped(AboutSetting(row, edition.edition), "      ");
+    }
+    text += "\nExit status:\n";
+    for (const ExitStatus& status : ExitStatuses()) {
+        text += "  " + std::to_string(status.code) + "  " + status.meaning + "\n";
+    }
+    return text;
+}
+
+} // namespace cli

@@ -1,0 +1,133 @@
+#include "cli/value_text.h"
+
+#include "dialogs/number_text.h"
+
+namespace cli {
+namespace {
+
+char FoldAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string Folded(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c != ' ' && c != '.') {
+            out += FoldAscii(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<std::string_view> ListItems(std::string_view text) {
+    std::vector<std::string_view> items;
+    if (Trimmed(text).empty()) {
+        return items;
+    }
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(',', from);
+        items.push_back(Trimmed(text.substr(from, comma - from)));
+        if (comma == std::string_view::npos) {
+            return items;
+        }
+        from = comma + 1;
+    }
+}
+
+bool SameKey(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (FoldAscii(a[i]) != FoldAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string OneOf(std::span<const std::string> names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == names.size() ? " or " : ", ";
+        }
+        text += names[i];
+    }
+    return text;
+}
+
+std::optional<std::size_t> NameIndex(std::span<const std::string> names, std::string_view typed,
+                                     std::string_view what, std::string& reason) {
+    const std::string folded = Folded(typed);
+    std::optional<std::size_t> beginning;
+    int beginnings = 0;
+    for (std::size_t i = 0; i < names.size() && !folded.empty(); ++i) {
+        const std::string name = Folded(names[i]);
+        if (name == folded) {
+            return i;
+        }
+        if (name.starts_with(folded)) {
+            beginning = i;
+            ++beginnings;
+        }
+    }
+    if (beginnings == 1) {
+        return beginning;
+    }
+    reason = "\"" + std::string(typed) + "\" is no " + std::string(what) +
+             " of this game: " + OneOf(names);
+    return std::nullopt;
+}
+
+std::optional<int> Percent(std::string_view typed, std::string& reason) {
+    const std::string_view text = Trimmed(typed);
+    bool digits = !text.empty();
+    for (char c : text) {
+        digits = digits && c >= '0' && c <= '9';
+    }
+    if (!digits) {
+        reason = "odds are whole percents, from 0 to " + std::to_string(dialogs::kMaxOdds) +
+                 ", not \"" + std::string(typed) + "\"";
+        return std::nullopt;
+    }
+    const int value = dialogs::LeadingInteger(text);
+    if (dialogs::CapOdds(value) != value) {
+        reason = "odds are at most " + std::to_string(dialogs::kMaxOdds) + " percent, not " +
+                 std::string(text);
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::vector<int>> PercentList(std::string_view typed, std::size_t count,
+                                            std::string& reason) {
+    const std::vector<std::string_view> items = ListItems(typed);
+    if (items.size() != count) {
+        reason = "it holds " + std::to_string(count) + " odds, separated by commas";
+        return std::nullopt;
+    }
+    std::vector<int> odds;
+    for (std::string_view item : items) {
+        const std::optional<int> value = Percent(item, reason);
+        if (!value) {
+            return std::nullopt;
+        }
+        odds.push_back(*value);
+    }
+    return odds;
+}
+
+} // namespace cli
