@@ -5,6 +5,8 @@
 // through the renderer, or a test - acts on it through ui::DialogInput. A CDialog converts
 // to either (ui::StateOf, ui::InputTo), but their members are private here, so that a
 // dialog's own code does not read the renderer's view or act as its own user by mistake.
+// Its windows (CWnd, the controls) reach it through ui::OwnerDialog, a private base that
+// only the dialog itself hands out, when it binds them.
 #pragma once
 
 #include "ui/control_state.h"
@@ -13,6 +15,7 @@
 #include "ui/dialog_input.h"
 #include "ui/dialog_state.h"
 #include "ui/dialog_template.h"
+#include "ui/owner_dialog.h"
 #include "ui/win_types.h"
 #include "ui/wnd.h"
 
@@ -21,7 +24,10 @@
 #include <string>
 #include <vector>
 
-class CDialog : public CWnd, public ui::DialogState, public ui::DialogInput {
+class CDialog : public CWnd,
+                public ui::DialogState,
+                public ui::DialogInput,
+                private ui::OwnerDialog {
 public:
     explicit CDialog(const ui::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
     ~CDialog() override;
@@ -58,7 +64,6 @@ public:
     CWnd* GetParent() const { return m_parent; }
 
 protected:
-    friend class CWnd;
     friend void DDX_Control(CDataExchange*, int, CWnd&);
 
     virtual void DoDataExchange(CDataExchange* pDX);
@@ -72,8 +77,6 @@ protected:
     virtual void OnPaint();
 
 private:
-    friend class CPaintDC;
-
     // --- ui::DialogState ---
     const ui::DialogTemplate& Template() const final { return m_template; }
     bool IsCreated() const final { return m_created; }
@@ -117,10 +120,17 @@ private:
     void SetClientSize(int width, int height) final;
     bool Paint() final;
 
-    ui::ControlState* StateAt(int index);
+    // --- ui::OwnerDialog ---
+    CDialog* Dialog() final { return this; }
+    ui::ControlState* StateAt(int index) final;
+    void Forget(int index) final;
+    void ControlChanged(int index) final;
+    void WindowChanged() final;
+    void Command(int id, int code) final { OnCommand(id, code); }
+    ui::PaintRecord& PaintPass() final { return m_paint; }
+
     CWnd* ObjectAt(int index) const;
     void Attach(int id, CWnd& control);
-    void Forget(int index);
     void CreateControls();
     void DestroyControls();
     void FillListsFromTemplate();
@@ -137,8 +147,6 @@ private:
     // The controls the arrow keys move through from the control at `index`.
     std::vector<int> ArrowRing(int index) const;
     void ClickRadio(int index);
-    void ControlChanged(int index);
-    void WindowChanged();
 
     const ui::DialogTemplate& m_template;
     CWnd* m_parent;
@@ -164,17 +172,6 @@ private:
     int m_clientWidth = 0;
     int m_clientHeight = 0;
     ui::DialogObserver* m_observer = nullptr;
-};
-
-// The paint context of one paint pass (BeginPaint to EndPaint).
-class CPaintDC {
-public:
-    explicit CPaintDC(CWnd* window);
-    ui::DeviceContext GetSafeHdc() const { return {m_dialog}; }
-    BOOL DrawIcon(int x, int y, ui::Icon icon);
-
-private:
-    CDialog* m_dialog;
 };
 
 namespace ui {
