@@ -6,7 +6,8 @@
 // to either (ui::StateOf, ui::InputTo), but their members are private here, so that a
 // dialog's own code does not read the renderer's view or act as its own user by mistake.
 // Its windows (CWnd, the controls) reach it through ui::OwnerDialog, a private base that
-// only the dialog itself hands out, when it binds them.
+// only the dialog itself hands out, when it binds them; its data exchange through
+// ui::ExchangeDialog.
 #pragma once
 
 #include "ui/control_state.h"
@@ -27,6 +28,7 @@
 class CDialog : public CWnd,
                 public ui::DialogState,
                 public ui::DialogInput,
+                public ui::ExchangeDialog,
                 private ui::OwnerDialog {
 public:
     explicit CDialog(const ui::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
@@ -45,7 +47,8 @@ public:
 
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     // The control object of this id: the attached one, or one of the control's own kind.
-    CWnd* GetDlgItem(int id) const;
+    // The data exchange reads it too.
+    CWnd* GetDlgItem(int id) const final;
     // Checks `checkId` and clears every other radio button with an id in first..last.
     void CheckRadioButton(int firstId, int lastId, int checkId);
     // The first checked radio button with an id in first..last; 0 when none.
@@ -59,13 +62,12 @@ public:
     // Whether the window is minimised. A renderer reads it too.
     BOOL IsIconic() const final { return m_iconic ? TRUE : FALSE; }
     void GetClientRect(CRect* rect) const;
-    // Moves the focus to a control, as the program (not the user) does.
-    void GotoDlgCtrl(int id);
+    // Moves the focus to a control, as the program (not the user) does; so does the data
+    // exchange, to a field it cannot read.
+    void GotoDlgCtrl(int id) final;
     CWnd* GetParent() const { return m_parent; }
 
 protected:
-    friend void DDX_Control(CDataExchange*, int, CWnd&);
-
     virtual void DoDataExchange(CDataExchange* pDX);
     // A command from a control (BN_CLICKED, CBN_SELCHANGE, ...); TRUE when handled. The
     // default handles IDOK and IDCANCEL.
@@ -129,8 +131,10 @@ private:
     void Command(int id, int code) final { OnCommand(id, code); }
     ui::PaintRecord& PaintPass() final { return m_paint; }
 
+    // --- ui::ExchangeDialog ---
+    void Attach(int id, CWnd& control) final;
+
     CWnd* ObjectAt(int index) const;
-    void Attach(int id, CWnd& control);
     void CreateControls();
     void DestroyControls();
     void FillListsFromTemplate();
