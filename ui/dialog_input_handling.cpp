@@ -1,5 +1,6 @@
-// The user's entry points into a dialog, and the dialog's default handling of what they
-// send. Each entry point acts as the window system would for that input.
+// CDialog's side of ui::DialogInput: the user's entry points into a dialog, and the
+// dialog's default handling of what they send. Each entry point acts as the window system
+// would for that input.
 #include "ui/dialog.h"
 
 #include "ui/dialog_observer.h"
