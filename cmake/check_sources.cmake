@@ -3,6 +3,10 @@
 # - every #include follows cmake/layers.txt: product code names only layers its own may
 #   include, by their folder ("platform/win32.h"), and no test helper; the tests of a layer
 #   use only the test helpers of what that layer may include and of tests/support;
+# - no two units use each other, directly or around a circle: a header and the source of
+#   the same name are one unit, and a unit uses another when one of its files includes the
+#   other's header ("..." only). Every source counts, the tests, fuzz targets and
+#   benchmarks too;
 # - every source is as clang-format formats it (.clang-format).
 #   cmake -DROOT=<folder> -P cmake/check_sources.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -37,6 +41,23 @@ list(REMOVE_DUPLICATES sources)
 list(SORT sources)
 
 set(faults "")
+
+# The unit of a path: the path without its ending (".h" or ".cpp", and the ".in" after it of
+# a template).
+function(qm_unit_of path out)
+    string(REGEX REPLACE "\\.(cpp|h)(\\.in)?$" "" unit "${path}")
+    set(${out} "${unit}" PARENT_SCOPE)
+endfunction()
+
+# Every unit; for each unit U, uses_<U> lists the units it uses, and use_files_<U> and
+# use_names_<U> the file and the spelling of each such include, in the same order.
+set(units "")
+foreach(path IN LISTS sources)
+    qm_unit_of("${path}" unit)
+    set("is_unit_${unit}" TRUE)
+    list(APPEND units "${unit}")
+endforeach()
+list(REMOVE_DUPLICATES units)
 
 # What a file of <layer> at <path> may include besides its own layer, into <out>: the
 # layers its line names and what they may include, less those it names "only in" places
@@ -95,6 +116,24 @@ foreach(path IN LISTS sources)
         set(name "${CMAKE_MATCH_2}")
         set(where "${path}:${number}")
 
+        if(quoted)
+            # A name without a folder, or a relative one, is beside the file.
+            set(header "${name}")
+            if(NOT name MATCHES "/" OR name MATCHES "^\\.")
+                if(NOT folder STREQUAL "")
+                    set(header "${folder}/${name}")
+                endif()
+                cmake_path(NORMAL_PATH header)
+            endif()
+            qm_unit_of("${path}" user)
+            qm_unit_of("${header}" used)
+            if(DEFINED "is_unit_${used}" AND NOT used STREQUAL user)
+                list(APPEND "uses_${user}" "${used}")
+                list(APPEND "use_files_${user}" "${path}")
+                list(APPEND "use_names_${user}" "${name}")
+            endif()
+        endif()
+
         if(NOT quoted)
             # Of the system's headers, only Qt's belong to a layer.
             if(name MATCHES "^Q[A-Za-z0-9_]*(/|$)")
@@ -146,6 +185,48 @@ foreach(path IN LISTS sources)
     endforeach()
 endforeach()
 
+# The circles of units, by a walk from each unit in turn: a use that leads back to a unit
+# still on the walk's path closes a circle, named by the includes along it.
+foreach(start IN LISTS units)
+    if(DEFINED "walked_${start}")
+        continue()
+    endif()
+    set(path_units "${start}")
+    set("walked_${start}" open)
+    set("next_${start}" 0)
+    while(path_units)
+        list(GET path_units -1 unit)
+        set(at "${next_${unit}}")
+        list(LENGTH "uses_${unit}" count)
+        if(at GREATER_EQUAL count)
+            set("walked_${unit}" done)
+            list(POP_BACK path_units)
+            continue()
+        endif()
+        math(EXPR "next_${unit}" "${at} + 1")
+        list(GET "uses_${unit}" ${at} used)
+        if(NOT DEFINED "walked_${used}")
+            set("walked_${used}" open)
+            set("next_${used}" 0)
+            list(APPEND path_units "${used}")
+        elseif("${walked_${used}}" STREQUAL "open")
+            list(FIND path_units "${used}" first)
+            list(LENGTH path_units length)
+            math(EXPR last "${length} - 1")
+            set(steps "")
+            foreach(i RANGE ${first} ${last})
+                list(GET path_units ${i} on)
+                math(EXPR taken "${next_${on}} - 1")
+                list(GET "use_files_${on}" ${taken} file)
+                list(GET "use_names_${on}" ${taken} name)
+                list(APPEND steps "${file} includes \"${name}\"")
+            endforeach()
+            list(JOIN steps ", " circle)
+            list(APPEND faults "a circle of includes: ${circle}")
+        endif()
+    endwhile()
+endforeach()
+
 # Formatting, all files at once; clang-format names each file that differs.
 find_program(CLANG_FORMAT NAMES clang-format clang-format-14)
 if(NOT CLANG_FORMAT)
@@ -181,4 +262,4 @@ if(faults)
     list(LENGTH faults problems)
     message(FATAL_ERROR "check-sources: ${problems} problem(s) in ${count} sources")
 endif()
-message(NOTICE "check-sources: ${count} sources follow the layers and the format")
+message(NOTICE "check-sources: ${count} sources follow the layers and the format, in no circle")

@@ -1,6 +1,5 @@
 // The main dialog's initial display: load the settings and show them.
 #include "dialogs/main_dlg_base.h"
-#include "dialogs/main_dlg_defaults.h"
 #include "dialogs/main_dlg_rows.h"
 #include "dialogs/messages.h"
 #include "dialogs/number_text.h"
@@ -67,8 +66,4 @@ void CMainDlgBase::ShowMultiplier(float multiplier) {
     m_difficulty = ShownMultiplier(multiplier);
     m_difficultySlider.SetPos(PositionOf(m_difficulty));
     m_difficultySlider.SetRange(kSliderMin, kSliderMax, TRUE);
-}
-
-void CMainDlgBase::EnableMonsterOdds() {
-    m_monsterOdds.EnableWindow(MonsterOddsAvailable(m_monster == 1, m_raceMode == kMixed));
 }

@@ -81,3 +81,7 @@ void CMainDlgBase::OnMonsterCheck() {
     UpdateData(TRUE);
     EnableMonsterOdds();
 }
+
+void CMainDlgBase::EnableMonsterOdds() {
+    m_monsterOdds.EnableWindow(MonsterOddsAvailable(m_monster == 1, m_raceMode == kMixed));
+}

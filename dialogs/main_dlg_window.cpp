@@ -3,6 +3,7 @@
 #include "dialogs/about_dlg.h"
 #include "dialogs/main_dlg_base.h"
 #include "res/main_dialog_ids.h"
+#include "ui/paint_dc.h"
 
 #include <string>
 

@@ -1,7 +1,5 @@
 #include "ui/controls.h"
 
-#include "ui/dialog.h"
-
 #include <algorithm>
 #include <cctype>
 

@@ -1,6 +1,7 @@
 #include "ui/data_exchange.h"
 
-#include "ui/dialog.h"
+#include "ui/controls.h"
+#include "ui/wnd.h"
 
 #include <charconv>
 #include <cmath>
@@ -69,8 +70,8 @@ void DDX_Text(CDataExchange* pDX, int id, float& value) {
         field->GetWindowText(text);
         const std::optional<double> number = ParseDecimal(text);
         if (!number) {
-            pDX->m_pDlgWnd->MessageBox("Please enter a number.", nullptr,
-                                       MB_OK | MB_ICONEXCLAMATION);
+            // The box is owned by the field's dialog, as by the dialog itself.
+            field->MessageBox("Please enter a number.", nullptr, MB_OK | MB_ICONEXCLAMATION);
             pDX->m_pDlgWnd->GotoDlgCtrl(id);
             pDX->Fail();
             return;

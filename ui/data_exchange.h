@@ -1,17 +1,37 @@
 // Dialog data exchange: one pass over a dialog's bindings, either showing its values in
-// the controls or reading the controls back into the values.
+// the controls or reading the controls back into the values. A pass sees its dialog
+// through ui::ExchangeDialog alone.
 #pragma once
 
 #include "ui/win_types.h"
 
 #include <string>
 
-class CDialog;
 class CWnd;
+
+namespace ui {
+
+// What a pass needs of its dialog: the control objects by id, a control object attached to
+// its control, and the focus, which a field that cannot be read takes. CDialog implements
+// it, Attach privately: a dialog attaches a control object with DDX_Control.
+class ExchangeDialog {
+public:
+    virtual CWnd* GetDlgItem(int id) const = 0;
+    virtual void Attach(int id, CWnd& control) = 0;
+    virtual void GotoDlgCtrl(int id) = 0;
+
+protected:
+    ExchangeDialog() = default;
+    ExchangeDialog(const ExchangeDialog&) = default;
+    ExchangeDialog& operator=(const ExchangeDialog&) = default;
+    ~ExchangeDialog() = default;
+};
+
+} // namespace ui
 
 class CDataExchange {
 public:
-    CDataExchange(CDialog* dialog, BOOL saveAndValidate)
+    CDataExchange(ui::ExchangeDialog* dialog, BOOL saveAndValidate)
         : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
 
     // A binding could not read its control: the pass stops, and UpdateData reports it.
@@ -19,7 +39,7 @@ public:
     bool Failed() const { return m_failed; }
 
     BOOL m_bSaveAndValidate; // TRUE: controls to values ("read"); FALSE: values to controls
-    CDialog* m_pDlgWnd;
+    ui::ExchangeDialog* m_pDlgWnd;
 
 private:
     bool m_failed = false;

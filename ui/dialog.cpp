@@ -37,13 +37,12 @@ CDialog::CDialog(const ui::DialogTemplate& dialogTemplate, CWnd* parent)
     m_windowTemplate.id = 0;
     m_windowTemplate.caption = dialogTemplate.caption;
     m_window.tmpl = &m_windowTemplate;
-    m_dialog = this;
-    m_index = -1;
+    AttachTo(*this, -1);
 }
 
 CDialog::~CDialog() {
     DestroyControls();
-    m_dialog = nullptr; // the dialog is not a control of itself: nothing to forget
+    DetachFrom(*this); // the dialog is not a control of itself: nothing to forget
 }
 
 // --- Life cycle ---
@@ -58,8 +57,7 @@ void CDialog::CreateControls() {
         m_controls[i].tmpl = &t;
         m_controls[i].text = t.caption != nullptr ? t.caption : "";
         m_ownObjects.push_back(MakeControlObject(t.kind));
-        m_ownObjects.back()->m_dialog = this;
-        m_ownObjects.back()->m_index = static_cast<int>(i);
+        m_ownObjects.back()->AttachTo(*this, static_cast<int>(i));
         m_objects[i] = m_ownObjects.back().get();
     }
     m_window.text = m_template.caption;
@@ -80,7 +78,7 @@ void CDialog::CreateControls() {
 void CDialog::DestroyControls() {
     for (std::size_t i = 0; i < m_objects.size(); ++i) {
         if (m_objects[i] != nullptr) {
-            m_objects[i]->m_dialog = nullptr;
+            m_objects[i]->DetachFrom(*this);
         }
     }
     m_objects.clear();
@@ -246,11 +244,10 @@ CWnd* CDialog::GetDlgItem(int id) const {
 
 void CDialog::Attach(int id, CWnd& control) {
     const int index = IndexOf(id);
-    if (index < 0 || control.m_dialog == this) {
+    if (index < 0 || control.GetDialog() == this) {
         return;
     }
-    control.m_dialog = this;
-    control.m_index = index;
+    control.AttachTo(*this, index);
     m_objects[static_cast<std::size_t>(index)] = &control;
 }
 
@@ -258,7 +255,8 @@ void CDialog::CheckRadioButton(int firstId, int lastId, int checkId) {
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         const int id = m_controls[i].id();
         if (id >= firstId && id <= lastId && m_controls[i].kind() == ui::ControlKind::RadioButton) {
-            m_objects[i]->SetCheckState(id == checkId ? BST_CHECKED : BST_UNCHECKED);
+            m_objects[i]->SendMessage(
+                BM_SETCHECK, static_cast<WPARAM>(id == checkId ? BST_CHECKED : BST_UNCHECKED));
         }
     }
 }
@@ -321,25 +319,6 @@ void CDialog::WindowChanged() {
     if (m_observer != nullptr && m_created) {
         m_observer->WindowChanged();
     }
-}
-
-// --- Paint context ---
-
-CPaintDC::CPaintDC(CWnd* window) : m_dialog(window != nullptr ? window->GetDialog() : nullptr) {
-    if (m_dialog != nullptr) {
-        m_dialog->m_paint = ui::PaintRecord{};
-    }
-}
-
-BOOL CPaintDC::DrawIcon(int x, int y, ui::Icon icon) {
-    if (m_dialog == nullptr) {
-        return FALSE;
-    }
-    m_dialog->m_paint.iconDrawn = true;
-    m_dialog->m_paint.icon = icon;
-    m_dialog->m_paint.x = x;
-    m_dialog->m_paint.y = y;
-    return TRUE;
 }
 
 // On Windows the system answers.

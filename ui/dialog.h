@@ -5,6 +5,9 @@
 // through the renderer, or a test - acts on it through ui::DialogInput. A CDialog converts
 // to either (ui::StateOf, ui::InputTo), but their members are private here, so that a
 // dialog's own code does not read the renderer's view or act as its own user by mistake.
+// Its windows (CWnd, the controls) reach it through ui::OwnerDialog, a private base that
+// only the dialog itself hands out, when it binds them; its data exchange through
+// ui::ExchangeDialog.
 #pragma once
 
 #include "ui/control_state.h"
@@ -13,6 +16,7 @@
 #include "ui/dialog_input.h"
 #include "ui/dialog_state.h"
 #include "ui/dialog_template.h"
+#include "ui/owner_dialog.h"
 #include "ui/win_types.h"
 #include "ui/wnd.h"
 
@@ -21,7 +25,11 @@
 #include <string>
 #include <vector>
 
-class CDialog : public CWnd, public ui::DialogState, public ui::DialogInput {
+class CDialog : public CWnd,
+                public ui::DialogState,
+                public ui::DialogInput,
+                public ui::ExchangeDialog,
+                private ui::OwnerDialog {
 public:
     explicit CDialog(const ui::DialogTemplate& dialogTemplate, CWnd* parent = nullptr);
     ~CDialog() override;
@@ -39,7 +47,8 @@ public:
 
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     // The control object of this id: the attached one, or one of the control's own kind.
-    CWnd* GetDlgItem(int id) const;
+    // The data exchange reads it too.
+    CWnd* GetDlgItem(int id) const final;
     // Checks `checkId` and clears every other radio button with an id in first..last.
     void CheckRadioButton(int firstId, int lastId, int checkId);
     // The first checked radio button with an id in first..last; 0 when none.
@@ -53,14 +62,12 @@ public:
     // Whether the window is minimised. A renderer reads it too.
     BOOL IsIconic() const final { return m_iconic ? TRUE : FALSE; }
     void GetClientRect(CRect* rect) const;
-    // Moves the focus to a control, as the program (not the user) does.
-    void GotoDlgCtrl(int id);
+    // Moves the focus to a control, as the program (not the user) does; so does the data
+    // exchange, to a field it cannot read.
+    void GotoDlgCtrl(int id) final;
     CWnd* GetParent() const { return m_parent; }
 
 protected:
-    friend class CWnd;
-    friend void DDX_Control(CDataExchange*, int, CWnd&);
-
     virtual void DoDataExchange(CDataExchange* pDX);
     // A command from a control (BN_CLICKED, CBN_SELCHANGE, ...); TRUE when handled. The
     // default handles IDOK and IDCANCEL.
@@ -72,8 +79,6 @@ protected:
     virtual void OnPaint();
 
 private:
-    friend class CPaintDC;
-
     // --- ui::DialogState ---
     const ui::DialogTemplate& Template() const final { return m_template; }
     bool IsCreated() const final { return m_created; }
@@ -117,10 +122,19 @@ private:
     void SetClientSize(int width, int height) final;
     bool Paint() final;
 
-    ui::ControlState* StateAt(int index);
+    // --- ui::OwnerDialog ---
+    CDialog* Dialog() final { return this; }
+    ui::ControlState* StateAt(int index) final;
+    void Forget(int index) final;
+    void ControlChanged(int index) final;
+    void WindowChanged() final;
+    void Command(int id, int code) final { OnCommand(id, code); }
+    ui::PaintRecord& PaintPass() final { return m_paint; }
+
+    // --- ui::ExchangeDialog ---
+    void Attach(int id, CWnd& control) final;
+
     CWnd* ObjectAt(int index) const;
-    void Attach(int id, CWnd& control);
-    void Forget(int index);
     void CreateControls();
     void DestroyControls();
     void FillListsFromTemplate();
@@ -137,8 +151,6 @@ private:
     // The controls the arrow keys move through from the control at `index`.
     std::vector<int> ArrowRing(int index) const;
     void ClickRadio(int index);
-    void ControlChanged(int index);
-    void WindowChanged();
 
     const ui::DialogTemplate& m_template;
     CWnd* m_parent;
@@ -164,17 +176,6 @@ private:
     int m_clientWidth = 0;
     int m_clientHeight = 0;
     ui::DialogObserver* m_observer = nullptr;
-};
-
-// The paint context of one paint pass (BeginPaint to EndPaint).
-class CPaintDC {
-public:
-    explicit CPaintDC(CWnd* window);
-    ui::DeviceContext GetSafeHdc() const { return {m_dialog}; }
-    BOOL DrawIcon(int x, int y, ui::Icon icon);
-
-private:
-    CDialog* m_dialog;
 };
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "ui/wnd.h"
 
-#include "ui/dialog.h"
+#include "ui/dialog_state.h"
 #include "ui/modal_host.h"
 #include "ui/program_title.h"
 
@@ -8,21 +8,33 @@
 #include <cstring>
 
 CWnd::~CWnd() {
-    if (m_dialog != nullptr && m_dialog != this) {
-        m_dialog->Forget(m_index);
+    // The dialog window itself is no control of its dialog: it has nothing to forget.
+    if (m_owner != nullptr && m_index >= 0) {
+        m_owner->Forget(m_index);
+    }
+}
+
+void CWnd::AttachTo(ui::OwnerDialog& owner, int index) {
+    m_owner = &owner;
+    m_index = index;
+}
+
+void CWnd::DetachFrom(const ui::OwnerDialog& owner) {
+    if (m_owner == &owner) {
+        m_owner = nullptr;
     }
 }
 
 ui::ControlState* CWnd::State() const {
-    return m_dialog != nullptr ? m_dialog->StateAt(m_index) : nullptr;
+    return m_owner != nullptr ? m_owner->StateAt(m_index) : nullptr;
 }
 
 void CWnd::Changed() const {
-    if (m_dialog != nullptr) {
+    if (m_owner != nullptr) {
         if (m_index < 0) {
-            m_dialog->WindowChanged();
+            m_owner->WindowChanged();
         } else {
-            m_dialog->ControlChanged(m_index);
+            m_owner->ControlChanged(m_index);
         }
     }
 }
@@ -90,8 +102,8 @@ void CWnd::SetCheckState(int check) {
 }
 
 void CWnd::NotifyDialog(int code) {
-    if (m_dialog != nullptr && m_index >= 0 && State() != nullptr) {
-        m_dialog->OnCommand(State()->id(), code);
+    if (m_owner != nullptr && m_index >= 0 && State() != nullptr) {
+        m_owner->Command(State()->id(), code);
     }
 }
 
@@ -111,7 +123,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM /*lParam*/) {
         return 0;
     case WM_ICONERASEBKGND:
         if (m_index < 0) {
-            m_dialog->m_paint.backgroundErased = true;
+            m_owner->PaintPass().backgroundErased = true;
             return 1;
         }
         return 0;
@@ -126,13 +138,13 @@ int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
         return 0;
     }
     ui::MessageBoxRequest request;
-    request.owner = m_dialog;
+    request.owner = GetDialog();
     request.text = text != nullptr ? text : "";
     request.caption = caption != nullptr ? caption : ui::ProgramTitle();
     request.type = type;
     // The box has the keyboard focus while it is open: the owner's focused control loses
     // it, and gets it back when the box closes.
-    CDialog* owner = m_dialog;
+    ui::OwnerDialog* owner = m_owner;
     if (owner != nullptr) {
         owner->Deactivate();
     }
@@ -149,11 +161,11 @@ std::string CWnd::ChooseFolder(const std::string& caption, const std::string& st
         return {};
     }
     ui::FolderRequest request;
-    request.owner = m_dialog;
+    request.owner = GetDialog();
     request.caption = caption;
     request.startFolder = startFolder;
     // As for a message box: the owner's focus goes to the folder dialog and comes back.
-    CDialog* owner = m_dialog;
+    ui::OwnerDialog* owner = m_owner;
     if (owner != nullptr) {
         owner->Deactivate();
     }

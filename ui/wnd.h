@@ -1,9 +1,11 @@
 // CWnd: a window of a dialog, either the dialog itself or one of its controls. It is a
 // light handle: the state lives in the dialog, so a control object can be attached to its
-// control (DDX_Control) and every call made through it changes what the user sees.
+// control (DDX_Control) and every call made through it changes what the user sees. It
+// reaches its dialog through ui::OwnerDialog alone.
 #pragma once
 
 #include "ui/control_state.h"
+#include "ui/owner_dialog.h"
 #include "ui/win_types.h"
 
 #include <string>
@@ -41,10 +43,17 @@ public:
     std::string ChooseFolder(const std::string& caption, const std::string& startFolder = {});
 
     // The dialog this window belongs to (the dialog itself for a dialog).
-    CDialog* GetDialog() const { return m_dialog; }
+    CDialog* GetDialog() const { return m_owner != nullptr ? m_owner->Dialog() : nullptr; }
+
+    // The window answers for the control at `index` of `owner` (-1: the dialog window
+    // itself), or leaves it. Only a dialog binds its windows: no other code can name a
+    // dialog as a ui::OwnerDialog.
+    void AttachTo(ui::OwnerDialog& owner, int index);
+    void DetachFrom(const ui::OwnerDialog& owner);
 
 protected:
-    friend class CDialog;
+    // The paint context writes the paint pass of the window's dialog, through m_owner.
+    friend class CPaintDC;
 
     virtual ui::ControlState* State() const;
     // Tells the dialog's observer that this window's state changed.
@@ -53,7 +62,7 @@ protected:
     // Sends the dialog a command from this control (as a control's WM_COMMAND).
     void NotifyDialog(int code);
 
-    CDialog* m_dialog = nullptr;
+    ui::OwnerDialog* m_owner = nullptr;
     int m_index = -1; // index of the control in its dialog; -1 for the dialog window itself
 };
 

@@ -1,6 +1,5 @@
 #include "dialogs/op/main_dlg.h"
 
-#include "dialogs/op/main_dlg_bindings.h"
 #include "res/op/resource.h"
 #include "res/op/templates.h"
 #include "res/string_table.h"
@@ -29,23 +28,6 @@ const ui::RangeCommandEntry<CMainDlg> kRangeCommands[] = {
 
 CMainDlg::CMainDlg(CWnd* parent)
     : CMainDlgBase(res::op::kMainDialog, res::op::kAboutDialog, res::LoadString, parent) {}
-
-void CMainDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    ExchangeOddsFieldsAndSlider(pDX);
-    for (const ButtonBinding& b : kEraButtons) {
-        DDX_Control(pDX, b.id, this->*b.button);
-    }
-    ExchangeHullsMultiplierAndRaces(pDX);
-    for (const OwnCheckBinding& b : kOwnChecks) {
-        DDX_Check(pDX, b.id, this->*b.value);
-    }
-    ExchangeRaceModeAndAiLevel(pDX);
-    for (const ButtonBinding& b : kX1Buttons) {
-        DDX_Control(pDX, b.id, this->*b.button);
-    }
-    DDX_Check(pDX, IDC_FORCE_ERA_CREATED, m_forceEraCreated);
-}
 
 BOOL CMainDlg::OnCommand(int id, int code) {
     if (ui::DispatchCommand<CMainDlg>(*this, kCommands, id, code) ||

@@ -57,6 +57,23 @@ const std::span<const ButtonBinding> kEraButtons = kEraButtonTable;
 const std::span<const ButtonBinding> kX1Buttons = kX1ButtonTable;
 const std::span<const OwnCheckBinding> kOwnChecks = kOwnCheckTable;
 
+void CMainDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    ExchangeOddsFieldsAndSlider(pDX);
+    for (const ButtonBinding& b : kEraButtons) {
+        DDX_Control(pDX, b.id, this->*b.button);
+    }
+    ExchangeHullsMultiplierAndRaces(pDX);
+    for (const OwnCheckBinding& b : kOwnChecks) {
+        DDX_Check(pDX, b.id, this->*b.value);
+    }
+    ExchangeRaceModeAndAiLevel(pDX);
+    for (const ButtonBinding& b : kX1Buttons) {
+        DDX_Control(pDX, b.id, this->*b.button);
+    }
+    DDX_Check(pDX, IDC_FORCE_ERA_CREATED, m_forceEraCreated);
+}
+
 std::vector<RaceCheck> CMainDlg::RaceChecks() {
     return BindRaces(*this, kRaceRows);
 }

@@ -22,42 +22,68 @@ file(WRITE ${WORK}/tests/support/temp.h "#pragma once\n")
 file(WRITE ${WORK}/tests/ui/twice_test.cpp
      "#include \"tests/support/temp.h\"\n#include \"ui/twice.h\"\n")
 
-# Each case: the file it writes, what it writes there, and the message expected (none: the
-# check passes).
-set(file "")
-set(content "")
+# Each case: the files it writes, with what it writes there (qm_writes), and the message
+# expected (none: the check passes).
+set(writes "")
+function(qm_writes file content)
+    list(APPEND writes ${file})
+    set(writes ${writes} PARENT_SCOPE)
+    set("content_${file}" "${content}" PARENT_SCOPE)
+endfunction()
 set(expected "")
 if(CASE STREQUAL "Clean")
 elseif(CASE STREQUAL "UpwardInclude")
-    set(file platform/count.cpp)
-    set(content "#include \"platform/count.h\"\n#include \"ui/twice.h\"\n")
+    qm_writes(platform/count.cpp "#include \"platform/count.h\"\n#include \"ui/twice.h\"\n")
     set(expected "platform/count.cpp:2: includes \"ui/twice.h\", up the layer table")
 elseif(CASE STREQUAL "Misformatted")
-    set(file ui/twice.h)
-    set(content "#pragma once\n\ninline int Twice() { return  2; }\n")
+    qm_writes(ui/twice.h "#pragma once\n\ninline int Twice() { return  2; }\n")
     set(expected "ui/twice.h: not as clang-format formats it")
 elseif(CASE STREQUAL "TestHelperInProduct")
-    set(file ui/twice.h)
-    set(content "#pragma once\n\n#include \"tests/support/temp.h\"\n")
+    qm_writes(ui/twice.h "#pragma once\n\n#include \"tests/support/temp.h\"\n")
     set(expected "ui/twice.h:3: includes the test helper \"tests/support/temp.h\" from product code")
 elseif(CASE STREQUAL "ViewOutsideMain")
-    set(file app/settings_app.cpp)
-    set(content "#include \"view/window.h\"\n")
+    qm_writes(app/settings_app.cpp "#include \"view/window.h\"\n")
     set(expected "app/settings_app.cpp:1: includes \"view/window.h\", up the layer table")
 elseif(CASE STREQUAL "QtOutsideView")
-    set(file ui/twice.h)
-    set(content "#pragma once\n\n#include <QString>\n")
+    qm_writes(ui/twice.h "#pragma once\n\n#include <QString>\n")
     set(expected "ui/twice.h:3: includes <QString>: ui may not use Qt")
 elseif(CASE STREQUAL "UnknownFolder")
-    set(file scratch/make.cpp)
-    set(content "int main() {}\n")
+    qm_writes(scratch/make.cpp "int main() {}\n")
     set(expected "scratch/make.cpp: its folder has no line in cmake/layers.txt")
+elseif(CASE STREQUAL "HeadersIncludeEachOther")
+    qm_writes(ui/twice.h "#pragma once\n\n#include \"platform/count.h\"\n#include \"ui/half.h\"\n")
+    qm_writes(ui/half.h "#pragma once\n\n#include \"ui/twice.h\"\n")
+    set(expected
+        "a circle of includes: ui/twice.h includes \"ui/half.h\", ui/half.h includes \"ui/twice.h\"")
+elseif(CASE STREQUAL "CircleThroughSources")
+    # Three units around a circle, two of its steps from a source to another unit's header:
+    # a header and its source are one unit.
+    qm_writes(platform/count.cpp "#include \"platform/count.h\"\n#include \"platform/tally.h\"\n")
+    qm_writes(platform/tally.h "#pragma once\n")
+    qm_writes(platform/tally.cpp "#include \"platform/tally.h\"\n\n#include \"platform/sum.h\"\n")
+    qm_writes(platform/sum.h "#pragma once\n\n#include \"platform/count.h\"\n")
+    set(expected "a circle of includes: platform/count.cpp includes \"platform/tally.h\", "
+                 "platform/tally.cpp includes \"platform/sum.h\", "
+                 "platform/sum.h includes \"platform/count.h\"")
+    string(JOIN "" expected ${expected})
+elseif(CASE STREQUAL "CircleInTests")
+    # Test files beside each other, by their bare names.
+    qm_writes(tests/ui/steps.h "#pragma once\n\n#include \"walk.h\"\n")
+    qm_writes(tests/ui/walk.cpp "#include \"steps.h\"\n")
+    qm_writes(tests/ui/walk.h "#pragma once\n")
+    set(expected
+        "a circle of includes: tests/ui/steps.h includes \"walk.h\", tests/ui/walk.cpp includes \"steps.h\"")
+elseif(CASE STREQUAL "SameNameInAnotherFolder")
+    # ui/count uses ui/twice, which uses platform/count: two units of one name, and no
+    # circle.
+    qm_writes(ui/count.cpp "#include \"ui/twice.h\"\n")
+    qm_writes(ui/count.h "#pragma once\n")
 else()
     message(FATAL_ERROR "no case ${CASE}")
 endif()
-if(file)
-    file(WRITE ${WORK}/${file} "${content}")
-endif()
+foreach(file IN LISTS writes)
+    file(WRITE ${WORK}/${file} "${content_${file}}")
+endforeach()
 
 execute_process(COMMAND bash ${ROOT}/scripts/check-sources ${WORK}
                 RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)

@@ -5,6 +5,7 @@
 
 #include "tests/ui/view_test_dialog.h"
 #include "tests/win32_view/timer_script.h"
+#include "ui/paint_dc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-// The user's entry points into a dialog, and the dialog's default handling of what they
-// send. Each entry point acts as the window system would for that input.
+// CDialog's side of ui::DialogInput: the user's entry points into a dialog, and the
+// dialog's default handling of what they send. Each entry point acts as the window system
+// would for that input.
 #include "ui/dialog.h"
 
 #include "ui/dialog_observer.h"
@@ -132,8 +133,8 @@ void CDialog::ClickRadio(int index) {
     }
     for (int i = first; i < last; ++i) {
         if (t[static_cast<std::size_t>(i)].kind == ui::ControlKind::RadioButton) {
-            m_objects[static_cast<std::size_t>(i)]->SetCheckState(i == index ? BST_CHECKED
-                                                                             : BST_UNCHECKED);
+            m_objects[static_cast<std::size_t>(i)]->SendMessage(
+                BM_SETCHECK, static_cast<WPARAM>(i == index ? BST_CHECKED : BST_UNCHECKED));
         }
     }
 }
@@ -153,8 +154,8 @@ bool CDialog::Click(int id) {
     switch (kind) {
     case ui::ControlKind::CheckBox: {
         const int check = m_controls[static_cast<std::size_t>(index)].check;
-        m_objects[static_cast<std::size_t>(index)]->SetCheckState(
-            check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+        m_objects[static_cast<std::size_t>(index)]->SendMessage(
+            BM_SETCHECK, static_cast<WPARAM>(check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED));
         OnCommand(id, BN_CLICKED);
         break;
     }
