@@ -17,20 +17,17 @@ bool FileBytes::read(const std::string& path) {
         return false;
     }
     const auto size = static_cast<std::size_t>(st.st_size);
-    if (m_room < size) {
-        m_data = std::make_unique_for_overwrite<char[]>(size);
-        m_room = size;
-    }
-    m_size = 0;
-    while (m_size < size) {
-        const ssize_t n = ::read(fd.get(), m_data.get() + m_size, size - m_size);
+    m_bytes.resize(size);
+    std::size_t used = 0;
+    while (used < size) {
+        const ssize_t n = ::read(fd.get(), m_bytes.data() + used, size - used);
         if (n < 0 && errno == EINTR) {
             continue;
         }
         if (n <= 0) {
             return false;
         }
-        m_size += static_cast<std::size_t>(n);
+        used += static_cast<std::size_t>(n);
     }
     return true;
 }

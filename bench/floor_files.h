@@ -5,8 +5,8 @@
 // no owner, mode or attributes kept, no stale temporaries sought.
 #pragma once
 
-#include <cstddef>
-#include <memory>
+#include "platform/file_read.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,12 +17,10 @@ class FileBytes {
 public:
     // One open, one fstat and the reads to the end of the file. False on any failure.
     bool read(const std::string& path);
-    std::string_view view() const { return {m_data.get(), m_size}; }
+    std::string_view view() const { return m_bytes.view(); }
 
 private:
-    std::unique_ptr<char[]> m_data;
-    std::size_t m_room = 0;
-    std::size_t m_size = 0;
+    platform::ReadBuffer m_bytes;
 };
 
 // Writes all of `bytes` to the open file `fd`; false on failure.

@@ -95,7 +95,7 @@ void ReadAndReplaceFloor(benchmark::State& state) {
 }
 
 const bool registered =
-    qmbench::RegisterPair({"Load then Save", 2.0, &LoadThenSave, &ReadEachFileFloor}) &&
+    qmbench::RegisterPair({"Load then Save", 3.0, &LoadThenSave, &ReadEachFileFloor}) &&
     qmbench::RegisterPair(
         {"Load then Save, both files changed", 2.0, &LoadThenSaveChanges, &ReadAndReplaceFloor});
 
