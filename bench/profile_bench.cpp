@@ -1,16 +1,14 @@
 // The profile functions on a scripts.ini of about 1 MB with many mission sections, the key
-// in the last one.
+// in the last one. Each read is a first read of the file, as a new process makes it: the
+// readings the functions keep are forgotten before it.
 #include "bench_pairs.h"
+#include "floor_files.h"
+#include "platform/test_seam.h"
 #include "platform/win32.h"
 #include "tests/support/temp_dir.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -40,25 +38,11 @@ const BenchFile& File() {
     return file;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::string bytes;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-        std::abort();
-    }
-    bytes.resize(static_cast<std::size_t>(st.st_size));
-    if (::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-        std::abort();
-    }
-    ::close(fd);
-    return bytes;
-}
-
 void ReadKey(benchmark::State& state) {
     const std::string& path = File().path;
     char value[64];
     for (auto _ : state) {
+        platform::test::ForgetProfileFiles();
         DWORD n = GetPrivateProfileStringA("Mul_Vantora", "hullpercentA", "", value, sizeof value,
                                            path.c_str());
         if (n != 2) {
@@ -73,8 +57,11 @@ void ReadKey(benchmark::State& state) {
 void ReadFloor(benchmark::State& state) {
     const std::string& path = File().path;
     for (auto _ : state) {
-        std::string bytes = ReadAll(path);
-        benchmark::DoNotOptimize(std::memchr(bytes.data(), '\0', bytes.size()));
+        qmbench::FileBytes file;
+        if (!file.read(path)) {
+            state.SkipWithError("the file was not read");
+        }
+        benchmark::DoNotOptimize(std::memchr(file.view().data(), '\0', file.view().size()));
     }
 }
 
@@ -90,40 +77,13 @@ void WriteKey(benchmark::State& state) {
     }
 }
 
-// A descriptor closed when it goes out of scope.
-struct Fd {
-    explicit Fd(int value) : fd(value) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    int fd;
-};
-
-// The durable replace our writer does, and nothing else: read the file, write a copy next
-// to it, flush the copy, rename it over the file, flush the folder so that the rename
-// itself survives a crash. The writer's ratio against this measures its own work, not the
-// price of being crash-safe.
+// The durable replace our writer does, and nothing else (floor_files.h). The writer's
+// ratio against this measures its own work, not the price of being crash-safe.
 void WriteFloor(benchmark::State& state) {
     const std::string& path = File().path;
-    const std::string folder = File().dir.path().string();
-    std::string temp = path + ".floor";
     for (auto _ : state) {
-        std::string bytes = ReadAll(path);
-        bool written = false;
-        {
-            Fd file(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-            written = file.fd >= 0 &&
-                      ::write(file.fd, bytes.data(), bytes.size()) ==
-                          static_cast<ssize_t>(bytes.size()) &&
-                      ::fsync(file.fd) == 0;
-        }
-        Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!written || std::rename(temp.c_str(), path.c_str()) != 0 || dir.fd < 0 ||
-            ::fsync(dir.fd) != 0) {
+        qmbench::FileBytes file;
+        if (!file.read(path) || !qmbench::ReplaceDurably(path, file.view())) {
             state.SkipWithError("the copy failed");
         }
     }

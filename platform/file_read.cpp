@@ -4,6 +4,7 @@
 #include "platform/unique_fd.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,7 +37,8 @@ namespace {
 // What ReadWholeFile does, leaving `bytes` as they are on failure. The bytes already there
 // are room to read into: a buffer read into again is not cleared first.
 // With `kept`, a file that still bears that stamp is not read and `*unchanged` is set.
-DWORD ReadInto(const std::string& path, std::string& bytes, FileInfo& info, std::size_t maxBytes,
+template <class Bytes>
+DWORD ReadInto(const std::string& path, Bytes& bytes, FileInfo& info, std::size_t maxBytes,
                const FileStamp* kept, bool* unchanged) {
     info = FileInfo{};
     // Looked at before it is opened: opening a device can have effects of its own.
@@ -74,9 +76,8 @@ DWORD ReadInto(const std::string& path, std::string& bytes, FileInfo& info, std:
     }
     // The size is a hint only: a file may grow or shrink while it is read. One byte more
     // than the size lets the read that finds the end need no growth.
-    std::string::size_type used = 0;
-    const std::string::size_type room =
-        st.st_size > 0 ? static_cast<std::string::size_type>(st.st_size) + 1 : 4096;
+    std::size_t used = 0;
+    const std::size_t room = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
     if (bytes.size() < room) {
         bytes.resize(room);
     }
@@ -97,7 +98,7 @@ DWORD ReadInto(const std::string& path, std::string& bytes, FileInfo& info, std:
         if (n == 0) {
             break;
         }
-        used += static_cast<std::string::size_type>(n);
+        used += static_cast<std::size_t>(n);
     }
     if (used > maxBytes) {
         return ERROR_NOT_ENOUGH_MEMORY;
@@ -106,10 +107,8 @@ DWORD ReadInto(const std::string& path, std::string& bytes, FileInfo& info, std:
     return ERROR_SUCCESS;
 }
 
-} // namespace
-
-DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
-                    std::size_t maxBytes) {
+template <class Bytes>
+DWORD ReadWhole(const std::string& path, Bytes& bytes, FileInfo& info, std::size_t maxBytes) {
     const DWORD error = ReadInto(path, bytes, info, maxBytes, nullptr, nullptr);
     if (error != ERROR_SUCCESS || !info.exists) {
         bytes.clear();
@@ -117,14 +116,49 @@ DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
     return error;
 }
 
-DWORD RereadWholeFile(const std::string& path, const FileStamp& kept, std::string& bytes,
-                      FileInfo& info, bool& unchanged, std::size_t maxBytes) {
+template <class Bytes>
+DWORD Reread(const std::string& path, const FileStamp& kept, Bytes& bytes, FileInfo& info,
+             bool& unchanged, std::size_t maxBytes) {
     unchanged = false;
     const DWORD error = ReadInto(path, bytes, info, maxBytes, &kept, &unchanged);
     if (!unchanged && (error != ERROR_SUCCESS || !info.exists)) {
         bytes.clear();
     }
     return error;
+}
+
+} // namespace
+
+void ReadBuffer::resize(std::size_t size) {
+    if (size > m_room) {
+        std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(size);
+        if (m_size > 0) {
+            std::memcpy(grown.get(), m_data.get(), m_size);
+        }
+        m_data = std::move(grown);
+        m_room = size;
+    }
+    m_size = size;
+}
+
+DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
+                    std::size_t maxBytes) {
+    return ReadWhole(path, bytes, info, maxBytes);
+}
+
+DWORD RereadWholeFile(const std::string& path, const FileStamp& kept, std::string& bytes,
+                      FileInfo& info, bool& unchanged, std::size_t maxBytes) {
+    return Reread(path, kept, bytes, info, unchanged, maxBytes);
+}
+
+DWORD ReadWholeFile(const std::string& path, ReadBuffer& bytes, FileInfo& info,
+                    std::size_t maxBytes) {
+    return ReadWhole(path, bytes, info, maxBytes);
+}
+
+DWORD RereadWholeFile(const std::string& path, const FileStamp& kept, ReadBuffer& bytes,
+                      FileInfo& info, bool& unchanged, std::size_t maxBytes) {
+    return Reread(path, kept, bytes, info, unchanged, maxBytes);
 }
 
 } // namespace platform

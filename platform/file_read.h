@@ -5,7 +5,9 @@
 #include "platform/win32.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace platform {
@@ -25,6 +27,26 @@ struct FileInfo {
     FileStamp stamp; // as the file was when it was opened
 };
 
+// Memory a file is read into, as a string would hold it, except that the bytes it grows by
+// are not cleared first: a large file read into fresh memory is then written once, by the
+// read, not twice. Its room is kept and reused by the next read into it.
+class ReadBuffer {
+public:
+    std::string_view view() const { return {m_data.get(), m_size}; }
+    char* data() { return m_data.get(); }
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    void clear() { m_size = 0; }
+    // Keeps the first `size` bytes held (all of them when it grows); the bytes it grows by
+    // are whatever the memory holds.
+    void resize(std::size_t size);
+
+private:
+    std::unique_ptr<char[]> m_data;
+    std::size_t m_size = 0;
+    std::size_t m_room = 0;
+};
+
 // Whether `st` is something a settings file may be; 0, or the Win32 error for what it is
 // instead: a folder is ERROR_ACCESS_DENIED, as Windows says; a FIFO, socket or device is
 // ERROR_NOT_SUPPORTED, since opening one could block or never end.
@@ -42,6 +64,13 @@ DWORD ReadWholeFile(const std::string& path, std::string& bytes, FileInfo& info,
 // read: `unchanged` is then true, `bytes` are left as they are and `info` describes the
 // file. Otherwise `unchanged` is false and `bytes` hold what was read (their room reused).
 DWORD RereadWholeFile(const std::string& path, const FileStamp& kept, std::string& bytes,
+                      FileInfo& info, bool& unchanged,
+                      std::size_t maxBytes = kMaxSettingsFileBytes);
+
+// The same two reads into a ReadBuffer.
+DWORD ReadWholeFile(const std::string& path, ReadBuffer& bytes, FileInfo& info,
+                    std::size_t maxBytes = kMaxSettingsFileBytes);
+DWORD RereadWholeFile(const std::string& path, const FileStamp& kept, ReadBuffer& bytes,
                       FileInfo& info, bool& unchanged,
                       std::size_t maxBytes = kMaxSettingsFileBytes);
 

@@ -28,42 +28,51 @@ void AppendEntry(std::string& out, std::string_view key, std::string_view value)
 
 } // namespace
 
+bool EditProfileSection(std::string_view file, std::size_t header, std::string_view section,
+                        std::string_view key, std::string_view value, std::string& edited,
+                        std::size_t& from) {
+    value = DropLeadingSpace(value);
+    KeyLookup found = FindKeyInSection(file, header, key);
+    if (found.keyFound && Unquote(found.keyLine.value) == value) {
+        return false;
+    }
+    std::string_view eol = LineBreakOf(file);
+    edited.clear();
+    edited.reserve(file.size() + section.size() + key.size() + value.size() + 8);
+    if (found.keyFound) {
+        from = found.keyLine.begin;
+        edited.append(file.substr(0, found.keyLine.begin));
+        AppendEntry(edited, found.keyLine.name, value);
+        edited.append(file.substr(found.keyLine.end));
+    } else if (found.sectionFound) {
+        from = found.insertAt;
+        edited.append(file.substr(0, found.insertAt));
+        if (found.insertAt == file.size() && !file.empty() && file.back() != '\n') {
+            edited += eol; // the section's last line was the file's last, without a line break
+        }
+        AppendEntry(edited, key, value);
+        edited += eol;
+        edited.append(file.substr(found.insertAt));
+    } else {
+        from = file.size();
+        edited.append(file);
+        if (file.size() > TextStart(file) && file.back() != '\n') {
+            edited += eol;
+        }
+        edited += '[';
+        edited += section;
+        edited += ']';
+        edited += eol;
+        AppendEntry(edited, key, value);
+        edited += eol;
+    }
+    return true;
+}
+
 bool EditProfile(std::string_view file, std::string_view section, std::string_view key,
                  std::string_view value, std::string& edited) {
-    value = DropLeadingSpace(value);
-    KeyLookup found = FindKey(file, section, key);
-    std::string_view eol = LineBreakOf(file);
-    std::string out;
-    out.reserve(file.size() + section.size() + key.size() + value.size() + 8);
-    if (found.keyFound) {
-        if (Unquote(found.keyLine.value) == value) {
-            return false;
-        }
-        out.append(file.substr(0, found.keyLine.begin));
-        AppendEntry(out, found.keyLine.name, value);
-        out.append(file.substr(found.keyLine.end));
-    } else if (found.sectionFound) {
-        out.append(file.substr(0, found.insertAt));
-        if (found.insertAt == file.size() && !file.empty() && file.back() != '\n') {
-            out += eol; // the section's last line was the file's last, without a line break
-        }
-        AppendEntry(out, key, value);
-        out += eol;
-        out.append(file.substr(found.insertAt));
-    } else {
-        out.append(file);
-        if (file.size() > TextStart(file) && file.back() != '\n') {
-            out += eol;
-        }
-        out += '[';
-        out += section;
-        out += ']';
-        out += eol;
-        AppendEntry(out, key, value);
-        out += eol;
-    }
-    edited = std::move(out);
-    return true;
+    std::size_t from = 0;
+    return EditProfileSection(file, FindSection(file, section), section, key, value, edited, from);
 }
 
 std::string NewProfile(std::string_view section, std::string_view key, std::string_view value) {

@@ -19,7 +19,7 @@ struct SectionAt {
 
 struct Kept {
     std::string path;
-    std::string bytes; // its room is reused by the next reading of the same file
+    ReadBuffer bytes; // its room is reused by the next reading of the same file
     FileInfo info;
     bool reusable = false; // the stamp would show any change made after the reading
     bool decoded = false;
@@ -93,7 +93,7 @@ DWORD Refresh(const std::string& path, Kept& kept) {
 DWORD ReadProfileFile(const std::string& path, std::string_view& bytes, FileInfo& info) {
     Kept& kept = SlotFor(path);
     const DWORD error = Refresh(path, kept);
-    bytes = kept.bytes;
+    bytes = kept.bytes.view();
     info = kept.info;
     return error;
 }
@@ -108,12 +108,12 @@ DWORD ReadProfileSection(const std::string& path, std::string_view section, std:
         header = 0;
         return error;
     }
-    const TextEncoding encoding = DetectEncoding(kept.bytes);
+    const TextEncoding encoding = DetectEncoding(kept.bytes.view());
     if (encoding != TextEncoding::Bytes && !kept.decoded) {
-        kept.text = DecodeUtf16(kept.bytes, encoding).text;
+        kept.text = DecodeUtf16(kept.bytes.view(), encoding).text;
         kept.decoded = true;
     }
-    text = encoding == TextEncoding::Bytes ? std::string_view(kept.bytes) : kept.text;
+    text = encoding == TextEncoding::Bytes ? kept.bytes.view() : std::string_view(kept.text);
     auto found = std::find_if(kept.sections.begin(), kept.sections.end(),
                               [&](const SectionAt& at) { return at.name == section; });
     if (found == kept.sections.end()) {

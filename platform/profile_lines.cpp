@@ -45,6 +45,15 @@ std::size_t NextBracketLine(std::string_view file, std::size_t start, std::size_
     return file.size();
 }
 
+// Whether the bytes from `from` on, after any blanks, start with `name` (case folded): what
+// a header's trimmed name must do to be `name`.
+bool NameMayFollow(std::string_view file, std::size_t from, std::string_view name) {
+    while (from < file.size() && IsSpace(file[from])) {
+        ++from;
+    }
+    return EqualIgnoringCase(file.substr(from, name.size()), name);
+}
+
 } // namespace
 
 std::size_t TextStart(std::string_view file) {
@@ -102,6 +111,13 @@ std::size_t FindSection(std::string_view file, std::string_view section) {
     const std::size_t start = TextStart(file);
     std::size_t at = start;
     while ((at = NextBracketLine(file, start, at)) < file.size()) {
+        // Most headers are other sections': their names differ at once from this one, and
+        // need no reading of their line.
+        const std::size_t bracket = file.find('[', at);
+        if (!NameMayFollow(file, bracket + 1, section)) {
+            at = bracket + 1;
+            continue;
+        }
         ProfileLine header = ReadLine(file, at);
         if (header.kind == LineKind::Section && EqualIgnoringCase(header.name, section)) {
             return at;

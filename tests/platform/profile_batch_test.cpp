@@ -39,6 +39,18 @@ const std::vector<ProfileEntry> kTangled = {
     {"S", "k", "spaced"},     {"s", "K", "last"},  {"V", "v", "tail"},
 };
 
+// Edits that move or make the sections later keys go to: a key that lengthens a section
+// before one already found, a key whose line reads as that section's header, keys of a
+// section the batch itself adds.
+const std::vector<ProfileEntry> kMoving = {
+    {"T", "k", "x"},       {"S", "new", "a longer line"},
+    {"T", "k", "y"},       {"T", "j", "z"},
+    {"S", "[T]", "1"},     {"T", "k", "after"},
+    {"N", "a", "1"},       {"N", "b", "2"},
+    {"M", "c", "3"},       {"N", "a", "4"},
+    {"S", "new", "short"}, {"T", "j", "last"},
+};
+
 struct BatchCase {
     const char* name;
     std::optional<std::string> before; // none: no file
@@ -67,6 +79,9 @@ const BatchCase kBatchCases[] = {
      kSave},
     {"OnlyABreak", "\n", kTangled},
     {"SectionsOnly", "[S]\r\n[T]\r\n[U]\r\n", kTangled},
+    {"SectionsMoved", "[S]\nk=1\n[T]\nk=2\n[U]\nk=3\n", kMoving},
+    {"SectionsMovedWithoutLastBreak", "[S]\r\nk=1\r\n[T]\r\nk=2", kMoving},
+    {"SectionsMadeOnly", "", kMoving},
 };
 
 class ProfileBatch : public testing::TestWithParam<BatchCase> {};

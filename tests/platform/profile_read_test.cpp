@@ -71,6 +71,9 @@ const ReadCase kReadCases[] = {
     {"HeaderIndentedWithTabAndCr", "[A]\r\n\t\r[S]\r\nj=3\r\n", "S", "j", "3"},
     {"BracketWithoutCloseBeforeSection", "[A]\n[S\nj=1\n[S]\nj=4\n", "S", "j", "4"},
     {"OldMacLineEnds", "[S]\rk=1\r", "S", "k", ""},
+    {"LongerNameIsAnotherSection", "[Sx]\nk=1\n[S x]\nk=2\n[S]\nk=3\n", "S", "k", "3"},
+    {"BlanksAfterTheBracket", "[A]\nk=1\n[\t\r S]\nk=5\n", "S", "k", "5"},
+    {"HeaderCutShortAtTheEnd", "[A]\nk=1\n[Mul_Van", "Mul_Vantora", "k", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, ProfileRead, testing::ValuesIn(kReadCases),
