@@ -5,7 +5,7 @@
 #include "cli/options.h"
 #include "cli/prefix_list.h"
 #include "cli/setting_rows.h"
-#include "dialogs/messages.h"
+#include "editing/messages.h"
 #include "platform/game_folder_in_use.h"
 #include "platform/win32.h"
 #include "platform/wine_paths.h"
@@ -102,7 +102,7 @@ int RunSettings(std::string_view program, const CommandLineEdition& edition, con
     const platform::WinePrefixInUse inUse(settled.prefix);
     if (!LoadAll(edition)) {
         printed.err += name + ": " +
-                       Failure(dialogs::ErrorReadingMessage(GetLastError(), settled.searchNote)) +
+                       Failure(editing::ErrorReadingMessage(GetLastError(), settled.searchNote)) +
                        "\n";
         return 1;
     }
@@ -124,14 +124,14 @@ int RunSettings(std::string_view program, const CommandLineEdition& edition, con
         if (!theSettings.AddSave(writes) ||
             (enhanced && !edition.addExtraKeys(theSettings, writes)) || !writes.Commit()) {
             printed.err +=
-                name + ": " + Failure(dialogs::ErrorSavingMessage(GetLastError())) + "\n";
+                name + ": " + Failure(editing::ErrorSavingMessage(GetLastError())) + "\n";
             return 1;
         }
         // What is shown is what the files now hold.
         if (request.show && !LoadAll(edition)) {
             printed.err +=
                 name + ": " +
-                Failure(dialogs::ErrorReadingMessage(GetLastError(), settled.searchNote)) + "\n";
+                Failure(editing::ErrorReadingMessage(GetLastError(), settled.searchNote)) + "\n";
             return 1;
         }
     }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "cli/odds_about.h"
-#include "dialogs/main_dlg_defaults.h"
+#include "editing/control_rules.h"
 #include "editions/edition.h"
 #include "editions/hull_classes.h"
 #include "editions/hull_odds.h"

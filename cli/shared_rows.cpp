@@ -3,7 +3,7 @@
 #include "cli/command_line_edition.h"
 #include "cli/setting_rows.h"
 #include "cli/value_text.h"
-#include "dialogs/slider_mapping.h"
+#include "editing/slider_mapping.h"
 #include "editions/hull_classes.h"
 #include "editions/race_names.h"
 #include "ui/data_exchange.h"
@@ -107,7 +107,7 @@ bool SetOdds(CMissionSettings& settings, int first, int count, std::string_view 
 
 Shown ShowMultiplier(const CMissionSettings& settings) {
     return {Shown::Kind::Number,
-            {FloatFieldText(dialogs::ShownMultiplier(settings.GetMultiplier()))}};
+            {FloatFieldText(editing::ShownMultiplier(settings.GetMultiplier()))}};
 }
 
 // Only the slider sets the multiplier: a number it can reach, stored as the slider makes it.
@@ -119,14 +119,14 @@ bool SetMultiplier(CMissionSettings& settings, std::string_view text, std::strin
                        (text.front() == '-' || text.front() == '.' ||
                         (text.front() >= '0' && text.front() <= '9'));
     const std::optional<int> position =
-        whole ? dialogs::ExactPositionOf(number) : std::optional<int>();
+        whole ? editing::ExactPositionOf(number) : std::optional<int>();
     if (!position) {
-        reason = "the multiplier is a number from " + FloatFieldText(dialogs::kMultiplierMin) +
-                 " to " + FloatFieldText(dialogs::kMultiplierMax) + " in steps of " +
-                 FloatFieldText(dialogs::kLineStep) + ", not \"" + std::string(text) + "\"";
+        reason = "the multiplier is a number from " + FloatFieldText(editing::kMultiplierMin) +
+                 " to " + FloatFieldText(editing::kMultiplierMax) + " in steps of " +
+                 FloatFieldText(editing::kLineStep) + ", not \"" + std::string(text) + "\"";
         return false;
     }
-    settings.SetMultiplier(dialogs::MultiplierAt(*position));
+    settings.SetMultiplier(editing::MultiplierAt(*position));
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "cli/value_text.h"
 
-#include "dialogs/number_text.h"
+#include "editing/number_text.h"
 
 namespace cli {
 namespace {
@@ -99,13 +99,13 @@ std::optional<int> Percent(std::string_view typed, std::string& reason) {
         digits = digits && c >= '0' && c <= '9';
     }
     if (!digits) {
-        reason = "odds are whole percents, from 0 to " + std::to_string(dialogs::kMaxOdds) +
+        reason = "odds are whole percents, from 0 to " + std::to_string(editing::kMaxOdds) +
                  ", not \"" + std::string(typed) + "\"";
         return std::nullopt;
     }
-    const int value = dialogs::LeadingInteger(text);
-    if (dialogs::CapOdds(value) != value) {
-        reason = "odds are at most " + std::to_string(dialogs::kMaxOdds) + " percent, not " +
+    const int value = editing::LeadingInteger(text);
+    if (editing::CapOdds(value) != value) {
+        reason = "odds are at most " + std::to_string(editing::kMaxOdds) + " percent, not " +
                  std::string(text);
         return std::nullopt;
     }

@@ -26,8 +26,8 @@ const ui::RangeCommandEntry<CMainDlgBase> kRangeCommands[] = {
 using namespace dialogs;
 
 CMainDlgBase::CMainDlgBase(const ui::DialogTemplate& mainDialog, const ui::DialogTemplate& aboutBox,
-                           StringTable strings, CWnd* parent)
-    : CDialog(mainDialog, parent), m_aboutBox(aboutBox), m_strings(strings) {
+                           StringTable strings, const editing::EditionResets& resets, CWnd* parent)
+    : CDialog(mainDialog, parent), m_aboutBox(aboutBox), m_strings(strings), m_resets(resets) {
     m_hIcon = ui::Icon{IDR_MAINFRAME};
 }
 

@@ -6,6 +6,8 @@
 // CMainDlg derives from it and adds its own races, options and era.
 #pragma once
 
+#include "editing/reset_defaults.h"
+
 #include "dialogs/number_edit.h"
 #include "ui/dialog.h"
 
@@ -98,9 +100,10 @@ public:
     ui::Icon m_hIcon;
 
 protected:
-    // The dialog on its program's template 102, with its program's about box and strings.
+    // The dialog on its program's template 102, with its program's about box and strings, and
+    // what Reset Defaults puts into its edition's own settings.
     CMainDlgBase(const ui::DialogTemplate& mainDialog, const ui::DialogTemplate& aboutBox,
-                 dialogs::StringTable strings, CWnd* parent);
+                 dialogs::StringTable strings, const editing::EditionResets& resets, CWnd* parent);
 
     // The data exchange in three pieces, for each dialog to put its own values between:
     // the odds fields and the slider; the hull checkboxes, the multiplier and the races;
@@ -118,21 +121,24 @@ protected:
     // What each program's dialog adds. Its race checkboxes, in the order the rules visit
     // them (a new list on each call: the values are this dialog's own).
     virtual std::vector<dialogs::RaceCheck> RaceChecks() = 0;
-    // The initial display of its options and era, after the odds are shown.
-    virtual void ShowOptions() = 0;
+    // The display of its options and era from `settings`, after the odds are shown: when the
+    // dialog opens, and after Reset Defaults.
+    virtual void ShowOptions(const CMissionSettings& settings) = 0;
     // OK: its mod-support flags, after the races; its era, after the odds.
     virtual void StoreOptions() = 0;
     virtual void StoreEra() = 0;
-    // Reset Defaults: its options and era, after the races.
-    virtual void ResetOptions() = 0;
 
 private:
     void AddAboutItem();
     void ShowMultiplier(float multiplier);
+    // Every value of `settings` in its control, as the dialog shows a record; the caller then
+    // moves them into the controls and applies the race mode.
+    void ShowSettings(const CMissionSettings& settings);
     void EnableMonsterOdds();
     void StoreOdds(int field, int oddsIndex);
 
     const ui::DialogTemplate& m_aboutBox;
     std::string m_gameSearchNote;
     dialogs::StringTable m_strings;
+    const editing::EditionResets& m_resets;
 };

@@ -1,10 +1,10 @@
 // The main dialog's OK and Reset Defaults (Cancel is the framework's own: nothing saved).
 #include "dialogs/main_dlg_base.h"
-#include "dialogs/main_dlg_defaults.h"
 #include "dialogs/main_dlg_rows.h"
-#include "dialogs/messages.h"
-#include "dialogs/number_text.h"
-#include "dialogs/slider_mapping.h"
+#include "editing/messages.h"
+#include "editing/number_text.h"
+#include "editing/reset_defaults.h"
+#include "editing/slider_mapping.h"
 #include "editions/hull_odds.h"
 #include "res/main_dialog_ids.h"
 #include "settings/mission_settings.h"
@@ -14,13 +14,6 @@
 using namespace dialogs;
 using edition::kMonsterOddsIndex;
 
-namespace {
-
-constexpr int kResetSliderPosition = PositionOf(kResetMultiplier); // 70
-constexpr int kMonsterDefaultOdds = edition::kDefaultHullOdds[kMonsterOddsIndex];
-
-} // namespace
-
 // An odds field's whole text. The field with the focus has not been left yet: it is capped
 // as leaving it would cap it, so that Enter stores what a click on OK does (999 as 100, not
 // as its low byte). Every other field holds what was loaded or what leaving it made of the
@@ -28,8 +21,8 @@ constexpr int kMonsterDefaultOdds = edition::kDefaultHullOdds[kMonsterOddsIndex]
 void CMainDlgBase::StoreOdds(int field, int oddsIndex) {
     std::string text;
     GetDlgItem(field)->GetWindowText(text);
-    const int value = dialogs::LeadingInteger(text);
-    theSettings.SetHullOdds(oddsIndex, field == FocusId() ? dialogs::CapOdds(value) : value);
+    const int value = editing::LeadingInteger(text);
+    theSettings.SetHullOdds(oddsIndex, field == FocusId() ? editing::CapOdds(value) : value);
 }
 
 void CMainDlgBase::OnOK() {
@@ -66,39 +59,24 @@ void CMainDlgBase::OnOK() {
     // Saved before the race check: without a race the file holds the empty set, and the
     // dialog stays open for the user to choose one.
     if (!theSettings.Save()) {
-        MessageBox(dialogs::ErrorSavingMessage(GetLastError()).c_str(), nullptr, MB_OK);
+        MessageBox(editing::ErrorSavingMessage(GetLastError()).c_str(), nullptr, MB_OK);
     }
     if (theSettings.GetRaces() != 0) {
         CDialog::OnOK();
     } else {
-        MessageBox(dialogs::kNoRaceText, dialogs::kNoRaceCaption, MB_OK);
+        MessageBox(editing::kNoRaceText, editing::kNoRaceCaption, MB_OK);
     }
 }
 
 // Puts the default settings into the controls; nothing is saved until OK.
+// What Reset Defaults stores (editing::ResetDefaults, which the command line's --reset
+// stores too), shown as the dialog shows a record: the record itself keeps its values until
+// OK, but for the race mode, which the race accessors follow.
 void CMainDlgBase::OnResetDefaults() {
-    m_difficulty = kResetMultiplier;
-    m_aiIntelligence = kResetAiIntelligence;
-    m_difficultySlider.SetPos(kResetSliderPosition);
-    m_raceMode = kSingle;
-    theSettings.SetType(kResetType);
-
-    for (const HullRow& hull : kHullRows) {
-        this->*hull.check = 1;
-    }
-    for (const HullRow& hull : kHullRows) {
-        CWnd* odds = GetDlgItem(hull.oddsField);
-        odds->SetWindowText(std::to_string(edition::kDefaultHullOdds[hull.oddsIndex]));
-        odds->EnableWindow(TRUE);
-    }
-    m_monsterOdds.SetWindowText(std::to_string(kMonsterDefaultOdds));
-    m_monsterOdds.EnableWindow(FALSE); // the mode is now "Single"
-
-    for (const RaceCheck& race : RaceChecks()) {
-        *race.value = race.checkedByReset ? 1 : 0;
-    }
-    ResetOptions();
-
+    CMissionSettings defaults = theSettings;
+    editing::ResetDefaults(defaults, m_resets);
+    theSettings.SetType(defaults.GetTypeWord());
+    ShowSettings(defaults);
     UpdateData(FALSE);
     OnSelchangeRaceMode();
 }

@@ -1,9 +1,9 @@
 // The rules both main dialogs keep while they are open: race modes, the slider, and the
 // enabling of the hull and monster odds.
 #include "dialogs/main_dlg_base.h"
-#include "dialogs/main_dlg_defaults.h"
 #include "dialogs/main_dlg_rows.h"
-#include "dialogs/slider_mapping.h"
+#include "editing/control_rules.h"
+#include "editing/slider_mapping.h"
 #include "settings/mission_settings.h"
 
 #include <algorithm>
@@ -39,27 +39,27 @@ void CMainDlgBase::OnHScroll(UINT code, UINT position, CWnd* /*scrollBar*/) {
     UpdateData(TRUE);
     switch (code) {
     case TB_LINEUP:
-        m_difficulty = std::max(m_difficulty - kLineStep, kMultiplierMin);
+        m_difficulty = std::max(m_difficulty - editing::kLineStep, editing::kMultiplierMin);
         break;
     case TB_LINEDOWN:
-        m_difficulty = std::min(m_difficulty + kLineStep, kMultiplierMax);
+        m_difficulty = std::min(m_difficulty + editing::kLineStep, editing::kMultiplierMax);
         break;
     case TB_PAGEUP:
-        m_difficulty = std::max(m_difficulty - kPageStep, kMultiplierMin);
+        m_difficulty = std::max(m_difficulty - editing::kPageStep, editing::kMultiplierMin);
         break;
     case TB_PAGEDOWN:
-        m_difficulty = std::min(m_difficulty + kPageStep, kMultiplierMax);
+        m_difficulty = std::min(m_difficulty + editing::kPageStep, editing::kMultiplierMax);
         break;
     case TB_THUMBPOSITION:
     case TB_THUMBTRACK:
         // The message carries the position as a signed 16-bit value.
-        m_difficulty = MultiplierAt(static_cast<short>(position));
+        m_difficulty = editing::MultiplierAt(static_cast<short>(position));
         break;
     case TB_TOP:
-        m_difficulty = kMultiplierMin;
+        m_difficulty = editing::kMultiplierMin;
         break;
     case TB_BOTTOM:
-        m_difficulty = kMultiplierMax;
+        m_difficulty = editing::kMultiplierMax;
         break;
     default:
         break;
@@ -72,7 +72,7 @@ void CMainDlgBase::OnHullCheck(int checkbox) {
         if (hull.checkbox == checkbox) {
             const bool ticked =
                 static_cast<CButton*>(GetDlgItem(checkbox))->GetCheck() == BST_CHECKED;
-            GetDlgItem(hull.oddsField)->EnableWindow(HullOddsAvailable(ticked, true));
+            GetDlgItem(hull.oddsField)->EnableWindow(editing::HullOddsAvailable(ticked, true));
         }
     }
 }
@@ -83,5 +83,5 @@ void CMainDlgBase::OnMonsterCheck() {
 }
 
 void CMainDlgBase::EnableMonsterOdds() {
-    m_monsterOdds.EnableWindow(MonsterOddsAvailable(m_monster == 1, m_raceMode == kMixed));
+    m_monsterOdds.EnableWindow(editing::MonsterOddsAvailable(m_monster == 1, m_raceMode == kMixed));
 }

@@ -1,6 +1,6 @@
 #include "dialogs/number_edit.h"
 
-#include "dialogs/number_text.h"
+#include "editing/number_text.h"
 
 #include <string>
 
@@ -16,7 +16,7 @@ void CNumberEdit::OnKillFocus(CWnd* newFocus) {
 
     char buffer[16];
     GetWindowText(buffer, sizeof buffer);
-    const int value = dialogs::CapOdds(dialogs::LeadingInteger(buffer));
+    const int value = editing::CapOdds(editing::LeadingInteger(buffer));
     // A zero keeps the text it was typed as ("", "0", "00" and "000" stay as they are).
     SetWindowText(value != 0 ? std::to_string(value) : std::string(buffer));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editions/decimal_text.h"
+#include "editions/edition.h"
 #include "editions/hull_odds.h"
 
 #include <array>
@@ -87,5 +88,38 @@ inline constexpr DecimalText kDefaultRolesText{kDefaultRoles};
 // The production availability a missing key stands for: "Conjectural Ships and...".
 inline constexpr int kDefaultProductionAvailability = 0;
 inline constexpr DecimalText kDefaultProductionAvailabilityText{kDefaultProductionAvailability};
+
+// The enhanced shiplist keys of scripts.ini, in the order LoadEnhanced reads them and what a
+// missing key reads as.
+inline constexpr KeyRead kEnhancedLoadKeys[] = {
+    {SettingsFile::Scripts, "EnhhullpercentA", Field::EnhancedOddsA, Conversion::Integer,
+     kPackedDefaultEnhancedOdds<0>.text},
+    {SettingsFile::Scripts, "EnhhullpercentB", Field::EnhancedOddsB, Conversion::Integer,
+     kPackedDefaultEnhancedOdds<4>.text},
+    {SettingsFile::Scripts, "EnhhullpercentC", Field::EnhancedOddsC, Conversion::Integer,
+     kPackedDefaultEnhancedOdds<8>.text},
+    {SettingsFile::Scripts, "EnhhullpercentD", Field::EnhancedOddsD, Conversion::Integer,
+     kPackedDefaultEnhancedOdds<12>.text},
+    {SettingsFile::Scripts, "EnhhullpercentE", Field::EnhancedOddsE, Conversion::Integer,
+     kPackedDefaultEnhancedOdds<16>.text},
+    {SettingsFile::Scripts, "EnhHull", Field::EnhancedHulls, Conversion::Integer, "-1"},
+    {SettingsFile::Scripts, "EnhRoles", Field::EnhancedRoles, Conversion::Integer,
+     kDefaultRolesText.text},
+    {SettingsFile::Scripts, "EnhProductionAvailability", Field::ProductionAvailability,
+     Conversion::Number, kDefaultProductionAvailabilityText.text},
+};
+
+// In the order SaveEnhanced writes them. Unlike the main hull odds, all twenty odds are
+// written as they stand.
+inline constexpr KeyWrite kEnhancedSaveKeys[] = {
+    {SettingsFile::Scripts, "EnhHull", Field::EnhancedHulls},
+    {SettingsFile::Scripts, "EnhhullpercentA", Field::EnhancedOddsA},
+    {SettingsFile::Scripts, "EnhhullpercentB", Field::EnhancedOddsB},
+    {SettingsFile::Scripts, "EnhhullpercentC", Field::EnhancedOddsC},
+    {SettingsFile::Scripts, "EnhhullpercentD", Field::EnhancedOddsD},
+    {SettingsFile::Scripts, "EnhhullpercentE", Field::EnhancedOddsE},
+    {SettingsFile::Scripts, "EnhRoles", Field::EnhancedRoles},
+    {SettingsFile::Scripts, "EnhProductionAvailability", Field::ProductionAvailability},
+};
 
 } // namespace edition::op

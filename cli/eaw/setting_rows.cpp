@@ -3,7 +3,7 @@
 #include "cli/eaw/command_line.h"
 
 #include "cli/edition_rows.h"
-#include "dialogs/eaw/option_defaults.h"
+#include "editing/eaw/rules.h"
 #include "editions/eaw.h"
 
 namespace cli {
@@ -41,20 +41,11 @@ bool AddNoExtraKeys(CMissionSettings& /*settings*/, settings::ProfileWrites& /*w
     return true;
 }
 
-void CheckNoEditionRules(const CMissionSettings& /*before*/, const CMissionSettings& /*after*/,
-                         std::vector<std::string>& /*refusals*/) {}
-
-bool HullTableAlwaysInUse(const CMissionSettings& /*settings*/) {
-    return true;
-}
-
 } // namespace
 
 const CommandLineEdition& EawCommandLine() {
     static const CommandLineEdition commandLine = {
-        edition::EawEdition(), kRows,           dialogs::eaw::kResets,
-        &LoadNoExtraKeys,      &AddNoExtraKeys, &CheckNoEditionRules,
-        &HullTableAlwaysInUse,
+        edition::EawEdition(), kRows, editing::eaw::Rules(), &LoadNoExtraKeys, &AddNoExtraKeys,
     };
     return commandLine;
 }

@@ -1,15 +1,17 @@
 #include "cli/op/enhanced_rows.h"
 
 #include "cli/value_text.h"
-#include "dialogs/op/enhanced_shiplist_rows.h"
+#include "editions/op_enhanced_shiplist.h"
 
 #include <optional>
 
 namespace cli::op {
 namespace {
 
-using dialogs::op::kEnhancedHullRows;
-using dialogs::op::kRoleRows;
+// The enhanced shiplist's hull classes and ship roles by their names, in the order of their
+// bits.
+using edition::op::kEnhancedHullClasses;
+using edition::op::kShipRoles;
 
 // The production list's texts, by index.
 const std::vector<std::string> kAvailability = {
@@ -20,7 +22,7 @@ const std::vector<std::string> kAvailability = {
 template <class Rows> std::vector<std::string> Labels(const Rows& rows) {
     std::vector<std::string> names;
     for (const auto& row : rows) {
-        names.emplace_back(row.label);
+        names.emplace_back(row.name);
     }
     return names;
 }
@@ -30,7 +32,7 @@ template <class Rows, class IsSet> Shown TickedLabels(const Rows& rows, IsSet is
     Shown shown{Shown::Kind::Names, {}};
     for (const auto& row : rows) {
         if (isSet(row.bit)) {
-            shown.items.emplace_back(row.label);
+            shown.items.emplace_back(row.name);
         }
     }
     return shown;
@@ -59,30 +61,30 @@ bool SetLabels(const Rows& rows, std::string_view text, std::string_view what, s
 } // namespace
 
 std::vector<std::string> EnhancedHullNames(const edition::Edition& /*edition*/) {
-    return Labels(kEnhancedHullRows);
+    return Labels(kEnhancedHullClasses);
 }
 
 Shown ShowEnhancedHulls(const CMissionSettings& settings) {
-    return TickedLabels(kEnhancedHullRows, [&](int bit) { return settings.IsEnhHullSet(bit); });
+    return TickedLabels(kEnhancedHullClasses, [&](int bit) { return settings.IsEnhHullSet(bit); });
 }
 
 bool SetEnhancedHulls(CMissionSettings& settings, std::string_view text, std::string& reason) {
     return SetLabels(
-        kEnhancedHullRows, text, "enhanced hull class", reason, [&] { settings.ClearEnhHulls(); },
-        [&](int bit) { settings.SetEnhHull(bit); });
+        kEnhancedHullClasses, text, "enhanced hull class", reason,
+        [&] { settings.ClearEnhHulls(); }, [&](int bit) { settings.SetEnhHull(bit); });
 }
 
 std::vector<std::string> RoleNames(const edition::Edition& /*edition*/) {
-    return Labels(kRoleRows);
+    return Labels(kShipRoles);
 }
 
 Shown ShowRoles(const CMissionSettings& settings) {
-    return TickedLabels(kRoleRows, [&](int bit) { return settings.IsEnhRoleSet(bit); });
+    return TickedLabels(kShipRoles, [&](int bit) { return settings.IsEnhRoleSet(bit); });
 }
 
 bool SetRoles(CMissionSettings& settings, std::string_view text, std::string& reason) {
     return SetLabels(
-        kRoleRows, text, "ship role", reason, [&] { settings.ClearEnhRoles(); },
+        kShipRoles, text, "ship role", reason, [&] { settings.ClearEnhRoles(); },
         [&](int bit) { settings.SetEnhRole(bit); });
 }
 

@@ -4,9 +4,8 @@
 
 #include "cli/edition_rows.h"
 #include "cli/op/enhanced_rows.h"
-#include "dialogs/main_dlg_defaults.h"
-#include "dialogs/op/enhanced_shiplist_rows.h"
-#include "dialogs/op/option_defaults.h"
+#include "editing/control_rules.h"
+#include "editing/op/rules.h"
 #include "editions/op.h"
 
 namespace cli {
@@ -63,41 +62,11 @@ bool AddEnhancedKeys(CMissionSettings& settings, settings::ProfileWrites& writes
     return settings.AddSaveEnhanced(writes);
 }
 
-// The enhanced shiplist dialog opens only with its option on, and each class's odds field
-// takes input while the class is ticked.
-void CheckEnhancedRules(const CMissionSettings& before, const CMissionSettings& after,
-                        std::vector<std::string>& refusals) {
-    for (const SettingRow& row : op::kEnhancedRows) {
-        if (!after.GetEnhancedShiplist() && row.show(before).items != row.show(after).items) {
-            refusals.push_back(std::string(row.key) +
-                               ": the enhanced shiplist settings change only while the Enhanced "
-                               "Shiplist option is on (ModSupport)");
-        }
-    }
-    for (const dialogs::op::EnhancedHullRow& hull : dialogs::op::kEnhancedHullRows) {
-        if (before.GetEnhHullOdds(hull.oddsIndex) != after.GetEnhHullOdds(hull.oddsIndex) &&
-            !dialogs::HullOddsAvailable(after.IsEnhHullSet(hull.bit), true)) {
-            refusals.push_back(std::string("the odds of ") + hull.label +
-                               " cannot change while it is not in EnhHull");
-        }
-    }
-}
-
-bool HullTableWithoutEnhancedShiplist(const CMissionSettings& settings) {
-    return !settings.GetEnhancedShiplist();
-}
-
 } // namespace
 
 const CommandLineEdition& OpCommandLine() {
     static const CommandLineEdition commandLine = {
-        edition::OpEdition(),
-        kRows,
-        dialogs::op::kResets,
-        &LoadEnhancedKeys,
-        &AddEnhancedKeys,
-        &CheckEnhancedRules,
-        &HullTableWithoutEnhancedShiplist,
+        edition::OpEdition(), kRows, editing::op::Rules(), &LoadEnhancedKeys, &AddEnhancedKeys,
     };
     return commandLine;
 }

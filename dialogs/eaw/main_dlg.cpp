@@ -1,7 +1,7 @@
 #include "dialogs/eaw/main_dlg.h"
 
-#include "dialogs/eaw/option_defaults.h"
 #include "dialogs/main_dlg_rows.h"
+#include "editing/eaw/resets.h"
 #include "editions/eaw.h"
 #include "res/eaw/resource.h"
 #include "res/eaw/templates.h"
@@ -33,7 +33,8 @@ constexpr auto kRaceRows =
 } // namespace
 
 CMainDlg::CMainDlg(CWnd* parent)
-    : CMainDlgBase(res::eaw::kMainDialog, res::eaw::kAboutDialog, res::LoadString, parent) {}
+    : CMainDlgBase(res::eaw::kMainDialog, res::eaw::kAboutDialog, res::LoadString,
+                   editing::eaw::kResets, parent) {}
 
 void CMainDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -50,11 +51,11 @@ std::vector<dialogs::RaceCheck> CMainDlg::RaceChecks() {
     return dialogs::BindRaces(*this, kRaceRows);
 }
 
-void CMainDlg::ShowOptions() {
-    m_forceEraCreated = theSettings.GetForceEraCreated() ? 1 : 0;
-    m_enhancedShiplist = theSettings.GetEnhancedShiplist() ? 1 : 0;
+void CMainDlg::ShowOptions(const CMissionSettings& settings) {
+    m_forceEraCreated = settings.GetForceEraCreated() ? 1 : 0;
+    m_enhancedShiplist = settings.GetEnhancedShiplist() ? 1 : 0;
     CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_LATE,
-                     IDC_ERA_EARLY + edition::eaw::EraOf(theSettings.GetEra()));
+                     IDC_ERA_EARLY + edition::eaw::EraOf(settings.GetEra()));
 }
 
 // Only the flags the dialog has values for change; every other bit stays as loaded.
@@ -68,12 +69,6 @@ void CMainDlg::StoreEra() {
     theSettings.SetEra(checked == IDC_ERA_EARLY || checked == IDC_ERA_MIDDLE
                            ? checked - IDC_ERA_EARLY
                            : edition::eaw::kEraLate);
-}
-
-void CMainDlg::ResetOptions() {
-    CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_LATE, IDC_ERA_EARLY + kResetEra);
-    m_enhancedShiplist = kResetEnhancedShiplist ? 1 : 0;
-    m_forceEraCreated = kResetForceEraCreated ? 1 : 0;
 }
 
 } // namespace dialogs::eaw

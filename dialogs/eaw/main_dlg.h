@@ -23,10 +23,9 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
     std::vector<RaceCheck> RaceChecks() override;
-    void ShowOptions() override;
+    void ShowOptions(const CMissionSettings& settings) override;
     void StoreOptions() override;
     void StoreEra() override;
-    void ResetOptions() override;
 };
 
 } // namespace dialogs::eaw

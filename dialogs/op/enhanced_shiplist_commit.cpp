@@ -1,8 +1,8 @@
 // The enhanced shiplist dialog's OK and Reset Defaults (Cancel is the framework's own:
 // nothing stored, nothing written).
-#include "dialogs/messages.h"
-#include "dialogs/number_text.h"
 #include "dialogs/op/enhanced_shiplist_dlg.h"
+#include "editing/messages.h"
+#include "editing/number_text.h"
 #include "editions/hull_odds.h"
 #include "settings/mission_settings.h"
 
@@ -35,12 +35,12 @@ void CEnhancedShiplistDlg::OnOK() {
         std::string text;
         m_hullOdds[i].GetWindowText(text);
         const int odds =
-            m_hullOdds[i].GetModify() ? dialogs::OddsOfText(text) : dialogs::LeadingInteger(text);
+            m_hullOdds[i].GetModify() ? editing::OddsOfText(text) : editing::LeadingInteger(text);
         theSettings.SetEnhHullOdds(kEnhancedHullRows[i].oddsIndex, odds);
     }
 
     if (!theSettings.SaveEnhanced()) {
-        MessageBox(dialogs::ErrorSavingMessage(GetLastError()).c_str());
+        MessageBox(editing::ErrorSavingMessage(GetLastError()).c_str());
     }
     // Ended last, so that a failure is reported over the dialog while it is still shown.
     EndDialog(IDOK);

@@ -1,7 +1,7 @@
 #include "dialogs/op/enhanced_shiplist_dlg.h"
 
-#include "dialogs/messages.h"
-#include "dialogs/number_text.h"
+#include "editing/messages.h"
+#include "editing/number_text.h"
 #include "res/op/resource.h"
 #include "res/op/templates.h"
 #include "settings/mission_settings.h"
@@ -59,13 +59,13 @@ BOOL CEnhancedShiplistDlg::OnCommand(int id, int code) {
 BOOL CEnhancedShiplistDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     for (CEdit& odds : m_hullOdds) {
-        odds.LimitText(dialogs::kOddsTextLimit);
+        odds.LimitText(editing::kOddsTextLimit);
     }
 
     // Every opening reads the file afresh; what it loads stays in theSettings even when the
     // user then cancels.
     if (!theSettings.LoadEnhanced()) {
-        MessageBox(dialogs::ErrorReadingMessage(GetLastError(), m_gameSearchNote).c_str());
+        MessageBox(editing::ErrorReadingMessage(GetLastError(), m_gameSearchNote).c_str());
         return FALSE;
     }
 

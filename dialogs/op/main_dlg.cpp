@@ -1,5 +1,6 @@
 #include "dialogs/op/main_dlg.h"
 
+#include "editing/op/resets.h"
 #include "res/op/resource.h"
 #include "res/op/templates.h"
 #include "res/string_table.h"
@@ -27,7 +28,8 @@ const ui::RangeCommandEntry<CMainDlg> kRangeCommands[] = {
 } // namespace
 
 CMainDlg::CMainDlg(CWnd* parent)
-    : CMainDlgBase(res::op::kMainDialog, res::op::kAboutDialog, res::LoadString, parent) {}
+    : CMainDlgBase(res::op::kMainDialog, res::op::kAboutDialog, res::LoadString,
+                   editing::op::kResets, parent) {}
 
 BOOL CMainDlg::OnCommand(int id, int code) {
     if (ui::DispatchCommand<CMainDlg>(*this, kCommands, id, code) ||

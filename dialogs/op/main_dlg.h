@@ -53,10 +53,9 @@ protected:
     BOOL OnCommand(int id, int code) override;
 
     std::vector<RaceCheck> RaceChecks() override;
-    void ShowOptions() override;
+    void ShowOptions(const CMissionSettings& settings) override;
     void StoreOptions() override;
     void StoreEra() override;
-    void ResetOptions() override;
 };
 
 } // namespace dialogs::op

@@ -1,7 +1,6 @@
-// The OP main dialog's options and eras: how the initial display shows them, how OK
-// stores them and what Reset Defaults puts in their place.
+// The OP main dialog's options and eras: how the dialog shows them from a record, how OK
+// stores them, and its part of Reset Defaults.
 #include "dialogs/op/main_dlg.h"
-#include "dialogs/op/option_defaults.h"
 #include "editions/op.h"
 #include "res/op/resource.h"
 #include "settings/mission_settings.h"
@@ -20,18 +19,18 @@ int CheckedOffset(const CDialog& dialog, int first, int last, int none) {
 
 } // namespace
 
-void CMainDlg::ShowOptions() {
-    m_forceEraCreated = theSettings.GetForceEraCreated() ? 1 : 0;
-    m_enhancedShiplist = theSettings.GetEnhancedShiplist() ? 1 : 0;
-    m_x1OddsBoost = theSettings.GetX1OddsBoost() ? 1 : 0;
-    m_fighterLoadouts = theSettings.GetFighterLoadouts() ? 1 : 0;
+void CMainDlg::ShowOptions(const CMissionSettings& settings) {
+    m_forceEraCreated = settings.GetForceEraCreated() ? 1 : 0;
+    m_enhancedShiplist = settings.GetEnhancedShiplist() ? 1 : 0;
+    m_x1OddsBoost = settings.GetX1OddsBoost() ? 1 : 0;
+    m_fighterLoadouts = settings.GetFighterLoadouts() ? 1 : 0;
     static_cast<CButton*>(GetDlgItem(IDC_ENHANCED_SHIPLIST))->SetCheck(m_enhancedShiplist);
     OnEnhancedShiplistCheck();
 
     CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES,
-                     IDC_ERA_EARLY + edition::op::EraOf(theSettings.GetEra()));
+                     IDC_ERA_EARLY + edition::op::EraOf(settings.GetEra()));
     CheckRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA,
-                     IDC_X1_NONE + edition::op::LateYearsOf(theSettings.GetX1EraSettings()));
+                     IDC_X1_NONE + edition::op::LateYearsOf(settings.GetX1EraSettings()));
 }
 
 void CMainDlg::StoreOptions() {
@@ -46,15 +45,6 @@ void CMainDlg::StoreEra() {
         CheckedOffset(*this, IDC_ERA_EARLY, IDC_ERA_ADVANCED, edition::op::kEraUseGames));
     theSettings.SetX1EraSettings(
         CheckedOffset(*this, IDC_X1_NONE, IDC_X1_ADVANCED_ERA, edition::op::kLateYearsGenerate));
-}
-
-void CMainDlg::ResetOptions() {
-    m_x1OddsBoost = kResetX1OddsBoost ? 1 : 0;
-    m_fighterLoadouts = kResetFighterLoadouts ? 1 : 0;
-    CheckRadioButton(IDC_ERA_EARLY, IDC_ERA_USE_GAMES, IDC_ERA_EARLY + kResetEra);
-    CheckRadioButton(IDC_X1_NONE, IDC_X1_ADVANCED_ERA, IDC_X1_NONE + kResetLateYears);
-    m_enhancedShiplist = kResetEnhancedShiplist ? 1 : 0;
-    m_forceEraCreated = kResetForceEraCreated ? 1 : 0;
 }
 
 // The shared defaults, then the hull table follows the enhanced shiplist option, now off.

@@ -1,9 +1,9 @@
 // The OP main dialog's own rules: the enabling of the hull table by the enhanced shiplist
 // option, the radio buttons, the hull odds explanation and the enhanced shiplist dialog.
-#include "dialogs/main_dlg_defaults.h"
 #include "dialogs/main_dlg_rows.h"
 #include "dialogs/op/enhanced_shiplist_dlg.h"
 #include "dialogs/op/main_dlg.h"
+#include "editing/control_rules.h"
 #include "res/op/resource.h"
 
 namespace dialogs::op {
@@ -36,7 +36,8 @@ void CMainDlg::OnEnhancedShiplistCheck() {
         auto* checkbox = static_cast<CButton*>(GetDlgItem(hull.checkbox));
         checkbox->EnableWindow(!enhanced);
         GetDlgItem(hull.oddsField)
-            ->EnableWindow(HullOddsAvailable(checkbox->GetCheck() == BST_CHECKED, !enhanced));
+            ->EnableWindow(
+                editing::HullOddsAvailable(checkbox->GetCheck() == BST_CHECKED, !enhanced));
     }
 }
 

@@ -3,7 +3,7 @@
 // dialog's read error says where the program looked.
 #include "app/settings_app.h"
 #include "app/wine_prefix_choice.h"
-#include "dialogs/messages.h"
+#include "editing/messages.h"
 #include "platform/wine_paths.h"
 #include "res/main_dialog_ids.h"
 #include "res/prefix_chooser.h"
@@ -122,10 +122,10 @@ TEST_F(WinePrefixChoiceTest, WithoutThePrefixTheReadErrorSaysWhereTheProgramLook
     EXPECT_EQ(settled.prefix, "");
     EXPECT_EQ(host.Loops(), std::vector<int>{IDD_PREFIX_CHOOSER})
         << "offered a way in, and declined";
-    EXPECT_EQ(dialogs::ErrorReadingMessage(2, settled.searchNote),
+    EXPECT_EQ(editing::ErrorReadingMessage(2, settled.searchNote),
               "Error reading from scripts.ini; code 2.\n\n" +
                   wine_prefixes::WhereTheGameIsSought());
-    EXPECT_EQ(dialogs::ErrorSavingMessage(2), "Error saving to scripts.ini; code 2.");
+    EXPECT_EQ(editing::ErrorSavingMessage(2), "Error saving to scripts.ini; code 2.");
 }
 
 TEST_F(WinePrefixChoiceTest, AWinePrefixWithoutTheGameIsNamedInTheReadError) {

@@ -31,10 +31,10 @@ const std::string kSfcIni = "; the game's own\r\n[UI]\r\nUIType=1\r\n[Sound]\r\n
 
 // What --show prints of the enhanced shiplist keys when scripts.ini has none of them.
 const std::string kEnhancedShown =
-    "EnhHull=Battleship,Heavy Dreadnought,Dreadnought,Monitor,Heavy BattleCruiser,New Heavy "
-    "Cruiser,Heavy Cruiser,Medium Cruiser,Heavy War Destroyer,War Cruiser,Light Cruiser,War "
-    "Destroyer,Destroyer,Frigate,New Tug,Tug,Light Tug,Heavy Auxiliary,Large Auxiliary,Small "
-    "Auxiliary\n"
+    "EnhHull=Small Auxiliary,Large Auxiliary,Heavy Auxiliary,Light Tug,Tug,New Tug,Frigate,"
+    "Destroyer,War Destroyer,Light Cruiser,War Cruiser,Heavy War Destroyer,Medium Cruiser,Heavy "
+    "Cruiser,New Heavy Cruiser,Heavy BattleCruiser,Monitor,Dreadnought,Heavy Dreadnought,"
+    "Battleship\n"
     "EnhhullpercentA=2,2,2,5\n"
     "EnhhullpercentB=7,7,70,60\n"
     "EnhhullpercentC=60,50,50,30\n"
@@ -287,7 +287,7 @@ TEST_F(CommandLineTest, TheEnhancedShiplistSettingsAreStoredAsThatDialogsOkStore
                             "EnhProductionAvailability=rare ships", "--show"});
     ASSERT_EQ(set.code, 0) << set.err;
     for (const char* line :
-         {"\nEnhHull=Battleship,Small Auxiliary\n", "\nEnhRoles=Scout\n",
+         {"\nEnhHull=Small Auxiliary,Battleship\n", "\nEnhRoles=Scout\n",
           "\nEnhhullpercentE=5,15,10,99\n", "\nEnhProductionAvailability=Rare Ships and...\n"}) {
         EXPECT_NE(set.out.find(line), std::string::npos) << line << set.out;
     }

@@ -1,5 +1,5 @@
 #include "dialogs/number_edit.h"
-#include "dialogs/number_text.h"
+#include "editing/number_text.h"
 #include "tests/support/scripted_host.h"
 #include "ui/dialog.h"
 
@@ -147,7 +147,7 @@ TEST(LeadingIntegerTest, ReadsSignAndLeadingDigitsOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(dialogs::LeadingInteger(c.text), c.value);
+        EXPECT_EQ(editing::LeadingInteger(c.text), c.value);
     }
 }
 

@@ -3,7 +3,7 @@
 // from outside the program, and the settings files read back through the system's profile
 // functions. The programs are the build's, or those unpacked from the players' zip.
 #include "child_process.h"
-#include "dialogs/messages.h"
+#include "editing/messages.h"
 #include "editions/edition.h"
 #include "platform/win32.h"
 #include "registered_game.h"
@@ -221,7 +221,7 @@ void ExpectReadErrorThenCancel(const std::string& command, const std::string& ti
     for (const std::string& text : ChildProcess::ChildTexts(box)) {
         if (text.starts_with(kStart)) {
             const long code = std::strtol(text.c_str() + kStart.size(), nullptr, 10);
-            EXPECT_EQ(text, dialogs::ErrorReadingMessage(static_cast<DWORD>(code)));
+            EXPECT_EQ(text, editing::ErrorReadingMessage(static_cast<DWORD>(code)));
             said = true;
         }
     }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace dialogs {
+namespace editing {
 
 inline constexpr const char* kNoRaceText = "You must select at least one race to continue.";
 inline constexpr const char* kNoRaceCaption = "No race selected!";
@@ -18,4 +18,4 @@ inline constexpr const char* kNoRaceCaption = "No race selected!";
 std::string ErrorReadingMessage(DWORD code, std::string_view searchNote = {});
 std::string ErrorSavingMessage(DWORD code);
 
-} // namespace dialogs
+} // namespace editing

@@ -2,10 +2,10 @@
 // stands for, and the options of its own choosing.
 #pragma once
 
-#include "dialogs/main_dlg_defaults.h"
+#include "editing/reset_defaults.h"
 #include "editions/eaw.h"
 
-namespace dialogs::eaw {
+namespace editing::eaw {
 
 inline constexpr int kResetEra = edition::eaw::kDefaultEra;
 inline constexpr bool kResetEnhancedShiplist = false;
@@ -20,4 +20,4 @@ inline constexpr ChoiceReset kResetChoices[] = {
 };
 inline constexpr EditionResets kResets = {kResetChoices, kResetOptions};
 
-} // namespace dialogs::eaw
+} // namespace editing::eaw

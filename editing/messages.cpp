@@ -1,10 +1,10 @@
-#include "dialogs/messages.h"
+#include "editing/messages.h"
 
 #include "editions/edition.h"
 
 #include <cstdint>
 
-namespace dialogs {
+namespace editing {
 namespace {
 
 // "<what> <the mission script's file>; code <code>."
@@ -27,4 +27,4 @@ std::string ErrorSavingMessage(DWORD code) {
     return WithCode("Error saving to", code);
 }
 
-} // namespace dialogs
+} // namespace editing

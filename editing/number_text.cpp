@@ -1,9 +1,9 @@
-#include "dialogs/number_text.h"
+#include "editing/number_text.h"
 
 #include <climits>
 #include <cstdint>
 
-namespace dialogs {
+namespace editing {
 
 int LeadingInteger(std::string_view text) {
     std::size_t i = 0;
@@ -33,4 +33,4 @@ int LeadingInteger(std::string_view text) {
     return static_cast<int>(value);
 }
 
-} // namespace dialogs
+} // namespace editing

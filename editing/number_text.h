@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace dialogs {
+namespace editing {
 
 // What a user can type into an odds field.
 inline constexpr int kOddsTextLimit = 3;
@@ -29,4 +29,4 @@ inline int OddsOfText(std::string_view text) {
     return CapOdds(LeadingInteger(text));
 }
 
-} // namespace dialogs
+} // namespace editing

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <optional>
 
-namespace dialogs {
+namespace editing {
 
 inline constexpr int kSliderMin = -50;
 inline constexpr int kSliderMax = 200;
@@ -66,4 +66,4 @@ inline std::optional<int> ExactPositionOf(double multiplier) {
     return static_cast<int>(nearest);
 }
 
-} // namespace dialogs
+} // namespace editing

@@ -2,10 +2,10 @@
 // late years a missing key stands for, and the options of its own choosing.
 #pragma once
 
-#include "dialogs/main_dlg_defaults.h"
+#include "editing/reset_defaults.h"
 #include "editions/op.h"
 
-namespace dialogs::op {
+namespace editing::op {
 
 inline constexpr int kResetEra = edition::op::kDefaultEra;
 inline constexpr int kResetLateYears = edition::op::kDefaultLateYears;
@@ -26,4 +26,4 @@ inline constexpr ChoiceReset kResetChoices[] = {
 };
 inline constexpr EditionResets kResets = {kResetChoices, kResetOptions};
 
-} // namespace dialogs::op
+} // namespace editing::op
