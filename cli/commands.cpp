@@ -58,14 +58,10 @@ std::string ShowJson(const CommandLineEdition& edition, const CMissionSettings& 
     return text + "\n}\n";
 }
 
-void ResetDefaults(const CommandLineEdition& edition, CMissionSettings& settings) {
-    editing::ResetDefaults(settings, edition.rules.resets);
-}
-
 bool ApplyRequest(const CommandLineEdition& edition, const Request& request,
                   CMissionSettings& settings, std::vector<std::string>& refusals) {
     if (request.reset) {
-        ResetDefaults(edition, settings);
+        editing::ResetDefaults(settings, edition.rules.resets);
     }
     const CMissionSettings before = settings;
     for (const SettingChange& change : request.changes) {

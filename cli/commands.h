@@ -16,12 +16,9 @@ std::string ShowText(const CommandLineEdition& edition, const CMissionSettings& 
 // The same as one JSON object: numbers as numbers, names as strings, lists as arrays.
 std::string ShowJson(const CommandLineEdition& edition, const CMissionSettings& settings);
 
-// What Reset Defaults and then OK store.
-void ResetDefaults(const CommandLineEdition& edition, CMissionSettings& settings);
-
-// `settings` with the request's reset and changes, in that order; each change checked, then
-// what the dialog's rules say of the whole. False, with a line for each refusal, when the
-// dialog could not have stored the result; `settings` is then not to be saved.
+// `settings` with the request's reset (editing::ResetDefaults) and changes, in that order; each
+// change checked, then what the dialog's rules say of the whole. False, with a line for each
+// refusal, when the dialog could not have stored the result; `settings` is then not to be saved.
 bool ApplyRequest(const CommandLineEdition& edition, const Request& request,
                   CMissionSettings& settings, std::vector<std::string>& refusals);
 
