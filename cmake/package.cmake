@@ -25,6 +25,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # stripping leaves the compiler's .comment section.
 set(CPACK_STRIP_FILES OFF)
 set(CPACK_QM_STRIP ${CMAKE_STRIP})
+set(CPACK_QM_WINDOW_PROGRAM_DIR ${QM_WINDOW_PROGRAM_DIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_strip.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The programs edit a game's settings; they are not games themselves.

@@ -1,11 +1,17 @@
+# Where each program's window program lies below the installation prefix (the build puts it
+# at the same place relative to the program): the program the user calls answers the command
+# line without the toolkit and becomes its window program for a window.
+set(QM_WINDOW_PROGRAM_DIR libexec/quellmark)
+
 # The files that installing a program puts below the installation prefix, relative to it:
-# the program, its desktop entry, its AppStream metainfo, its icons, its manual page and its
+# the program and its window program, its desktop entry, its AppStream metainfo, its icons, its manual page and its
 # bash completion, as app/'s install rules place them. The install check and the package check go by this list.
 #   qm_program_files(QuellmarkOP "16;32;48" files)
 function(qm_program_files program icon_sizes out)
     set(id org.quellmark.${program})
     set(files
         bin/${program}
+        ${QM_WINDOW_PROGRAM_DIR}/${program}
         share/applications/${id}.desktop
         share/metainfo/${id}.metainfo.xml
         share/man/man1/${program}.1.gz

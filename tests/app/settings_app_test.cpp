@@ -63,10 +63,15 @@ TEST(SettingsAppTest, TheTitleOfAProgramReplacedWhileRunningHasNoDeletedMark) {
 
 // The program itself, run without a display: one line on its standard error, named after
 // the file it was started from, and a failed exit rather than a window nobody sees.
+// A renamed program is laid out as installed: the program in bin/, its window program of the
+// same name in libexec/quellmark/.
 TEST(SettingsAppTest, WithoutADisplayTheProgramSaysSoInOneLineAndFails) {
     TempDir dir;
-    const std::filesystem::path renamed = dir.path() / "Renamed";
+    const std::filesystem::path renamed = dir.path() / "bin/Renamed";
+    std::filesystem::create_directories(dir.path() / "bin");
+    std::filesystem::create_directories(dir.path() / "libexec/quellmark");
     std::filesystem::copy_file(QM_PROGRAM, renamed);
+    std::filesystem::copy_file(QM_WINDOW_PROGRAM, dir.path() / "libexec/quellmark/Renamed");
     struct Case {
         std::string path;
         std::string name;
@@ -79,6 +84,25 @@ TEST(SettingsAppTest, WithoutADisplayTheProgramSaysSoInOneLineAndFails) {
         EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1)
             << run.standardError;
     }
+}
+
+// A program whose window program is not where it belongs says so, naming where it looked,
+// and fails; its command line still answers.
+TEST(SettingsAppTest, WithoutItsWindowProgramTheProgramSaysWhereItLookedAndFails) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "bin");
+    const std::filesystem::path alone = dir.path() / "bin/QuellmarkOP";
+    std::filesystem::copy_file(QM_PROGRAM, alone);
+    const std::vector<std::string> environment = {
+        "HOME=" + dir.path().string(), "PATH=/usr/bin:/bin", "QT_QPA_PLATFORM=offscreen"};
+    const ProgramRun window = RunProgram(alone.string(), environment);
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_EQ(window.standardError, "QuellmarkOP: cannot start its window (" + dir.path().string() +
+                                        "/libexec/quellmark/QuellmarkOP: No such file or "
+                                        "directory)\n");
+    const ProgramRun version = RunProgram(alone.string(), {"--version"}, environment);
+    EXPECT_EQ(version.exitCode, 0) << version.standardError;
+    EXPECT_EQ(version.standardOutput.rfind("QuellmarkOP ", 0), 0u) << version.standardOutput;
 }
 
 // A display that is named but served by nobody: the same one line, naming it, instead of
