@@ -45,17 +45,31 @@ BOOL FailWrite(DWORD error) {
     return FALSE;
 }
 
-// Reads the key from the file at `path`, a path of this machine.
-DWORD ReadMappedString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPSTR returnedString,
-                       DWORD size, const std::string& path) {
-    std::string_view text;
-    std::size_t header = 0;
+// The value of a key as the read function gives it: unquoted, and cut at a NUL, since the
+// caller gets a C string.
+std::string_view ValueOf(const platform::KeyLookup& found) {
+    std::string_view value = platform::Unquote(found.keyLine.value);
+    return value.substr(0, value.find('\0'));
+}
+
+// The section of the file at `path`, a path of this machine, as the read function finds it;
+// ERROR_FILE_NOT_FOUND when there is no file.
+DWORD ReadSection(const std::string& path, LPCSTR appName, std::string_view& text,
+                  std::size_t& header) {
     platform::FileInfo info;
     DWORD error = platform::ReadProfileSection(path, appName, text, header, info);
     if (error == ERROR_SUCCESS && !info.exists) {
         error = ERROR_FILE_NOT_FOUND;
     }
-    if (error != ERROR_SUCCESS) {
+    return error;
+}
+
+// Reads the key from the file at `path`, a path of this machine.
+DWORD ReadMappedString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPSTR returnedString,
+                       DWORD size, const std::string& path) {
+    std::string_view text;
+    std::size_t header = 0;
+    if (DWORD error = ReadSection(path, appName, text, header); error != ERROR_SUCCESS) {
         SetLastError(error);
         return CopyDefault(defaultValue, returnedString, size);
     }
@@ -63,10 +77,7 @@ DWORD ReadMappedString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPST
     if (!found.keyFound) {
         return CopyDefault(defaultValue, returnedString, size);
     }
-    std::string_view value = platform::Unquote(found.keyLine.value);
-    // The caller gets a C string: a NUL byte in the file ends the value there.
-    value = value.substr(0, value.find('\0'));
-    return CopyOut(value, returnedString, size);
+    return CopyOut(ValueOf(found), returnedString, size);
 }
 
 DWORD ReadString(LPCSTR appName, LPCSTR keyName, LPCSTR defaultValue, LPSTR returnedString,
@@ -201,6 +212,44 @@ DWORD WriteOwnProfileString(const std::string& path, const char* section, const 
     try {
         return WriteMappedStrings({&entry, 1}, path, seam::TakeProfileWriteFault());
     } catch (...) {
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
+}
+
+DWORD ReadProfileStrings(LPCSTR fileName, LPCSTR section, std::span<ProfileRead> reads) {
+    for (ProfileRead& read : reads) {
+        read.value.clear();
+        read.found = false;
+    }
+    if (fileName == nullptr || section == nullptr) {
+        return ERROR_INVALID_PARAMETER;
+    }
+    try {
+        std::string path;
+        if (DWORD error = MapWindowsPath(fileName, path); error != ERROR_SUCCESS) {
+            return error;
+        }
+        std::string_view text;
+        std::size_t header = 0;
+        if (DWORD error = ReadSection(path, section, text, header); error != ERROR_SUCCESS) {
+            return error;
+        }
+        for (ProfileRead& read : reads) {
+            if (read.key == nullptr) {
+                continue;
+            }
+            const KeyLookup found = FindKeyInSection(text, header, read.key);
+            if (found.keyFound) {
+                read.value = ValueOf(found);
+                read.found = true;
+            }
+        }
+        return ERROR_SUCCESS;
+    } catch (...) {
+        for (ProfileRead& read : reads) {
+            read.value.clear();
+            read.found = false;
+        }
         return ERROR_NOT_ENOUGH_MEMORY;
     }
 }

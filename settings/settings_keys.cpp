@@ -1,13 +1,15 @@
 // Moving the record's fields to and from the settings files, in the order of a key table:
-// read one key at a time (the profile functions keep a file's reading while it is
-// unchanged), written all at once (ProfileWrites).
+// read a file's keys together, for each run of keys of one file in the table's order
+// (ReadProfileValues), written all at once (ProfileWrites).
 #include "editions/hull_odds.h"
 #include "settings/conversions.h"
 #include "settings/mission_settings.h"
+#include "settings/profile_reads.h"
 
 #include "platform/win32.h"
 
 #include <algorithm>
+#include <vector>
 
 using edition::Conversion;
 using edition::Field;
@@ -16,8 +18,6 @@ using edition::KeyWrite;
 using edition::SettingsFile;
 
 namespace {
-
-constexpr DWORD kValueSize = 64; // values are read as at most 63 characters
 
 const char* Section(SettingsFile file) {
     return edition::LocationOf(file).section;
@@ -39,22 +39,6 @@ bool FindScriptsIni(const CMissionSettings& settings, SettingsPaths& paths) {
     }
     paths.scriptsIni += edition::kScriptsIni.name;
     return true;
-}
-
-// What the profile function's last error says of a read: a file that is there and cannot
-// be read (too large, a folder or device in its place, no permission, an I/O error) is a
-// failure, not the defaults; only a missing file, section or key takes those, and a value
-// longer than the buffer is cut as the profile functions cut it.
-bool IsReadFailure(DWORD error) {
-    switch (error) {
-    case ERROR_SUCCESS:
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_MORE_DATA:
-        return false;
-    default:
-        return true;
-    }
 }
 
 bool FindSfcIni(const CMissionSettings& settings, SettingsPaths& paths) {
@@ -171,24 +155,34 @@ bool CMissionSettings::ReadKeys(std::span<const KeyRead> keys) {
     if (!FindScriptsIni(*this, paths)) {
         return false;
     }
-    for (const KeyRead& key : keys) {
+    std::vector<settings::ProfileValue> values;
+    for (std::size_t first = 0; first < keys.size();) {
+        const SettingsFile file = keys[first].file;
+        std::size_t end = first;
+        while (end < keys.size() && keys[end].file == file) {
+            ++end;
+        }
         // sfc.ini's directory is looked up afresh when its first key comes.
-        if (key.file == SettingsFile::Game && paths.sfcIni.empty() && !FindSfcIni(*this, paths)) {
+        if (file == SettingsFile::Game && paths.sfcIni.empty() && !FindSfcIni(*this, paths)) {
             return false;
         }
-        char value[kValueSize];
-        SetLastError(ERROR_SUCCESS);
-        const DWORD count = GetPrivateProfileStringA(Section(key.file), key.key, "", value,
-                                                     kValueSize, paths.of(key.file).c_str());
-        // The last error is the read's, for the message that says it failed.
-        if (IsReadFailure(GetLastError())) {
+        values.clear();
+        for (std::size_t i = first; i < end; ++i) {
+            values.push_back({keys[i].key});
+        }
+        // The last error is the reads', for the message that says they failed.
+        const DWORD error = settings::ReadProfileValues(paths.of(file), Section(file), values);
+        SetLastError(error);
+        if (settings::IsReadFailure(error)) {
             return false;
         }
-        // An empty value is a missing key; text without a number is not (it gives 0).
-        const std::string_view text =
-            count == 0 ? std::string_view(key.whenMissing)
-                       : std::string_view(value, std::min(count, kValueSize - 1));
-        ApplyKey(key, text);
+        for (std::size_t i = first; i < end; ++i) {
+            // An empty value is a missing key; text without a number is not (it gives 0).
+            const std::string& text = values[i - first].text;
+            ApplyKey(keys[i],
+                     text.empty() ? std::string_view(keys[i].whenMissing) : std::string_view(text));
+        }
+        first = end;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 // The write of several keys of a file at once: the file it leaves is byte for byte the one
 // the same single writes leave, written once, and a failed write leaves the file as it was.
+// The read of several keys at once: what the same single reads give.
 #include "platform/profile_batch.h"
 #include "platform/test_seam.h"
 #include "platform/win32.h"
@@ -110,6 +111,61 @@ TEST_P(ProfileBatch, LeavesTheBytesTheSingleWritesLeaveWithOneWrite) {
 
 INSTANTIATE_TEST_SUITE_P(TrickyFiles, ProfileBatch, testing::ValuesIn(kBatchCases),
                          qmtest::CaseName<BatchCase>);
+
+// The read of several keys of a file at once gives each key what its single read gives, and
+// the error the single reads leave, on the same tricky files (a value with a NUL and a
+// folder in the file's place too).
+TEST_P(ProfileBatch, ReadsWhatTheSingleReadsRead) {
+    qmtest::TempDir dir;
+    const std::filesystem::path file = dir.path() / "scripts.ini";
+    if (GetParam().before) {
+        qmtest::WriteBytes(file, *GetParam().before);
+    }
+    std::vector<std::string> sections = {"Missing"};
+    for (const ProfileEntry& e : GetParam().entries) {
+        sections.emplace_back(e.section);
+    }
+    for (const std::string& section : sections) {
+        SCOPED_TRACE(section);
+        std::vector<platform::ProfileRead> reads = {{"absent"}};
+        for (const ProfileEntry& e : GetParam().entries) {
+            reads.push_back({e.key});
+        }
+        const DWORD error = platform::ReadProfileStrings(file.c_str(), section.c_str(), reads);
+        for (const platform::ProfileRead& read : reads) {
+            char single[4096];
+            SetLastError(ERROR_SUCCESS);
+            const DWORD count = GetPrivateProfileStringA(section.c_str(), read.key, "", single,
+                                                         sizeof single, file.c_str());
+            EXPECT_EQ(error, GetLastError()) << read.key;
+            EXPECT_EQ(read.value, std::string(single, count)) << read.key;
+        }
+    }
+}
+
+TEST(ProfileBatchRead, ANulEndsTheValueAndAFileThatCannotBeReadIsItsError) {
+    qmtest::TempDir dir;
+    const std::filesystem::path file = dir.path() / "scripts.ini";
+    const char bytes[] = "[S]\r\na=1\0junk\r\nb=\r\n";
+    qmtest::WriteBytes(file, std::string(bytes, sizeof bytes - 1));
+    std::vector<platform::ProfileRead> reads = {{"a"}, {"b"}, {"c"}};
+    ASSERT_EQ(platform::ReadProfileStrings(file.c_str(), "s", reads), ERROR_SUCCESS);
+    EXPECT_EQ(reads[0].value, "1");
+    EXPECT_TRUE(reads[0].found);
+    EXPECT_EQ(reads[1].value, "");
+    EXPECT_TRUE(reads[1].found) << "there, and empty";
+    EXPECT_FALSE(reads[2].found);
+
+    const std::filesystem::path folder = dir.path() / "folder.ini";
+    std::filesystem::create_directory(folder);
+    reads = {{"a"}};
+    const DWORD error = platform::ReadProfileStrings(folder.c_str(), "S", reads);
+    EXPECT_NE(error, ERROR_SUCCESS);
+    EXPECT_NE(error, ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(reads[0].found);
+    EXPECT_EQ(platform::ReadProfileStrings((dir.path() / "none.ini").c_str(), "S", reads),
+              static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
 
 class ProfileBatchFile : public testing::Test {
 protected:
