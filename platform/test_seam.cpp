@@ -1,7 +1,7 @@
 #include "platform/test_seam.h"
 
-#include "platform/profile_file_cache.h"
-#include "platform/registry_memo.h"
+#include "platform/profile/profile_file_cache.h"
+#include "platform/registry/registry_memo.h"
 #include "platform/seam_state.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The search for a key's name in a registry file's bytes, each way this processor has, held
 // to the same answers: found wherever the name stands, in any case, and never for a near miss.
-#include "platform/case_blind_search.h"
+#include "platform/registry/case_blind_search.h"
 
 #include <gtest/gtest.h>
 

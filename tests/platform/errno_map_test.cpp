@@ -1,6 +1,6 @@
 // Each system error the file functions can meet, and the Windows error number that tells
 // the caller the same thing ("code %d" in the program's messages).
-#include "platform/errno_map.h"
+#include "platform/errors/errno_map.h"
 
 #include <gtest/gtest.h>
 

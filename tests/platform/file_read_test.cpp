@@ -2,7 +2,7 @@
 // reads one registry file after another into the same string, the profile functions each
 // settings file into its own buffer, and each read must leave exactly that file's bytes,
 // whatever was held before; a buffer's memory, not cleared before a read, is reused.
-#include "platform/file_read.h"
+#include "platform/files/file_read.h"
 #include "platform/win32.h"
 #include "tests/support/temp_dir.h"
 

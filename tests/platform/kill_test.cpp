@@ -1,5 +1,5 @@
 // A writer killed at any moment leaves the old file or the new one, never a torn one.
-#include "platform/profile_batch.h"
+#include "platform/profile/profile_batch.h"
 #include "platform/win32.h"
 #include "tests/support/temp_dir.h"
 

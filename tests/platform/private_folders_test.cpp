@@ -1,6 +1,6 @@
 // The program's own folders and files: made for the user alone, and believed only while they
 // are the user's and no one else may write them.
-#include "platform/private_folders.h"
+#include "platform/files/private_folders.h"
 
 #include "tests/support/temp_dir.h"
 

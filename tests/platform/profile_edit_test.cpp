@@ -2,8 +2,8 @@
 // each: the first byte it reports changed, by which the sections found before it stay
 // found, and the room it writes into, so that a large file's save takes no fresh memory for
 // each key.
-#include "platform/profile_edit.h"
-#include "platform/profile_lines.h"
+#include "platform/profile/profile_edit.h"
+#include "platform/profile/profile_lines.h"
 
 #include "tests/support/case_name.h"
 

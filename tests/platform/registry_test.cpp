@@ -1,7 +1,7 @@
-#include "platform/game_folder_in_use.h"
+#include "platform/files/wine_paths.h"
+#include "platform/registry/game_folder_in_use.h"
 #include "platform/test_seam.h"
 #include "platform/win32.h"
-#include "platform/wine_paths.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine_prefix.h"
 

@@ -1,6 +1,6 @@
+#include "platform/files/wine_paths.h"
 #include "platform/test_seam.h"
 #include "platform/win32.h"
-#include "platform/wine_paths.h"
 #include "tests/support/wine_prefix.h"
 
 #include "tests/support/case_name.h"

@@ -6,8 +6,8 @@
 // writer as it reads them, and on the same facts written out where the test is not root.
 #include "child_process.h"
 
-#include "platform/file_read.h"
-#include "platform/write_method.h"
+#include "platform/files/file_read.h"
+#include "platform/files/write_method.h"
 #include "tests/support/temp_dir.h"
 
 #include "tests/support/case_name.h"
