@@ -5,9 +5,9 @@
 // read of every file and one pass over its bytes.
 #include "bench_pairs.h"
 #include "platform/files/wine_paths.h"
-#include "platform/test_seam.h"
 #include "platform/win32.h"
 #include "prefix_home.h"
+#include "tests/platform/seam/test_seam.h"
 #include "wine_prefixes/prefix_discovery.h"
 
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "platform/files/unique_fd.h"
 #include "platform/registry/registry_memo.h"
 #include "platform/registry/system_reg.h"
-#include "platform/seam_state.h"
+#include "platform/seam/seam_state.h"
 #include "platform/text/ascii_case.h"
 #include "wine_prefixes/bottles_files.h"
 #include "wine_prefixes/faugus_files.h"

@@ -9,7 +9,7 @@
 #include "platform/profile/profile_file_cache.h"
 #include "platform/profile/profile_file_edit.h"
 #include "platform/profile/profile_lines.h"
-#include "platform/seam_state.h"
+#include "platform/seam/seam_state.h"
 #include "platform/win32.h"
 
 #include <cstring>

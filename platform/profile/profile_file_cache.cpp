@@ -3,7 +3,7 @@
 #include "platform/files/file_stamp.h"
 #include "platform/profile/profile_lines.h"
 #include "platform/profile/utf16_text.h"
-#include "platform/seam_state.h"
+#include "platform/seam/seam_state.h"
 
 #include <algorithm>
 #include <utility>

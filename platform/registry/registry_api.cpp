@@ -4,7 +4,7 @@
 #include "platform/registry/game_folder_in_use.h"
 #include "platform/registry/registry_memo.h"
 #include "platform/registry/system_reg.h"
-#include "platform/seam_state.h"
+#include "platform/seam/seam_state.h"
 #include "platform/text/ascii_case.h"
 #include "platform/win32.h"
 

@@ -2,8 +2,8 @@
 // is ignored and written anew, and what the search refuses to take from the files it reads.
 #include "platform/files/wine_paths.h"
 #include "platform/registry/system_reg.h"
-#include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/platform/seam/test_seam.h"
 #include "wine_prefixes/prefix_cache.h"
 #include "wine_prefixes/prefix_discovery.h"
 #include "wine_prefixes/remembered_prefix.h"

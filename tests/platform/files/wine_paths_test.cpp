@@ -1,6 +1,6 @@
 #include "platform/files/wine_paths.h"
-#include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/wine_prefix.h"
 
 #include "tests/support/case_name.h"

@@ -1,8 +1,8 @@
 // The write of several keys of a file at once: the file it leaves is byte for byte the one
 // the same single writes leave, written once, and a failed write leaves the file as it was.
 #include "platform/profile/profile_batch.h"
-#include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/temp_dir.h"
 
 #include "tests/support/case_name.h"

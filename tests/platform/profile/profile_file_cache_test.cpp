@@ -1,8 +1,8 @@
 // The profile read keeps a file's reading while the file's stamp is unchanged: many keys of
 // one file read it once, and a file changed in any way is read again, never answered from
 // the old reading.
-#include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/settled_file.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,5 +1,5 @@
-#include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/temp_dir.h"
 
 #include "tests/support/case_name.h"

@@ -1,7 +1,7 @@
 #include "registry_query.h"
 
-#include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wine_prefix.h"
 

@@ -1,5 +1,7 @@
 // Hooks for tests: failures that cannot be staged with file modes (the tests run as root in
-// CI), and counts of what the layer did. Nothing in the program itself calls these. A test
+// CI), and counts of what the layer did. Nothing in the program itself calls these, and the
+// programs do not hold them: they are a library of their own, qm_platform_test_seam, that
+// only tests link; the layer's code reads what they ask for through platform/seam/. A test
 // points the layer at its Wine prefix as the program does, with a platform::WinePrefixInUse.
 #pragma once
 
