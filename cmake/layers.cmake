@@ -70,8 +70,8 @@ function(qm_layer_closure out)
     set(${out} ${reached} PARENT_SCOPE)
 endfunction()
 
-# The layer a path relative to the source root belongs to: its first folder, or for
-# tests/<layer>/... the layer it tests; empty when that is no layer.
+# The layer a path relative to the source root belongs to: its first folder (whatever folders
+# lie below it), or for tests/<layer>/... the layer it tests; empty when that is no layer.
 function(qm_layer_of_path path out)
     string(REGEX MATCH "^[^/]+" first "${path}")
     if(first STREQUAL "tests")
