@@ -1,6 +1,6 @@
 #include "app/display_probe.h"
 
-#include "platform/unique_fd.h"
+#include "platform/files/unique_fd.h"
 
 #include <cerrno>
 #include <charconv>

@@ -2,8 +2,8 @@
 
 #ifndef _WIN32
 #include "app/wine_prefix_choice.h"
-#include "platform/game_folder_in_use.h"
-#include "platform/wine_paths.h"
+#include "platform/files/wine_paths.h"
+#include "platform/registry/game_folder_in_use.h"
 #include "settings/mission_settings.h"
 #include "wine_prefixes/process_search.h"
 

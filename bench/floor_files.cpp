@@ -1,6 +1,6 @@
 #include "floor_files.h"
 
-#include "platform/unique_fd.h"
+#include "platform/files/unique_fd.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -5,7 +5,7 @@
 // no owner, mode or attributes kept, no stale temporaries sought.
 #pragma once
 
-#include "platform/file_read.h"
+#include "platform/files/file_read.h"
 
 #include <string>
 #include <string_view>

@@ -4,10 +4,10 @@
 // not, and the search with the start's two lookups of the game's folder is held against one
 // read of every file and one pass over its bytes.
 #include "bench_pairs.h"
-#include "platform/test_seam.h"
+#include "platform/files/wine_paths.h"
 #include "platform/win32.h"
-#include "platform/wine_paths.h"
 #include "prefix_home.h"
+#include "tests/platform/seam/test_seam.h"
 #include "wine_prefixes/prefix_discovery.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "prefix_home.h"
 
-#include "platform/system_reg_text.h"
+#include "platform/registry/system_reg_text.h"
 #include "tests/support/shipped_scripts_ini.h"
 
 #include <cstdio>

@@ -9,7 +9,7 @@
 //   would show.
 #include "bench_pairs.h"
 #include "game_prefix.h"
-#include "platform/file_read.h"
+#include "platform/files/file_read.h"
 #include "players_scripts_ini.h"
 #include "run_process.h"
 #include "tests/support/temp_dir.h"

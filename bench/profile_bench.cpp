@@ -3,8 +3,8 @@
 // readings the functions keep are forgotten before it.
 #include "bench_pairs.h"
 #include "floor_files.h"
-#include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/temp_dir.h"
 
 #include <cstring>

@@ -11,9 +11,9 @@
 #include "editions/op.h"
 #include "floor_files.h"
 #include "game_prefix.h"
-#include "platform/test_seam.h"
 #include "players_scripts_ini.h"
 #include "settings/mission_settings.h"
+#include "tests/platform/seam/test_seam.h"
 
 #include <cstring>
 #include <string>

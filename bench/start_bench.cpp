@@ -6,9 +6,9 @@
 // for both, is left out, which only makes the ratio larger.
 #include "app/settings_app.h"
 #include "bench_pairs.h"
-#include "platform/test_seam.h"
 #include "prefix_home.h"
 #include "res/op/resources.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/scoped_environment.h"
 #include "ui/modal_host.h"
 #include "ui/program_title.h"

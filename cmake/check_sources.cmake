@@ -1,8 +1,9 @@
 # The checks of scripts/check-sources, over the sources below ROOT (build/ and hidden
 # folders left out):
 # - every #include follows cmake/layers.txt: product code names only layers its own may
-#   include, by their folder ("platform/win32.h"), and no test helper; the tests of a layer
-#   use only the test helpers of what that layer may include and of tests/support;
+#   include, by their path from the root ("platform/win32.h", "platform/files/file_read.h"),
+#   and no test helper; the tests of a layer use only the test helpers of what that layer
+#   may include and of tests/support;
 # - no two units use each other, directly or around a circle: a header and the source of
 #   the same name are one unit, and a unit uses another when one of its files includes the
 #   other's header ("..." only). Every source counts, the tests, fuzz targets and

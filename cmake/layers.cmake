@@ -70,8 +70,8 @@ function(qm_layer_closure out)
     set(${out} ${reached} PARENT_SCOPE)
 endfunction()
 
-# The layer a path relative to the source root belongs to: its first folder, or for
-# tests/<layer>/... the layer it tests; empty when that is no layer.
+# The layer a path relative to the source root belongs to: its first folder (whatever folders
+# lie below it), or for tests/<layer>/... the layer it tests; empty when that is no layer.
 function(qm_layer_of_path path out)
     string(REGEX MATCH "^[^/]+" first "${path}")
     if(first STREQUAL "tests")
@@ -255,7 +255,17 @@ function(qm_check_layers)
             if(other IN_LIST through_support AND other_layer IN_LIST QM_LAYER_ALLOWED_support)
                 continue()
             endif()
-            if(other MATCHES "_internals$" AND NOT is_test)
+            # A library's internals and the tests' own helpers (tests/...) are for tests alone.
+            set(test_helper FALSE)
+            get_target_property(other_imported ${other} IMPORTED)
+            if(NOT other_imported)
+                get_target_property(other_dir ${other} SOURCE_DIR)
+                file(RELATIVE_PATH other_path ${PROJECT_SOURCE_DIR} ${other_dir})
+                if(other_path MATCHES "^tests(/|$)")
+                    set(test_helper TRUE)
+                endif()
+            endif()
+            if((other MATCHES "_internals$" OR test_helper) AND NOT is_test)
                 list(APPEND faults "${target} (${path}) links ${other}, which only tests may link")
             endif()
             if(NOT other_layer STREQUAL "" AND NOT other_layer STREQUAL layer

@@ -1,6 +1,6 @@
 // Input: section NUL key NUL file bytes (the names default to the mission script's).
 #include "fuzz_input.h"
-#include "platform/profile_lines.h"
+#include "platform/profile/profile_lines.h"
 
 #include <cstdlib>
 

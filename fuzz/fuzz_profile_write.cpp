@@ -4,10 +4,10 @@
 // the bytes the same keys written one after another leave, UTF-16 files included. The file bytes
 // double as the Windows path a write goes to: the file it names never has a backslash in its name.
 #include "fuzz_input.h"
-#include "platform/profile_edit.h"
-#include "platform/profile_file_edit.h"
-#include "platform/profile_lines.h"
-#include "platform/wine_paths.h"
+#include "platform/files/wine_paths.h"
+#include "platform/profile/profile_edit.h"
+#include "platform/profile/profile_file_edit.h"
+#include "platform/profile/profile_lines.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Input: key path NUL system.reg bytes (the path defaults to the game's key).
 #include "fuzz_input.h"
-#include "platform/case_blind_search.h"
-#include "platform/system_reg.h"
+#include "platform/registry/case_blind_search.h"
+#include "platform/registry/system_reg.h"
 
 #include <cstdlib>
 #include <vector>

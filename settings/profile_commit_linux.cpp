@@ -1,7 +1,7 @@
 // Commit on Linux: each file's keys in one write of our profile functions.
 #include "settings/profile_writes.h"
 
-#include "platform/profile_batch.h"
+#include "platform/profile/profile_batch.h"
 #include "platform/win32.h"
 
 namespace settings {

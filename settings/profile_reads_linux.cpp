@@ -1,7 +1,7 @@
 // Reads on Linux: our profile functions read all of a section's keys at once.
 #include "settings/profile_reads.h"
 
-#include "platform/profile_batch.h"
+#include "platform/profile/profile_batch.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include "tools/demo_prefix.h"
-#include "platform/system_reg_text.h"
+#include "platform/registry/system_reg_text.h"
 
 #include <fstream>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "wine_prefixes/crossover_bottle.h"
 
-#include "platform/ascii_case.h"
+#include "platform/text/ascii_case.h"
 #include "wine_prefixes/launcher_files.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "wine_prefixes/game_folder.h"
 
+#include "platform/files/wine_paths.h"
 #include "platform/win32.h"
-#include "platform/wine_paths.h"
 
 #include <sys/stat.h>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "wine_prefixes/home_files.h"
 
-#include "platform/file_read.h"
+#include "platform/files/file_read.h"
 
 #include <algorithm>
 #include <dirent.h>

@@ -1,6 +1,6 @@
 #include "wine_prefixes/lutris_database.h"
 
-#include "platform/seam_state.h"
+#include "platform/seam/seam_state.h"
 #include "wine_prefixes/launcher_files.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "wine_prefixes/prefix_cache.h"
 
-#include "platform/atomic_replace.h"
-#include "platform/file_read.h"
-#include "platform/private_folders.h"
+#include "platform/files/atomic_replace.h"
+#include "platform/files/file_read.h"
+#include "platform/files/private_folders.h"
 
 #include <algorithm>
 #include <charconv>

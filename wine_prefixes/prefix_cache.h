@@ -5,7 +5,7 @@
 // or understood is ignored and written anew; it is only ever a shortcut.
 #pragma once
 
-#include "platform/file_stamp.h"
+#include "platform/files/file_stamp.h"
 
 #include <cstddef>
 #include <optional>

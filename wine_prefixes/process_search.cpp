@@ -1,6 +1,6 @@
 #include "wine_prefixes/process_search.h"
 
-#include "platform/wine_paths.h"
+#include "platform/files/wine_paths.h"
 
 #include <cstdlib>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "wine_prefixes/remembered_prefix.h"
 
-#include "platform/own_profile.h"
-#include "platform/private_folders.h"
+#include "platform/files/private_folders.h"
+#include "platform/profile/own_profile.h"
 #include "wine_prefixes/game_folder.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "wine_prefixes/scripts_changed.h"
 
-#include "platform/unique_fd.h"
-#include "platform/wine_paths.h"
+#include "platform/files/unique_fd.h"
+#include "platform/files/wine_paths.h"
 #include "wine_prefixes/game_folder.h"
 
 #include <fcntl.h>

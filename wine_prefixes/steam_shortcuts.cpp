@@ -1,6 +1,6 @@
 #include "wine_prefixes/steam_shortcuts.h"
 
-#include "platform/ascii_case.h"
+#include "platform/text/ascii_case.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 #include "app/display_probe.h"
 
-#include "platform/unique_fd.h"
+#include "platform/files/unique_fd.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The prefix chooser as the player meets it: a real window before the main window, worked
 // with the keyboard alone.
 #include "app/settings_app.h"
-#include "platform/wine_paths.h"
+#include "platform/files/wine_paths.h"
 #include "res/main_dialog_ids.h"
 #include "res/op/resources.h"
 #include "res/prefix_chooser.h"

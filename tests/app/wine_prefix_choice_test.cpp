@@ -4,7 +4,7 @@
 #include "app/settings_app.h"
 #include "app/wine_prefix_choice.h"
 #include "editing/messages.h"
-#include "platform/wine_paths.h"
+#include "platform/files/wine_paths.h"
 #include "res/main_dialog_ids.h"
 #include "res/prefix_chooser.h"
 #include "settings/mission_settings.h"

@@ -1,8 +1,8 @@
 // The OP program's enhanced shiplist keys and its late years key.
 #include "settings_fixture.h"
 
-#include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/temp_dir.h"
 
 namespace qmtest {

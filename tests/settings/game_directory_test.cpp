@@ -1,8 +1,8 @@
 // Finding the game's installation directory through its registry entry.
 #include "settings_fixture.h"
 
-#include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/platform/seam/test_seam.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // edition.
 #include "settings_fixture.h"
 
-#include "platform/test_seam.h"
 #include "platform/win32.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/settled_file.h"
 #include "tests/support/temp_dir.h"
 

@@ -78,6 +78,20 @@ elseif(CASE STREQUAL "SameNameInAnotherFolder")
     # circle.
     qm_writes(ui/count.cpp "#include \"ui/twice.h\"\n")
     qm_writes(ui/count.h "#pragma once\n")
+elseif(CASE STREQUAL "SubfolderOfALayer")
+    # A layer's subfolders are the layer: a header there is named by its path from the root,
+    # and a test in a subfolder of the layer's tests follows the layer's line and names a
+    # file beside it by its bare name.
+    qm_writes(platform/files/stamp.h "#pragma once\n")
+    qm_writes(platform/files/stamp.cpp "#include \"platform/files/stamp.h\"\n")
+    qm_writes(ui/twice.h
+              "#pragma once\n\n#include \"platform/count.h\"\n#include \"platform/files/stamp.h\"\n")
+    qm_writes(tests/platform/files/child.h "#pragma once\n")
+    qm_writes(tests/platform/files/stamp_test.cpp
+              "#include \"child.h\"\n\n#include \"platform/files/stamp.h\"\n#include \"tests/support/temp.h\"\n")
+elseif(CASE STREQUAL "UpwardIncludeFromASubfolder")
+    qm_writes(platform/files/stamp.cpp "#include \"ui/twice.h\"\n")
+    set(expected "platform/files/stamp.cpp:1: includes \"ui/twice.h\", up the layer table")
 else()
     message(FATAL_ERROR "no case ${CASE}")
 endif()

@@ -30,6 +30,21 @@ elseif(CASE STREQUAL "LayerLinksUp")
     file(APPEND ${WORK}/source/platform/CMakeLists.txt
          "target_link_libraries(qm_platform INTERFACE qm_ui)\n")
     set(expected "qm_platform (platform) links qm_ui (ui), which platform may not include")
+elseif(CASE STREQUAL "ProductLinksATestHelper")
+    # A helper of the platform's tests, in a subfolder of them, linked by a layer's library.
+    file(APPEND ${WORK}/source/tests/platform/CMakeLists.txt "add_subdirectory(seam)\n")
+    file(WRITE ${WORK}/source/tests/platform/seam/CMakeLists.txt
+         "add_library(qm_platform_test_seam INTERFACE)\n"
+         "target_link_libraries(qm_platform_test_seam INTERFACE qm_platform)\n")
+    file(APPEND ${WORK}/source/ui/CMakeLists.txt
+         "target_link_libraries(qm_ui INTERFACE qm_platform_test_seam)\n")
+    set(expected "qm_ui (ui) links qm_platform_test_seam, which only tests may link")
+elseif(CASE STREQUAL "TestLinksATestHelper")
+    file(APPEND ${WORK}/source/tests/platform/CMakeLists.txt "add_subdirectory(seam)\n"
+         "target_link_libraries(platform_test INTERFACE qm_platform_test_seam)\n")
+    file(WRITE ${WORK}/source/tests/platform/seam/CMakeLists.txt
+         "add_library(qm_platform_test_seam INTERFACE)\n"
+         "target_link_libraries(qm_platform_test_seam INTERFACE qm_platform)\n")
 elseif(CASE STREQUAL "TestLinksAboveItsLayer")
     file(APPEND ${WORK}/source/tests/platform/CMakeLists.txt
          "target_link_libraries(platform_test INTERFACE qm_ui)\n")

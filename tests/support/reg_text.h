@@ -2,7 +2,7 @@
 // platform's own writing form, under the tests' names.
 #pragma once
 
-#include "platform/system_reg_text.h"
+#include "platform/registry/system_reg_text.h"
 
 namespace qmtest {
 

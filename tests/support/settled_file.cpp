@@ -1,6 +1,6 @@
 #include "tests/support/settled_file.h"
 
-#include "platform/file_stamp.h"
+#include "platform/files/file_stamp.h"
 
 #include <ctime>
 #include <sys/stat.h>

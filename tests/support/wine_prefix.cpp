@@ -1,7 +1,7 @@
 #include "tests/support/wine_prefix.h"
 
-#include "platform/test_seam.h"
-#include "platform/wine_paths.h"
+#include "platform/files/wine_paths.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/reg_text.h"
 
 namespace qmtest {

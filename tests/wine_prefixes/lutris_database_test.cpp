@@ -2,8 +2,8 @@
 // read while Lutris might be writing it, and what is no database of Lutris's passed over.
 #include "wine_prefixes/lutris_database.h"
 
-#include "platform/test_seam.h"
 #include "test_database.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,9 +1,9 @@
 // The cache of what the prefix search learnt of each system.reg: when it is believed, when it
 // is ignored and written anew, and what the search refuses to take from the files it reads.
-#include "platform/system_reg.h"
-#include "platform/test_seam.h"
+#include "platform/files/wine_paths.h"
+#include "platform/registry/system_reg.h"
 #include "platform/win32.h"
-#include "platform/wine_paths.h"
+#include "tests/platform/seam/test_seam.h"
 #include "wine_prefixes/prefix_cache.h"
 #include "wine_prefixes/prefix_discovery.h"
 #include "wine_prefixes/remembered_prefix.h"

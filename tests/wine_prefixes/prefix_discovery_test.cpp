@@ -1,7 +1,7 @@
 #include "wine_prefixes/prefix_discovery.h"
 
-#include "platform/test_seam.h"
 #include "test_database.h"
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/binary_vdf.h"
 #include "tests/support/fake_home.h"
 #include "tests/support/reg_text.h"

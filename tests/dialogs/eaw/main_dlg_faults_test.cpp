@@ -3,7 +3,7 @@
 // those both editions share are in ../shared.
 #include "eaw_fixture.h"
 
-#include "platform/test_seam.h"
+#include "tests/platform/seam/test_seam.h"
 
 namespace qmtest {
 namespace {

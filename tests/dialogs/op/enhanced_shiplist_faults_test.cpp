@@ -3,7 +3,7 @@
 // leaves.
 #include "enhanced_shiplist_fixture.h"
 
-#include "platform/test_seam.h"
+#include "tests/platform/seam/test_seam.h"
 
 namespace qmtest {
 namespace {

@@ -3,7 +3,7 @@
 // differs; those both share are in ../shared.
 #include "main_dlg_fixture.h"
 
-#include "platform/test_seam.h"
+#include "tests/platform/seam/test_seam.h"
 
 namespace qmtest {
 namespace {

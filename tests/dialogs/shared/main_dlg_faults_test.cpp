@@ -2,7 +2,7 @@
 // editions answer alike: a registry written whole, a write that fails at a chosen call.
 #include "edition_under_test.h"
 
-#include "platform/test_seam.h"
+#include "tests/platform/seam/test_seam.h"
 
 #include <cstdint>
 #include <filesystem>
