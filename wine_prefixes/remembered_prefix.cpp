@@ -22,6 +22,18 @@ constexpr const char* kGameFolderKey = "GameFolder";
 // Room for any path this machine can name.
 constexpr std::size_t kPathRoom = 4096;
 
+// The program's folder made private, and the file in it one of the player's own: it is
+// never written through a file of another's.
+DWORD MakeOwnFileWritable(const std::string& file) {
+    if (!file.starts_with('/')) {
+        return ERROR_PATH_NOT_FOUND;
+    }
+    if (DWORD error = MakePrivateFolders(file.substr(0, file.rfind('/'))); error != ERROR_SUCCESS) {
+        return error;
+    }
+    return CheckOwnFile(file);
+}
+
 } // namespace
 
 std::string RememberedPrefixFile(const PrefixSearch& search) {
@@ -38,14 +50,7 @@ std::string RememberedPrefix(const std::string& file, const std::string& game) {
 }
 
 DWORD RememberPrefix(const std::string& file, const std::string& game, const std::string& prefix) {
-    if (!file.starts_with('/')) {
-        return ERROR_PATH_NOT_FOUND;
-    }
-    if (DWORD error = MakePrivateFolders(file.substr(0, file.rfind('/'))); error != ERROR_SUCCESS) {
-        return error;
-    }
-    // Never written through a file of another's in the program's folder.
-    if (DWORD error = CheckOwnFile(file); error != ERROR_SUCCESS) {
+    if (DWORD error = MakeOwnFileWritable(file); error != ERROR_SUCCESS) {
         return error;
     }
     return WriteOwnProfileString(file, game.c_str(), kKey, prefix.c_str());
@@ -60,13 +65,16 @@ std::string RememberedGameFolder(const std::string& file, const std::string& gam
     return !folder.empty() && WhyNotAGameFolder(folder).empty() ? folder : std::string();
 }
 
+// Both keys in one write: the file never holds a prefix and a game folder at once.
 DWORD RememberChoice(const std::string& file, const std::string& game, const FoundPrefix& chosen) {
-    if (DWORD error = RememberPrefix(file, game, chosen.isGameFolder ? "" : chosen.path);
-        error != ERROR_SUCCESS) {
+    if (DWORD error = MakeOwnFileWritable(file); error != ERROR_SUCCESS) {
         return error;
     }
-    return WriteOwnProfileString(file, game.c_str(), kGameFolderKey,
-                                 chosen.isGameFolder ? chosen.path.c_str() : "");
+    const std::string prefix = chosen.isGameFolder ? std::string() : chosen.path;
+    const std::string folder = chosen.isGameFolder ? chosen.path : std::string();
+    const platform::ProfileEntry entries[] = {{game.c_str(), kKey, prefix.c_str()},
+                                              {game.c_str(), kGameFolderKey, folder.c_str()}};
+    return platform::WriteOwnProfileStrings(file, entries);
 }
 
 void OfferFirst(std::vector<FoundPrefix>& found, const std::string& remembered) {

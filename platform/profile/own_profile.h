@@ -4,9 +4,11 @@
 // drive letters). A relative path is refused.
 #pragma once
 
+#include "platform/profile/profile_batch.h"
 #include "platform/win32.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -18,5 +20,9 @@ std::string ReadOwnProfileString(const std::string& path, const char* section, c
 // Stores the key as WritePrivateProfileStringA does, safely. Returns 0 or the Win32 error.
 DWORD WriteOwnProfileString(const std::string& path, const char* section, const char* key,
                             const char* value);
+
+// Stores the entries in turn, as the single writes would, with one write of the file
+// (WriteProfileStrings for a file of the program's own). Returns 0 or the Win32 error.
+DWORD WriteOwnProfileStrings(const std::string& path, std::span<const ProfileEntry> entries);
 
 } // namespace platform

@@ -202,15 +202,21 @@ std::string ReadOwnProfileString(const std::string& path, const char* section, c
 
 DWORD WriteOwnProfileString(const std::string& path, const char* section, const char* key,
                             const char* value) {
+    const ProfileEntry entry{section, key, value};
+    return WriteOwnProfileStrings(path, {&entry, 1});
+}
+
+DWORD WriteOwnProfileStrings(const std::string& path, std::span<const ProfileEntry> entries) {
     if (!path.starts_with('/')) {
         return ERROR_PATH_NOT_FOUND;
     }
-    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
-        return ERROR_INVALID_PARAMETER;
+    for (const ProfileEntry& entry : entries) {
+        if (DWORD error = CheckEntry(entry); error != ERROR_SUCCESS) {
+            return error;
+        }
     }
-    const ProfileEntry entry{section, key, value};
     try {
-        return WriteMappedStrings({&entry, 1}, path, seam::TakeProfileWriteFault());
+        return WriteMappedStrings(entries, path, seam::TakeProfileWriteFault());
     } catch (...) {
         return ERROR_NOT_ENOUGH_MEMORY;
     }

@@ -1,5 +1,6 @@
 #include "wine_prefixes/remembered_prefix.h"
 
+#include "tests/platform/seam/test_seam.h"
 #include "tests/support/fake_home.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,33 @@ TEST(RememberedPrefixTest, AChoiceIsKeptPerGameInAPrivateFolder) {
     }
     EXPECT_EQ(ReadBytes(file), "[Starfleet Command Orion Pirates]\r\nPrefix=" + other +
                                    "\r\n[Starfleet Command II]\r\nPrefix=" + eaw + "\r\n");
+}
+
+// A choice of a game folder replaces a remembered prefix, and the other way round, each
+// with one write of the file: it never holds both.
+TEST(RememberedPrefixTest, AChoiceOfAPrefixOrAGameFolderIsOneWriteOfBothKeys) {
+    FakeHome home;
+    const std::string file = wine_prefixes::RememberedPrefixFile(home.search());
+    const std::string game = "Starfleet Command Orion Pirates";
+    const std::string prefix = home.at(".wine");
+    const std::string folder = home.at("GOG Games/op");
+    platform::test::ClearFaults();
+    ASSERT_EQ(wine_prefixes::RememberChoice(file, game, {prefix, "Wine", "C:\\Games\\OP"}), 0u);
+    EXPECT_EQ(platform::test::ProfileWriteCalls(), 1);
+    EXPECT_EQ(ReadBytes(file), "[" + game + "]\r\nPrefix=" + prefix + "\r\nGameFolder=\r\n");
+
+    FoundPrefix chosen{folder, "a folder chosen", folder};
+    chosen.isGameFolder = true;
+    ASSERT_EQ(wine_prefixes::RememberChoice(file, game, chosen), 0u);
+    EXPECT_EQ(platform::test::ProfileWriteCalls(), 2);
+    EXPECT_EQ(ReadBytes(file), "[" + game + "]\r\nPrefix=\r\nGameFolder=" + folder + "\r\n");
+
+    // A write that fails leaves the file as it was: neither key changes.
+    platform::test::FailProfileWrite(1, ERROR_DISK_FULL);
+    EXPECT_EQ(wine_prefixes::RememberChoice(file, game, {prefix, "Wine", "C:\\Games\\OP"}),
+              static_cast<DWORD>(ERROR_DISK_FULL));
+    EXPECT_EQ(ReadBytes(file), "[" + game + "]\r\nPrefix=\r\nGameFolder=" + folder + "\r\n");
+    platform::test::ClearFaults();
 }
 
 TEST(RememberedPrefixTest, AConfigurationFolderThatCannotBeMadeIsAnError) {
