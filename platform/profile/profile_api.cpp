@@ -117,7 +117,18 @@ DWORD WriteMappedStrings(std::span<const platform::ProfileEntry> entries, const 
     }
     std::string edited;
     bool changed = false;
-    if (DWORD error = platform::EditProfileFile(file, info.exists, entries, edited, changed);
+    // The sections a load of the same reading already found are not looked for again.
+    struct Reading {
+        const std::string& path;
+        std::string_view bytes;
+    };
+    const Reading reading{target, file};
+    const platform::KnownSection known = [](const void* context, std::string_view section) {
+        const Reading& r = *static_cast<const Reading*>(context);
+        return platform::KeptSectionHeader(r.path, r.bytes, section);
+    };
+    if (DWORD error =
+            platform::EditProfileFile(file, info.exists, entries, edited, changed, known, &reading);
         error != ERROR_SUCCESS) {
         return error;
     }

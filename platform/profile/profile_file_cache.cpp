@@ -124,6 +124,22 @@ DWORD ReadProfileSection(const std::string& path, std::string_view section, std:
     return ERROR_SUCCESS;
 }
 
+std::size_t KeptSectionHeader(const std::string& path, std::string_view bytes,
+                              std::string_view section) {
+    for (const Kept& kept : TheMemory().files) {
+        if (kept.path != path || !kept.info.exists || kept.decoded ||
+            kept.bytes.view().data() != bytes.data() || kept.bytes.view().size() != bytes.size()) {
+            continue;
+        }
+        for (const SectionAt& at : kept.sections) {
+            if (at.name == section) {
+                return at.header;
+            }
+        }
+    }
+    return bytes.size() + 1;
+}
+
 void ForgetProfileFiles() {
     TheMemory().files.clear();
     TheMemory().files.shrink_to_fit();

@@ -23,6 +23,12 @@ DWORD ReadProfileFile(const std::string& path, std::string_view& bytes, FileInfo
 DWORD ReadProfileSection(const std::string& path, std::string_view section, std::string_view& text,
                          std::size_t& header, FileInfo& info);
 
+// The header of `section` in `bytes` as FindSection gives it, when `bytes` are the kept
+// reading of `path` (as ReadProfileFile gave them, a file of bytes rather than UTF-16) and
+// a read of a key already looked for that section; else `bytes.size()` + 1.
+std::size_t KeptSectionHeader(const std::string& path, std::string_view bytes,
+                              std::string_view section);
+
 // Forgets every reading kept, and the memory it held.
 void ForgetProfileFiles();
 

@@ -20,7 +20,8 @@ struct SectionAt {
 // header stay as they are, and the edits take turns in two strings whose room they reuse,
 // so that a save of many keys in a large file passes over it once per key and takes no
 // fresh memory for each.
-bool EditText(std::string_view file, std::span<const ProfileEntry> entries, std::string& text) {
+bool EditText(std::string_view file, std::span<const ProfileEntry> entries, std::string& text,
+              KnownSection keptHeader, const void* context) {
     std::string_view current = file;
     std::string spare;
     std::vector<SectionAt> sections;
@@ -30,7 +31,14 @@ bool EditText(std::string_view file, std::span<const ProfileEntry> entries, std:
         auto at = std::find_if(sections.begin(), sections.end(),
                                [&](const SectionAt& known) { return known.name == name; });
         if (at == sections.end()) {
-            sections.push_back({name, FindSection(current, name)});
+            std::size_t header = file.size() + 1;
+            if (!changed && keptHeader != nullptr) {
+                header = keptHeader(context, name);
+            }
+            if (header > file.size() || changed) {
+                header = FindSection(current, name);
+            }
+            sections.push_back({name, header});
             at = sections.end() - 1;
         }
         std::size_t from = 0;
@@ -48,14 +56,15 @@ bool EditText(std::string_view file, std::span<const ProfileEntry> entries, std:
 } // namespace
 
 DWORD EditProfileFile(std::string_view file, bool exists, std::span<const ProfileEntry> entries,
-                      std::string& edited, bool& changed) {
+                      std::string& edited, bool& changed, KnownSection known, const void* context) {
     changed = false;
     const TextEncoding encoding = exists ? DetectEncoding(file) : TextEncoding::Bytes;
     if (encoding == TextEncoding::Bytes) {
         // A new file is written even when it would hold nothing but what the first key
         // gives it, as the single write makes it.
         std::string text;
-        if (!EditText(exists ? file : std::string_view{}, entries, text) ||
+        if (!EditText(exists ? file : std::string_view{}, entries, text, exists ? known : nullptr,
+                      context) ||
             (exists && text == file)) {
             return ERROR_SUCCESS;
         }
@@ -70,7 +79,7 @@ DWORD EditProfileFile(std::string_view file, bool exists, std::span<const Profil
     }
     DecodedText decoded = DecodeUtf16(file, encoding);
     std::string text;
-    if (!EditText(decoded.text, entries, text) || text == decoded.text) {
+    if (!EditText(decoded.text, entries, text, nullptr, nullptr) || text == decoded.text) {
         return ERROR_SUCCESS;
     }
     decoded.text = std::move(text);

@@ -109,6 +109,29 @@ TEST_P(ProfileBatch, LeavesTheBytesTheSingleWritesLeaveWithOneWrite) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(batch.parent_path()), {}), 1);
 }
 
+// The same after a read of each section the entries name, as a save after a load makes it:
+// the write starts from the sections that read found.
+TEST_P(ProfileBatch, AfterAReadOfItsSectionsLeavesTheBytesTheSingleWritesLeave) {
+    qmtest::TempDir dir;
+    const std::filesystem::path single = dir.path() / "single" / "scripts.ini";
+    const std::filesystem::path batch = dir.path() / "batch" / "scripts.ini";
+    std::filesystem::create_directories(single.parent_path());
+    std::filesystem::create_directories(batch.parent_path());
+    if (GetParam().before) {
+        qmtest::WriteBytes(single, *GetParam().before);
+        qmtest::WriteBytes(batch, *GetParam().before);
+    }
+    for (const ProfileEntry& e : GetParam().entries) {
+        char value[64];
+        GetPrivateProfileStringA(e.section, e.key, "", value, sizeof value, batch.c_str());
+    }
+    for (const ProfileEntry& e : GetParam().entries) {
+        ASSERT_TRUE(WritePrivateProfileStringA(e.section, e.key, e.value, single.c_str())) << e.key;
+    }
+    ASSERT_EQ(platform::WriteProfileStrings(batch.c_str(), GetParam().entries), ERROR_SUCCESS);
+    EXPECT_EQ(qmtest::ReadBytes(batch), qmtest::ReadBytes(single));
+}
+
 INSTANTIATE_TEST_SUITE_P(TrickyFiles, ProfileBatch, testing::ValuesIn(kBatchCases),
                          qmtest::CaseName<BatchCase>);
 
