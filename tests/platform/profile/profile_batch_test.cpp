@@ -85,18 +85,24 @@ const BatchCase kBatchCases[] = {
     {"SectionsMadeOnly", "", kMoving},
 };
 
-class ProfileBatch : public testing::TestWithParam<BatchCase> {};
+// The case's file twice: one for the single writes, one for the write of them all.
+class ProfileBatch : public testing::TestWithParam<BatchCase> {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(single.parent_path());
+        std::filesystem::create_directories(batch.parent_path());
+        if (GetParam().before) {
+            qmtest::WriteBytes(single, *GetParam().before);
+            qmtest::WriteBytes(batch, *GetParam().before);
+        }
+    }
 
-TEST_P(ProfileBatch, LeavesTheBytesTheSingleWritesLeaveWithOneWrite) {
     qmtest::TempDir dir;
     const std::filesystem::path single = dir.path() / "single" / "scripts.ini";
     const std::filesystem::path batch = dir.path() / "batch" / "scripts.ini";
-    std::filesystem::create_directories(single.parent_path());
-    std::filesystem::create_directories(batch.parent_path());
-    if (GetParam().before) {
-        qmtest::WriteBytes(single, *GetParam().before);
-        qmtest::WriteBytes(batch, *GetParam().before);
-    }
+};
+
+TEST_P(ProfileBatch, LeavesTheBytesTheSingleWritesLeaveWithOneWrite) {
     for (const ProfileEntry& e : GetParam().entries) {
         ASSERT_TRUE(WritePrivateProfileStringA(e.section, e.key, e.value, single.c_str())) << e.key;
     }
@@ -112,15 +118,6 @@ TEST_P(ProfileBatch, LeavesTheBytesTheSingleWritesLeaveWithOneWrite) {
 // The same after a read of each section the entries name, as a save after a load makes it:
 // the write starts from the sections that read found.
 TEST_P(ProfileBatch, AfterAReadOfItsSectionsLeavesTheBytesTheSingleWritesLeave) {
-    qmtest::TempDir dir;
-    const std::filesystem::path single = dir.path() / "single" / "scripts.ini";
-    const std::filesystem::path batch = dir.path() / "batch" / "scripts.ini";
-    std::filesystem::create_directories(single.parent_path());
-    std::filesystem::create_directories(batch.parent_path());
-    if (GetParam().before) {
-        qmtest::WriteBytes(single, *GetParam().before);
-        qmtest::WriteBytes(batch, *GetParam().before);
-    }
     for (const ProfileEntry& e : GetParam().entries) {
         char value[64];
         GetPrivateProfileStringA(e.section, e.key, "", value, sizeof value, batch.c_str());
@@ -139,11 +136,7 @@ INSTANTIATE_TEST_SUITE_P(TrickyFiles, ProfileBatch, testing::ValuesIn(kBatchCase
 // the error the single reads leave, on the same tricky files (a value with a NUL and a
 // folder in the file's place too).
 TEST_P(ProfileBatch, ReadsWhatTheSingleReadsRead) {
-    qmtest::TempDir dir;
-    const std::filesystem::path file = dir.path() / "scripts.ini";
-    if (GetParam().before) {
-        qmtest::WriteBytes(file, *GetParam().before);
-    }
+    const std::filesystem::path& file = batch;
     std::vector<std::string> sections = {"Missing"};
     for (const ProfileEntry& e : GetParam().entries) {
         sections.emplace_back(e.section);
@@ -156,12 +149,12 @@ TEST_P(ProfileBatch, ReadsWhatTheSingleReadsRead) {
         }
         const DWORD error = platform::ReadProfileStrings(file.c_str(), section.c_str(), reads);
         for (const platform::ProfileRead& read : reads) {
-            char single[4096];
+            char value[4096];
             SetLastError(ERROR_SUCCESS);
-            const DWORD count = GetPrivateProfileStringA(section.c_str(), read.key, "", single,
-                                                         sizeof single, file.c_str());
+            const DWORD count = GetPrivateProfileStringA(section.c_str(), read.key, "", value,
+                                                         sizeof value, file.c_str());
             EXPECT_EQ(error, GetLastError()) << read.key;
-            EXPECT_EQ(read.value, std::string(single, count)) << read.key;
+            EXPECT_EQ(read.value, std::string(value, count)) << read.key;
         }
     }
 }
