@@ -2,6 +2,7 @@
 
 #include "cli/json_text.h"
 #include "cli/setting_rows.h"
+#include "cli/value_text.h"
 #include "editing/control_rules.h"
 #include "editing/reset_defaults.h"
 
@@ -67,8 +68,9 @@ bool ApplyRequest(const CommandLineEdition& edition, const Request& request,
     for (const SettingChange& change : request.changes) {
         const SettingRow* row = FindSetting(edition.rows, change.key);
         std::string reason;
-        if (row != nullptr && !row->set(settings, change.value, reason)) {
-            refusals.push_back(std::string(row->key) + "=" + change.value + ": " + reason);
+        // Every kind of value is read without the blanks around it.
+        if (row != nullptr && !row->set(settings, Trimmed(change.value), reason)) {
+            refusals.push_back(std::string(row->key) + ": " + reason);
         }
     }
     if (refusals.empty()) {

@@ -17,7 +17,8 @@ std::string ShowText(const CommandLineEdition& edition, const CMissionSettings& 
 std::string ShowJson(const CommandLineEdition& edition, const CMissionSettings& settings);
 
 // `settings` with the request's reset (editing::ResetDefaults) and changes, in that order; each
-// change checked, then what the dialog's rules say of the whole. False, with a line for each
+// change's value read without the spaces and tabs around it and checked, then what the
+// dialog's rules say of the whole. False, with a line for each
 // refusal, when the dialog could not have stored the result; `settings` is then not to be saved.
 bool ApplyRequest(const CommandLineEdition& edition, const Request& request,
                   CMissionSettings& settings, std::vector<std::string>& refusals);

@@ -35,15 +35,15 @@ constexpr const char* kDescription[] = {
     "Without arguments the program opens its window. With them it reads and changes the same "
     "settings without a window (no display is needed): the mission script's values in the "
     "game's scripts.ini (section Mul_Vantora) and the AI level in sfc.ini (section UI), "
-    "named by their keys there (the names match without regard to case).",
+    "named by their keys there.",
     "Values are given as the window shows them: the multiplier as its number, from 0.5 to 3 in "
     "steps of 0.01; odds in percent, from 0 to 100; races, hull classes, eras and options by "
-    "name, lists separated by commas (names match without regard to case, spaces and dots, and by "
-    "a beginning only one name has). A "
-    "value "
-    "the window could not store is refused with the reason, and nothing is saved: a race mode "
-    "with no race, the odds of a hull class that is not in use, the monster's odds unless the "
-    "monster is chosen in the Mixed mode.",
+    "name, lists separated by commas. Spaces and tabs around a value or an item are not part "
+    "of it; names, of settings too, match without regard to case, spaces and punctuation, "
+    "and a value's name also by a beginning only one name has. A value the window could not "
+    "store is refused with the reason, and nothing is saved: a race mode with no race, the "
+    "odds of a hull class that is not in use, the monster's odds unless the monster is "
+    "chosen in the Mixed mode.",
     "The game is found as the window finds it: in WINEPREFIX when that is set, otherwise in the "
     "Wine prefixes of Wine, Steam, Lutris, Heroic, Bottles, CrossOver, PlayOnLinux and the other "
     "launchers the README names. Among several, the one "

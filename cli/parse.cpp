@@ -2,7 +2,9 @@
 
 #include "cli/command_line_edition.h"
 #include "cli/options.h"
+#include "cli/quoted_text.h"
 #include "cli/setting_rows.h"
+#include "cli/value_text.h"
 
 namespace cli {
 namespace {
@@ -11,10 +13,11 @@ Parsed Wrong(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
-// The option `name` stands for: its full name, or the beginning of exactly one.
+// The option `name` stands for: its full name, or the beginning of exactly one. An
+// ambiguous beginning is named with the options it begins.
 const Option* FindOption(std::string_view name, std::string& error) {
     const Option* found = nullptr;
-    int beginnings = 0;
+    std::vector<std::string> begun;
     for (const Option& option : Options()) {
         const std::string_view full = option.name;
         if (full == name) {
@@ -22,14 +25,14 @@ const Option* FindOption(std::string_view name, std::string& error) {
         }
         if (!name.empty() && full.substr(0, name.size()) == name) {
             found = &option;
-            ++beginnings;
+            begun.push_back("--" + std::string(full));
         }
     }
-    if (beginnings == 1) {
+    if (begun.size() == 1) {
         return found;
     }
-    error = std::string(beginnings > 1 ? "ambiguous option '--" : "unknown option '--") +
-            std::string(name) + "'";
+    error = begun.empty() ? "unknown option '--" + Shortened(name) + "'"
+                          : "ambiguous option '--" + Shortened(name) + "': " + OneOf(begun);
     return nullptr;
 }
 
@@ -38,12 +41,12 @@ bool ReadChange(std::span<const SettingRow> rows, std::string_view text, Request
                 std::string& error) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0) {
-        error = "--set needs NAME=VALUE, not '" + std::string(text) + "'";
+        error = "--set needs NAME=VALUE, not '" + Shortened(text) + "'";
         return false;
     }
     const std::string_view key = text.substr(0, equals);
     if (FindSetting(rows, key) == nullptr) {
-        error = "unknown setting '" + std::string(key) + "'";
+        error = "unknown setting '" + Shortened(key) + "'";
         return false;
     }
     request.changes.push_back({std::string(key), std::string(text.substr(equals + 1))});
@@ -59,7 +62,7 @@ Parsed Parse(std::span<const std::string_view> arguments, std::span<const Settin
         const std::string_view word = arguments[i];
         if (word.substr(0, 2) != "--" || word == "--") {
             return Wrong(word == "--" ? "no arguments are taken after '--'"
-                                      : "unexpected argument '" + std::string(word) + "'");
+                                      : "unexpected argument '" + Shortened(word) + "'");
         }
         const std::size_t equals = word.find('=');
         const std::string_view name =

@@ -12,7 +12,7 @@
 namespace cli {
 
 struct SettingChange {
-    std::string key; // as typed: a key of the settings table, in any case
+    std::string key; // as typed: a setting's name, matched as names are (FindSetting)
     std::string value;
 };
 

@@ -4,6 +4,7 @@
 #include "cli/op/command_line.h"
 #include "cli/run_command_line.h"
 #include "cli/setting_rows.h"
+#include "cli/value_text.h"
 #include "platform/test_seam.h"
 #include "settings/mission_settings.h"
 #include "tests/support/edition_handed.h"
@@ -188,6 +189,20 @@ TEST_F(CommandLineTest, EverySettingIsStoredThroughSetAndShownBack) {
          {{"ModSupport=-9", "ModSupport=-27"}},
          {}},
         {"ModSupport=", "ModSupport=", {{"ModSupport=-9", "ModSupport=-31"}}, {}},
+        // Every value is read without the spaces and tabs around it, and names without
+        // regard to case, whitespace and punctuation, setting names as well.
+        {"multiplier= 2.5\t", "multiplier=2.5", {{"multiplier=1.25", "multiplier=2.50"}}, {}},
+        {"hullpercentA=\t1,\t2 ,3\t, 4",
+         "hullpercentA=1,2,3,4",
+         {{"hullpercentA=1093813840", "hullpercentA=67305985"}},
+         {}},
+        {"era=use games", "era=Use Game's", {{"era=2", "era=4"}}, {}},
+        {"era=\tUSE-GAMES ", "era=Use Game's", {{"era=2", "era=4"}}, {}},
+        {"ModSupport=\t", "ModSupport=", {{"ModSupport=-9", "ModSupport=-31"}}, {}},
+        {"Hull Percent A=1,2,3,4",
+         "hullpercentA=1,2,3,4",
+         {{"hullpercentA=1093813840", "hullpercentA=67305985"}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.set));
@@ -245,7 +260,11 @@ TEST_F(CommandLineTest, AValueTheDialogCouldNotStoreIsRefusedWithItsReasonAndNot
         {{"--set", "type=Both"}, "is no race mode"},
         {{"--set", "rrace=Federation,Vulcan"}, "\"Vulcan\" is no race of this game"},
         {{"--set", "hull=Cutter"}, "is no hull class"},
-        {{"--set", "rrace=H"}, "\"H\" is no race of this game"}, // Hydran, House of Korgath
+        // A beginning of more than one name is ambiguous, and the names are given.
+        {{"--set", "rrace=H"}, "ambiguous race \"H\": Hydran or House of Korgath"},
+        {{"--set", "UIType=c"}, "ambiguous AI level \"c\": Captain or Commodore"},
+        {{"--set", "hull=heavy"},
+         "ambiguous hull class \"heavy\": Heavy Cruiser or Heavy Battlecruiser"},
         {{"--set", "era=Modern"}, "is no era"},
         {{"--set", "X1EraSettings=Sometimes"}, "is no late years treatment"},
         {{"--set", "ModSupport=Turbo"}, "is no option"},
@@ -265,7 +284,8 @@ TEST_F(CommandLineTest, AValueTheDialogCouldNotStoreIsRefusedWithItsReasonAndNot
          "the odds of Frigate cannot change while the Enhanced Shiplist option is on"},
         // A good value beside a refused one is not written either.
         {{"--set", "multiplier=2", "--set", "era=Modern"}, "is no era"},
-        {{"--reset", "--set", "multiplier=9", "--show"}, "multiplier=9: the multiplier"},
+        {{"--reset", "--set", "multiplier=9", "--show"},
+         "multiplier: the multiplier is a number from 0.5 to 3 in steps of 0.01, not \"9\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.arguments.back()));
@@ -354,7 +374,7 @@ TEST_F(CommandLineTest, AWrongCommandLineIsOneLineWithAHintToHelpAndExitTwo) {
         {{"-s"}, "unexpected argument '-s'"},
         {{"show"}, "unexpected argument 'show'"},
         {{"--show", "--"}, "no arguments are taken after '--'"},
-        {{"--s"}, "ambiguous option '--s'"},
+        {{"--s"}, "ambiguous option '--s': --show or --set"},
         {{"--show=yes"}, "option '--show' takes no argument"},
         {{"--set"}, "option '--set' needs NAME=VALUE"},
         {{"--prefix"}, "option '--prefix' needs DIR"},
@@ -519,6 +539,57 @@ TEST(CommandLineWithoutTheGameTest, TheReadErrorSaysWhereTheProgramLooked) {
                                wine_prefixes::WhereTheGameIsSought({named + ": no such folder"}) +
                                "\n");
     EXPECT_EQ(printed.out, "");
+}
+
+// A refused value is quoted once, cut to 60 characters, its control characters escaped: a
+// line of the error stays short whatever was typed.
+TEST_F(CommandLineTest, ARefusedValueIsQuotedOnceAndCutShort) {
+    const std::string huge(131000, '5');
+    const Answer refused = run({"--set", "multiplier=" + huge, "--set", "era=a\nb"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err,
+              "QuellmarkOP: multiplier: the multiplier is a number from 0.5 to 3 in steps of "
+              "0.01, not \"" +
+                  std::string(57, '5') +
+                  "...\"\n"
+                  "QuellmarkOP: era: \"a\\nb\" is no era of this game: Early, Middle, Late, "
+                  "Advanced or Use Game's\n"
+                  "QuellmarkOP: nothing was saved\n");
+    expectUntouched();
+
+    const Answer wrong = run({"--set", "x" + huge + "=1"});
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_EQ(wrong.err, "QuellmarkOP: unknown setting '" + std::string("x") +
+                             std::string(56, '5') + "...' (see 'QuellmarkOP --help')\n");
+}
+
+// Each name a setting's value may hold, and each setting's name, reads back as itself when
+// typed in capitals without its spaces and punctuation: no two of them read alike.
+TEST(CommandLineNamesTest, EveryNameReadsBackAsItselfFolded) {
+    const auto shout = [](std::string_view name) {
+        std::string out;
+        for (char c : name) {
+            if (c != ' ' && c != '.' && c != '\'' && c != '/') {
+                out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            }
+        }
+        return out;
+    };
+    const cli::CommandLineEdition& edition = cli::OpCommandLine();
+    for (const cli::SettingRow& row : edition.rows) {
+        const std::string name = row.key;
+        EXPECT_EQ(cli::FindSetting(edition.rows, shout(name)), &row) << name;
+        if (row.names == nullptr) {
+            continue;
+        }
+        const std::vector<std::string> names = row.names(edition.edition);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::string reason;
+            EXPECT_EQ(cli::NameIndex(names, shout(names[i]), "name", reason),
+                      std::optional<std::size_t>(i))
+                << name << ": " << names[i] << " " << reason;
+        }
+    }
 }
 
 } // namespace
