@@ -121,7 +121,8 @@ TEST_F(ProgramCommandLineTest, PrefixOverridesWinePrefixForTheRun) {
     EXPECT_EQ(missing.standardError.rfind(
                   std::string(kFacts.internalName == std::string("Quellmark") ? "QuellmarkOP"
                                                                               : "QuellmarkEAW") +
-                      ": Error reading from scripts.ini; code ",
+                      ": the Wine prefix " + without.string() + " does not hold " +
+                      kFacts.gameName + " (WINEPREFIX)\n",
                   0),
               0u)
         << missing.standardError;

@@ -524,21 +524,57 @@ TEST_F(CommandLineTest, FailuresSpeakTheDialogsWordsWithTheCodeAndThisMachinesRe
     EXPECT_EQ(unreadable.out, "");
 }
 
-// As the window's read error: where the program looked, and what it passed over.
-TEST(CommandLineWithoutTheGameTest, TheReadErrorSaysWhereTheProgramLooked) {
-    qmtest::ResetTheSettings();
+// A game found nowhere: the cause first, in one line that names the game this program edits
+// (or the prefix named, and that it does not exist or does not hold the game); then where
+// the program looked, unless the prefix named is no folder at all; then the window's words.
+TEST(CommandLineWithoutTheGameTest, TheCauseComesFirstThenWhereTheProgramLooked) {
     TempDir home;
-    const std::string named = (home.path() / "no-game").string();
-    ScopedEnvironment environment{HomeEnvironment(home.path().string(), named)};
-    cli::Printed printed;
-    const std::vector<std::string_view> arguments{"--show"};
-    EXPECT_EQ(cli::RunCommandLine("QuellmarkOP", cli::OpCommandLine(), arguments, printed),
-              std::optional<int>(1));
-    EXPECT_EQ(printed.err, "QuellmarkOP: Error reading from scripts.ini; code 2. (No such file or "
-                           "directory)\n\n" +
-                               wine_prefixes::WhereTheGameIsSought({named + ": no such folder"}) +
-                               "\n");
-    EXPECT_EQ(printed.out, "");
+    const std::string missing = (home.path() / "no-game").string();
+    const std::string empty = (home.path() / "empty").string();
+    std::filesystem::create_directories(empty);
+    const std::string dialogWords =
+        "Error reading from scripts.ini; code 2. (No such file or directory)\n";
+    struct Case {
+        std::optional<std::string> winePrefix;
+        std::vector<std::string_view> arguments;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {std::nullopt,
+         {"--show"},
+         "QuellmarkOP: no Wine prefix holds Starfleet Command Orion Pirates\n\n" +
+             wine_prefixes::WhereTheGameIsSought() + "\n\n" + dialogWords},
+        {missing,
+         {"--show"},
+         "QuellmarkOP: the Wine prefix " + missing + " does not exist (WINEPREFIX)\n\n" +
+             dialogWords},
+        {std::nullopt,
+         {"--prefix", missing, "--set", "multiplier=2"},
+         "QuellmarkOP: the Wine prefix " + missing + " does not exist (--prefix)\n\n" +
+             dialogWords},
+        {std::nullopt,
+         {"--prefix", empty, "--show"},
+         "QuellmarkOP: the Wine prefix " + empty +
+             " does not hold Starfleet Command Orion Pirates (--prefix)\n\n" +
+             wine_prefixes::WhereTheGameIsSought(
+                 {empty + ": its registry does not hold the game"}) +
+             "\n\n" + dialogWords},
+        // Listing the prefixes reads no settings file: the window has no words for that.
+        {std::nullopt,
+         {"--list-prefixes"},
+         "QuellmarkOP: no Wine prefix holds Starfleet Command Orion Pirates\n\n" +
+             wine_prefixes::WhereTheGameIsSought() + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.arguments.front()) + " " + c.winePrefix.value_or("-"));
+        qmtest::ResetTheSettings();
+        ScopedEnvironment environment{HomeEnvironment(home.path().string(), c.winePrefix)};
+        cli::Printed printed;
+        EXPECT_EQ(cli::RunCommandLine("QuellmarkOP", cli::OpCommandLine(), c.arguments, printed),
+                  std::optional<int>(1));
+        EXPECT_EQ(printed.err, c.expected);
+        EXPECT_EQ(printed.out, "");
+    }
 }
 
 // A refused value is quoted once, cut to 60 characters, its control characters escaped: a
