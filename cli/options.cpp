@@ -27,7 +27,7 @@ constexpr Option kOptions[] = {
     {OptionId::Game, "game", "DIR",
      "Use the game installed in DIR, the folder that holds Assets/Scripts/scripts.ini, for "
      "this run: for a copy no registry names, no Wine prefix is needed."},
-    {OptionId::Help, "help", nullptr, "Print this help and exit."},
+    {OptionId::Help, "help", nullptr, "Print this help and exit.", 'h'},
     {OptionId::Version, "version", nullptr, "Print the version and exit."},
 };
 
@@ -56,22 +56,28 @@ constexpr ExitStatus kExitStatuses[] = {
     {2, "the command line was wrong (an unknown option or setting, a missing argument)"},
 };
 
-// `text` in lines of at most 79 columns, each begun with `indent`.
-std::string Wrapped(std::string_view text, std::string_view indent) {
-    constexpr std::size_t kWidth = 79;
+// `text` in lines of at most kHelpWidth columns, the first begun with `first`, the others
+// with `indent`.
+std::string Wrapped(std::string_view text, std::string_view indent, std::string_view first) {
     std::string out;
-    std::string line(indent);
+    std::string line(first);
+    std::size_t begun = first.size();
     while (!text.empty()) {
         const std::size_t space = text.find(' ');
         const std::string_view word = text.substr(0, space);
         text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-        if (line.size() > indent.size() && line.size() + 1 + word.size() > kWidth) {
+        if (line.size() > begun && line.size() + 1 + word.size() > kHelpWidth) {
             out += line + "\n";
             line = indent;
+            begun = indent.size();
         }
-        line += (line.size() > indent.size() ? " " : "") + std::string(word);
+        line += (line.size() > begun ? " " : "") + std::string(word);
     }
     return out + line + "\n";
+}
+
+std::string Wrapped(std::string_view text, std::string_view indent) {
+    return Wrapped(text, indent, indent);
 }
 
 } // namespace
@@ -104,13 +110,15 @@ std::string HelpText(std::string_view program, const CommandLineEdition& edition
     std::string text = "Usage: " + std::string(program) + " [OPTION]...\n";
     std::string summary = kSummary;
     summary.front() = static_cast<char>(summary.front() - 'a' + 'A');
-    text += summary + ".\n";
+    text += Wrapped(summary + ".", "");
     for (const char* paragraph : DescriptionParagraphs()) {
         text += "\n" + Wrapped(paragraph, "");
     }
     text += "\nOptions:\n";
     for (const Option& option : Options()) {
-        std::string left = "  --" + std::string(option.name);
+        std::string left = option.shortName != 0 ? std::string("  -") + option.shortName + ", --"
+                                                 : std::string("  --");
+        left += option.name;
         if (option.argument != nullptr) {
             left += " " + std::string(option.argument);
         }
@@ -123,7 +131,7 @@ std::string HelpText(std::string_view program, const CommandLineEdition& edition
     }
     text += "\nExit status:\n";
     for (const ExitStatus& status : ExitStatuses()) {
-        text += "  " + std::to_string(status.code) + "  " + status.meaning + "\n";
+        text += Wrapped(status.meaning, "     ", "  " + std::to_string(status.code) + "  ");
     }
     return text;
 }

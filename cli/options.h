@@ -18,6 +18,7 @@ struct Option {
     const char* name;     // without its dashes
     const char* argument; // the argument's name, or nullptr when it takes none
     const char* help;     // one sentence
+    char shortName = 0;   // its one letter after a single dash, as GNU's -h; 0: none
 };
 
 std::span<const Option> Options();
@@ -42,6 +43,9 @@ struct CommandLineEdition;
 // What a setting holds, with the names its value may hold: the help's and the manual page's
 // line about it.
 std::string AboutSetting(const SettingRow& row, const edition::Edition& edition);
+
+// The columns a line of the help keeps within, as GNU's and Debian's texts do.
+inline constexpr std::size_t kHelpWidth = 79;
 
 // The whole --help text of `program`, with its settings.
 std::string HelpText(std::string_view program, const CommandLineEdition& edition);

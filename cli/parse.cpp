@@ -36,6 +36,17 @@ const Option* FindOption(std::string_view name, std::string& error) {
     return nullptr;
 }
 
+// The option of a single dash and one letter (-h), or nullptr.
+const Option* FindShortOption(std::string_view word) {
+    for (const Option& option : Options()) {
+        if (option.shortName != 0 && word.size() == 2 && word[0] == '-' &&
+            word[1] == option.shortName) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
 // NAME=VALUE, with NAME a setting of the table.
 bool ReadChange(std::span<const SettingRow> rows, std::string_view text, Request& request,
                 std::string& error) {
@@ -60,16 +71,20 @@ Parsed Parse(std::span<const std::string_view> arguments, std::span<const Settin
     std::string error;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view word = arguments[i];
-        if (word.substr(0, 2) != "--" || word == "--") {
-            return Wrong(word == "--" ? "no arguments are taken after '--'"
-                                      : "unexpected argument '" + Shortened(word) + "'");
-        }
-        const std::size_t equals = word.find('=');
-        const std::string_view name =
-            word.substr(2, equals == std::string_view::npos ? std::string_view::npos : equals - 2);
-        const Option* option = FindOption(name, error);
+        const Option* option = FindShortOption(word);
+        std::size_t equals = std::string_view::npos;
         if (option == nullptr) {
-            return Wrong(error);
+            if (word.substr(0, 2) != "--" || word == "--") {
+                return Wrong(word == "--" ? "no arguments are taken after '--'"
+                                          : "unexpected argument '" + Shortened(word) + "'");
+            }
+            equals = word.find('=');
+            const std::string_view name = word.substr(
+                2, equals == std::string_view::npos ? std::string_view::npos : equals - 2);
+            option = FindOption(name, error);
+            if (option == nullptr) {
+                return Wrong(error);
+            }
         }
         std::string_view argument;
         if (option->argument == nullptr) {

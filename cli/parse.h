@@ -1,6 +1,6 @@
 // The command line read into what it asks for, as GNU programs read theirs: long options,
 // each also as an unambiguous beginning of its name, an argument after "=" or as the next
-// word. Nothing is done here.
+// word, and -h for --help. Nothing is done here.
 #pragma once
 
 #include <optional>

@@ -46,6 +46,9 @@ std::string Page(std::string_view program, std::string_view version) {
     const std::string name = Roff(program);
     std::string page =
         ".TH " + Upper(name) + " 1 \"\" \"Quellmark " + Roff(version) + "\" \"User Commands\"\n";
+    // No word is hyphenated: the page is mostly names (races, hull classes, options, keys)
+    // that a reader types as they stand.
+    page += ".nh\n";
     page += ".SH NAME\n" + name + " \\- " + Roff(cli::kSummary) + "\n";
     page += ".SH SYNOPSIS\n.B " + name + "\n[\\fIOPTION\\fR]...\n";
     page += ".SH DESCRIPTION\n";
@@ -55,10 +58,14 @@ std::string Page(std::string_view program, std::string_view version) {
     page += ".SH OPTIONS\n";
     for (const cli::Option& option : cli::Options()) {
         page += ".TP\n";
+        const std::string names =
+            (option.shortName != 0 ? "\\-" + std::string(1, option.shortName) + ", "
+                                   : std::string()) +
+            "\\-\\-" + Roff(option.name);
         if (option.argument != nullptr) {
-            page += ".BI \\-\\-" + Roff(option.name) + " \" " + Roff(option.argument) + "\"\n";
+            page += ".BI \"" + names + " \" " + Roff(option.argument) + "\n";
         } else {
-            page += ".B \\-\\-" + Roff(option.name) + "\n";
+            page += ".B \"" + names + "\"\n";
         }
         page += Roff(option.help) + "\n";
     }

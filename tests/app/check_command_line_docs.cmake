@@ -1,12 +1,37 @@
 # Renders each program's manual page as man shows it and checks that it names every option
-# and setting its --help names, with no complaint from the formatter; then asks the bash
-# completion, as bash would, for the options and for the setting names after --set.
+# and setting its --help names, with no complaint from the formatter, that it keeps within 80
+# columns and breaks no word with a hyphen (race and class names are typed as they stand),
+# and that --help (and -h, the same) keeps within 79; then asks the bash completion, as bash
+# would, for the options and for the setting names after --set.
 #   cmake -DPROGRAM_DIR=... -DDOCS_DIR=... -DPROGRAMS=... -P check_command_line_docs.cmake
 find_program(MAN man REQUIRED)
 find_program(BASH bash REQUIRED)
+
+# Fails on a line of `text` (plain ASCII, a column a byte) wider than `columns`, or ending in a
+# word broken by a hyphen.
+function(check_lines text columns what)
+    string(REPLACE ";" "," text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    foreach(line IN LISTS lines)
+        string(LENGTH "${line}" width)
+        if(width GREATER columns)
+            message(FATAL_ERROR "${what}: a line of ${width} columns:\n${line}")
+        endif()
+        if(line MATCHES "[A-Za-z]-$")
+            message(FATAL_ERROR "${what} breaks a word with a hyphen:\n${line}")
+        endif()
+    endforeach()
+endfunction()
+
 foreach(program ${PROGRAMS})
     execute_process(COMMAND ${PROGRAM_DIR}/${program} --help
                     OUTPUT_VARIABLE help COMMAND_ERROR_IS_FATAL ANY)
+    execute_process(COMMAND ${PROGRAM_DIR}/${program} -h
+                    OUTPUT_VARIABLE short_help COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT short_help STREQUAL help)
+        message(FATAL_ERROR "${program} -h is not --help:\n${short_help}")
+    endif()
+    check_lines("${help}" 79 "${program} --help")
     set(page ${DOCS_DIR}/man/${program}.1.gz)
     if(NOT EXISTS ${page})
         message(FATAL_ERROR "no manual page: ${page}")
@@ -20,6 +45,9 @@ foreach(program ${PROGRAMS})
     if(NOT shown MATCHES "NAME\n +${program} +- ")
         message(FATAL_ERROR "${program}'s page has no NAME line:\n${shown}")
     endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env MANWIDTH=80 LC_ALL=C ${MAN} -l ${page}
+                    OUTPUT_VARIABLE plain COMMAND_ERROR_IS_FATAL ANY)
+    check_lines("${plain}" 80 "${program}'s page")
     # Every "  --option" and "  setting" line of the help stands in the page.
     string(REGEX MATCHALL "\n  [-A-Za-z0-9]+[^\n]*" items "${help}")
     list(LENGTH items count)

@@ -375,6 +375,7 @@ TEST_F(CommandLineTest, AWrongCommandLineIsOneLineWithAHintToHelpAndExitTwo) {
         {{"show"}, "unexpected argument 'show'"},
         {{"--show", "--"}, "no arguments are taken after '--'"},
         {{"--s"}, "ambiguous option '--s': --show or --set"},
+        {{"-x"}, "unexpected argument '-x'"},
         {{"--show=yes"}, "option '--show' takes no argument"},
         {{"--set"}, "option '--set' needs NAME=VALUE"},
         {{"--prefix"}, "option '--prefix' needs DIR"},
@@ -458,7 +459,7 @@ TEST_F(CommandLineTest, HelpNamesEveryOptionAndSettingAndVersionTheProgramsVersi
                              "--reset",
                              "--list-prefixes",
                              "--prefix DIR",
-                             "--help",
+                             "-h, --help",
                              "--version",
                              "multiplier",
                              "UIType",
@@ -597,6 +598,13 @@ TEST_F(CommandLineTest, ARefusedValueIsQuotedOnceAndCutShort) {
     EXPECT_EQ(wrong.code, 2);
     EXPECT_EQ(wrong.err, "QuellmarkOP: unknown setting '" + std::string("x") +
                              std::string(56, '5') + "...' (see 'QuellmarkOP --help')\n");
+}
+
+TEST_F(CommandLineTest, DashHIsHelp) {
+    const Answer help = run({"-h"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out, run({"--help"}).out);
+    EXPECT_EQ(help.out.rfind("Usage: QuellmarkOP [OPTION]...\n", 0), 0u) << help.out;
 }
 
 // Each name a setting's value may hold, and each setting's name, reads back as itself when
