@@ -11,9 +11,10 @@
 
 namespace cli {
 
-// Every setting as "key=value", one a line; lists separated by commas.
+// Every setting as "name=value", one a line; lists separated by commas.
 std::string ShowText(const CommandLineEdition& edition, const CMissionSettings& settings);
-// The same as one JSON object: numbers as numbers, names as strings, lists as arrays.
+// The same as one JSON object: numbers as numbers, names as strings, lists as arrays, a
+// group's members as one object under the group's name.
 std::string ShowJson(const CommandLineEdition& edition, const CMissionSettings& settings);
 
 // `settings` with the request's reset (editing::ResetDefaults) and changes, in that order; each

@@ -35,7 +35,8 @@ constexpr const char* kDescription[] = {
     "Without arguments the program opens its window. With them it reads and changes the same "
     "settings without a window (no display is needed): the mission script's values in the "
     "game's scripts.ini (section Mul_Vantora) and the AI level in sfc.ini (section UI), "
-    "named by their keys there.",
+    "named by their keys there; the odds of each hull class also by the class's name, as "
+    "the window shows it beside its odds (odds.Frigate).",
     "Values are given as the window shows them: the multiplier as its number, from 0.5 to 3 in "
     "steps of 0.01; odds in percent, from 0 to 100; races, hull classes, eras and options by "
     "name, lists separated by commas. Spaces and tabs around a value or an item are not part "
@@ -80,18 +81,37 @@ std::string Wrapped(std::string_view text, std::string_view indent) {
     return Wrapped(text, indent, indent);
 }
 
+std::string Listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i > 0 ? ", " : "") + names[i];
+    }
+    return text;
+}
+
 } // namespace
 
-std::string AboutSetting(const SettingRow& row, const edition::Edition& edition) {
-    std::string about = row.about;
-    if (row.names != nullptr) {
-        const std::vector<std::string> names = row.names(edition);
-        about += "; names: ";
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            about += (i > 0 ? ", " : "") + names[i];
+std::vector<SettingEntry> SettingEntries(const CommandLineEdition& edition) {
+    std::vector<SettingEntry> entries;
+    const std::span<const SettingRow> rows = edition.rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SettingRow& row = rows[i];
+        if (row.group == nullptr) {
+            std::string about = row.about;
+            if (row.names != nullptr) {
+                about += "; names: " + Listed(row.names(edition.edition));
+            }
+            entries.push_back({row.key, "", about});
+            continue;
         }
+        std::vector<std::string> members = {row.key};
+        while (i + 1 < rows.size() && InSameGroup(row, rows[i + 1])) {
+            members.emplace_back(rows[++i].key);
+        }
+        entries.push_back({std::string(row.group) + ".", "CLASS",
+                           std::string(row.about) + "; CLASS: " + Listed(members)});
     }
-    return about;
+    return entries;
 }
 
 std::span<const Option> Options() {
@@ -125,9 +145,8 @@ std::string HelpText(std::string_view program, const CommandLineEdition& edition
         text += left + "\n" + Wrapped(option.help, "      ");
     }
     text += "\nSettings (NAME):\n";
-    for (const SettingRow& row : edition.rows) {
-        text += "  " + std::string(row.key) + "\n" +
-                Wrapped(AboutSetting(row, edition.edition), "      ");
+    for (const SettingEntry& entry : SettingEntries(edition)) {
+        text += "  " + entry.name + entry.placeholder + "\n" + Wrapped(entry.about, "      ");
     }
     text += "\nExit status:\n";
     for (const ExitStatus& status : ExitStatuses()) {

@@ -243,10 +243,18 @@ bool SetOddsC(CMissionSettings& settings, std::string_view text, std::string& re
     return SetOdds(settings, 8, 3, text, reason);
 }
 
+std::string SettingName(const SettingRow& row) {
+    return row.group != nullptr ? std::string(row.group) + "." + row.key : std::string(row.key);
+}
+
+bool InSameGroup(const SettingRow& a, const SettingRow& b) {
+    return a.group != nullptr && b.group != nullptr && std::string_view(a.group) == b.group;
+}
+
 const SettingRow* FindSetting(std::span<const SettingRow> rows, std::string_view name) {
     const std::string folded = FoldedName(name);
     for (const SettingRow& row : rows) {
-        if (!folded.empty() && FoldedName(row.key) == folded) {
+        if (!folded.empty() && FoldedName(SettingName(row)) == folded) {
             return &row;
         }
     }

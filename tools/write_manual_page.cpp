@@ -4,7 +4,6 @@
 //   write_<edition>_manual_page <program> <file>
 #include "cli/command_line_edition.h"
 #include "cli/options.h"
-#include "cli/setting_rows.h"
 #include "res/project_version.h"
 
 #include QM_COMMAND_LINE_HEADER
@@ -70,10 +69,12 @@ std::string Page(std::string_view program, std::string_view version) {
         page += Roff(option.help) + "\n";
     }
     page += ".SH SETTINGS\n";
-    const cli::CommandLineEdition& edition = QM_COMMAND_LINE();
-    for (const cli::SettingRow& row : edition.rows) {
-        page += ".TP\n.B " + Roff(row.key) + "\n" + Roff(cli::AboutSetting(row, edition.edition)) +
-                "\n";
+    for (const cli::SettingEntry& entry : cli::SettingEntries(QM_COMMAND_LINE())) {
+        page += ".TP\n";
+        page += entry.placeholder.empty()
+                    ? ".B " + Roff(entry.name) + "\n"
+                    : ".BI " + Roff(entry.name) + " " + Roff(entry.placeholder) + "\n";
+        page += Roff(entry.about) + "\n";
     }
     page += ".SH EXIT STATUS\n";
     for (const cli::ExitStatus& status : cli::ExitStatuses()) {
@@ -85,9 +86,10 @@ std::string Page(std::string_view program, std::string_view version) {
             "The Wine prefix chosen last among several.\n"
             ".TP\n.I ~/.cache/quellmark/wine\\-prefixes.cache\n"
             "What the search learnt of each prefix's registry.\n";
+    // Races and classes both editions have.
     page += ".SH EXAMPLES\n.nf\n" + name + " \\-\\-set multiplier=1.5 \\-\\-show\n" + name +
-            " \\-\\-set type=Mixed \\-\\-set \"srace=Federation,Orion Cartel\"\n" + name +
-            " \\-\\-show \\-\\-json\n.fi\n";
+            " \\-\\-set type=Mixed \\-\\-set \"srace=Federation,Unaligned Pirates\"\n" + name +
+            " \\-\\-set odds.Frigate=60\n" + name + " \\-\\-show \\-\\-json\n.fi\n";
     return page;
 }
 

@@ -43,7 +43,41 @@ const std::string kEnhancedShown =
     "EnhhullpercentE=5,15,10,5\n"
     "EnhRoles=Line Ship,Misc Warship,Leader/Command,Drone Bombardment,Escort,Carrier,PF "
     "Tender,Fast Cruiser,Mauler,Police,Commando,Qship,Local Defense\n"
-    "EnhProductionAvailability=Conjectural Ships and...\n";
+    "EnhProductionAvailability=Conjectural Ships and...\n"
+    "enhancedOdds.Small Auxiliary=2\n"
+    "enhancedOdds.Large Auxiliary=2\n"
+    "enhancedOdds.Heavy Auxiliary=2\n"
+    "enhancedOdds.Light Tug=5\n"
+    "enhancedOdds.Tug=7\n"
+    "enhancedOdds.New Tug=7\n"
+    "enhancedOdds.Frigate=70\n"
+    "enhancedOdds.Destroyer=60\n"
+    "enhancedOdds.War Destroyer=60\n"
+    "enhancedOdds.Light Cruiser=50\n"
+    "enhancedOdds.War Cruiser=50\n"
+    "enhancedOdds.Heavy War Destroyer=30\n"
+    "enhancedOdds.Medium Cruiser=45\n"
+    "enhancedOdds.Heavy Cruiser=40\n"
+    "enhancedOdds.New Heavy Cruiser=40\n"
+    "enhancedOdds.Heavy BattleCruiser=25\n"
+    "enhancedOdds.Monitor=5\n"
+    "enhancedOdds.Dreadnought=15\n"
+    "enhancedOdds.Heavy Dreadnought=10\n"
+    "enhancedOdds.Battleship=5\n";
+
+// The odds of each main class and the monster by name, as the packed keys of those files
+// hold them.
+const std::string kClassOddsShown = "odds.Frigate=80\n"
+                                    "odds.Destroyer=70\n"
+                                    "odds.War Destroyer=50\n"
+                                    "odds.Light Cruiser=65\n"
+                                    "odds.Heavy Cruiser=60\n"
+                                    "odds.New Heavy Cruiser=45\n"
+                                    "odds.Heavy Battlecruiser=55\n"
+                                    "odds.Carrier=20\n"
+                                    "odds.Dreadnought=30\n"
+                                    "odds.Battleship=10\n"
+                                    "odds.Monster=10\n";
 
 // What --show prints for those files.
 const std::string kShown =
@@ -56,7 +90,8 @@ const std::string kShown =
     "Heavy Battlecruiser,Carrier,Dreadnought,Battleship\n"
     "hullpercentA=80,70,50,65\n"
     "hullpercentB=60,45,55,20\n"
-    "hullpercentC=30,10,10\n"
+    "hullpercentC=30,10,10\n" +
+    kClassOddsShown +
     "era=Late\n"
     "X1EraSettings=Generate\n"
     "ModSupport=X1 Odds Boost,Fighter Loadouts,Force Era Created\n" +
@@ -189,6 +224,20 @@ TEST_F(CommandLineTest, EverySettingIsStoredThroughSetAndShownBack) {
          {{"ModSupport=-9", "ModSupport=-27"}},
          {}},
         {"ModSupport=", "ModSupport=", {{"ModSupport=-9", "ModSupport=-31"}}, {}},
+        // One class's odds by its name: only its byte of its packed key changes (80 to 60 in
+        // the lowest byte of A, 20 to 99 in the highest of B).
+        {"odds.Frigate=60",
+         "odds.Frigate=60",
+         {{"hullpercentA=1093813840", "hullpercentA=1093813820"}},
+         {}},
+        {"odds.carrier=99",
+         "odds.Carrier=99",
+         {{"hullpercentB=339160380", "hullpercentB=1664560444"}},
+         {}},
+        {"ODDS.HEAVY BATTLECRUISER=0",
+         "odds.Heavy Battlecruiser=0",
+         {{"hullpercentB=339160380", "hullpercentB=335555900"}},
+         {}},
         // Every value is read without the spaces and tabs around it, and names without
         // regard to case, whitespace and punctuation, setting names as well.
         {"multiplier= 2.5\t", "multiplier=2.5", {{"multiplier=1.25", "multiplier=2.50"}}, {}},
@@ -202,6 +251,10 @@ TEST_F(CommandLineTest, EverySettingIsStoredThroughSetAndShownBack) {
         {"Hull Percent A=1,2,3,4",
          "hullpercentA=1,2,3,4",
          {{"hullpercentA=1093813840", "hullpercentA=67305985"}},
+         {}},
+        {"odds-war destroyer=\t7",
+         "odds.War Destroyer=7",
+         {{"hullpercentA=1093813840", "hullpercentA=1090995792"}},
          {}},
     };
     for (const Case& c : cases) {
@@ -282,6 +335,16 @@ TEST_F(CommandLineTest, AValueTheDialogCouldNotStoreIsRefusedWithItsReasonAndNot
          "the hull classes cannot change while the Enhanced Shiplist option is on"},
         {{"--set", "ModSupport=Enhanced Shiplist", "--set", "hullpercentA=1,70,50,65"},
          "the odds of Frigate cannot change while the Enhanced Shiplist option is on"},
+        // A class's odds by its name keep the same rules.
+        {{"--set", "hull=Frigate", "--set", "odds.Destroyer=5"},
+         "the odds of Destroyer cannot change while it is not in hull"},
+        {{"--set", "odds.Monster=50"}, "the monster's odds change only in the Mixed mode"},
+        {{"--set", "odds.Frigate=101"}, "odds.Frigate: odds are at most 100 percent, not \"101\""},
+        {{"--set", "odds.Frigate=8 0"}, "odds are whole percents, from 0 to 100, not \"8 0\""},
+        {{"--set", "enhancedOdds.Tug=5"}, "the enhanced shiplist settings change only while"},
+        {{"--set", "ModSupport=Enhanced Shiplist", "--set", "EnhHull=Battleship", "--set",
+          "enhancedOdds.Tug=5"},
+         "the odds of Tug cannot change while it is not in EnhHull"},
         // A good value beside a refused one is not written either.
         {{"--set", "multiplier=2", "--set", "era=Modern"}, "is no era"},
         {{"--reset", "--set", "multiplier=9", "--show"},
@@ -376,6 +439,7 @@ TEST_F(CommandLineTest, AWrongCommandLineIsOneLineWithAHintToHelpAndExitTwo) {
         {{"--show", "--"}, "no arguments are taken after '--'"},
         {{"--s"}, "ambiguous option '--s': --show or --set"},
         {{"-x"}, "unexpected argument '-x'"},
+        {{"--set", "odds.Frigat=5"}, "unknown setting 'odds.Frigat'"},
         {{"--show=yes"}, "option '--show' takes no argument"},
         {{"--set"}, "option '--set' needs NAME=VALUE"},
         {{"--prefix"}, "option '--prefix' needs DIR"},
@@ -432,10 +496,11 @@ TEST_F(CommandLineTest, ResetStoresWhatResetDefaultsAndOkStore) {
                          "Heavy Cruiser,Heavy Battlecruiser,Carrier,Dreadnought,Battleship\n"
                          "hullpercentA=80,70,50,65\n"
                          "hullpercentB=60,45,55,20\n"
-                         "hullpercentC=30,10,10\n"
-                         "era=Use Game's\n"
-                         "X1EraSettings=Generate\n"
-                         "ModSupport=X1 Odds Boost,Fighter Loadouts\n" +
+                         "hullpercentC=30,10,10\n" +
+                             kClassOddsShown +
+                             "era=Use Game's\n"
+                             "X1EraSettings=Generate\n"
+                             "ModSupport=X1 Odds Boost,Fighter Loadouts\n" +
                              kEnhancedShown);
     EXPECT_EQ(ReadBytes(scriptsIni()),
               WithLines(kScriptsIni, {{"multiplier=1.25", "multiplier=1.70"},
@@ -472,7 +537,9 @@ TEST_F(CommandLineTest, HelpNamesEveryOptionAndSettingAndVersionTheProgramsVersi
                              "hullpercentC",
                              "era",
                              "X1EraSettings",
-                             "ModSupport"}) {
+                             "ModSupport",
+                             "odds.CLASS",
+                             "enhancedOdds.CLASS"}) {
         EXPECT_NE(help.out.find(std::string("\n  ") + word + "\n"), std::string::npos) << word;
     }
     const Answer version = run({"--version"});
@@ -578,6 +645,24 @@ TEST(CommandLineWithoutTheGameTest, TheCauseComesFirstThenWhereTheProgramLooked)
     }
 }
 
+// The odds of the enhanced shiplist's classes by name: each changes its own byte of its
+// packed key, and the dialog's eight keys are saved as its OK saves them.
+TEST_F(CommandLineTest, EachEnhancedClassesOddsAreSetByItsName) {
+    const Answer set =
+        run({"--set", "ModSupport=Enhanced Shiplist", "--set", "enhancedOdds.Battleship=99",
+             "--set", "enhanced odds tug=1", "--show"});
+    ASSERT_EQ(set.code, 0) << set.err;
+    EXPECT_NE(set.out.find("\nenhancedOdds.Battleship=99\n"), std::string::npos) << set.out;
+    EXPECT_NE(set.out.find("\nEnhhullpercentE=5,15,10,99\n"), std::string::npos) << set.out;
+    const std::string saved = ReadBytes(scriptsIni());
+    // E: 5, 15, 10, 99; B: 1 (Tug), 7, 70, 60; the others as they read when missing.
+    for (const char* line :
+         {"\r\nEnhhullpercentE=1661603589\r\n", "\r\nEnhhullpercentB=1011222273\r\n",
+          "\r\nEnhhullpercentA=84017666\r\n"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+    }
+}
+
 // A refused value is quoted once, cut to 60 characters, its control characters escaped: a
 // line of the error stays short whatever was typed.
 TEST_F(CommandLineTest, ARefusedValueIsQuotedOnceAndCutShort) {
@@ -621,7 +706,7 @@ TEST(CommandLineNamesTest, EveryNameReadsBackAsItselfFolded) {
     };
     const cli::CommandLineEdition& edition = cli::OpCommandLine();
     for (const cli::SettingRow& row : edition.rows) {
-        const std::string name = row.key;
+        const std::string name = cli::SettingName(row);
         EXPECT_EQ(cli::FindSetting(edition.rows, shout(name)), &row) << name;
         if (row.names == nullptr) {
             continue;
