@@ -31,8 +31,9 @@ const Option* FindOption(std::string_view name, std::string& error) {
     if (begun.size() == 1) {
         return found;
     }
-    error = begun.empty() ? "unknown option '--" + Shortened(name) + "'"
-                          : "ambiguous option '--" + Shortened(name) + "': " + OneOf(begun);
+    const std::string typed = Shortened("--" + std::string(name));
+    error = begun.empty() ? "unknown option '" + typed + "'"
+                          : "ambiguous option '" + typed + "': " + OneOf(begun);
     return nullptr;
 }
 

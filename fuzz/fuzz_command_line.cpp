@@ -235,8 +235,15 @@ void CheckSettingsFile(const qmfuzz::FolderTree& after, const char* path, std::s
     }
 }
 
-// The most of a typed text a message repeats.
+// The most of a typed text a message repeats, in characters (a UTF-8 character counted
+// once).
 constexpr std::size_t kQuotedLength = 60;
+
+std::size_t Characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+    }));
+}
 
 void CheckErrorQuotes(std::span<const std::string_view> arguments,
                       const std::optional<cli::Request>& request, const std::string& err) {
@@ -244,7 +251,7 @@ void CheckErrorQuotes(std::span<const std::string_view> arguments,
         const bool namesFolder =
             request && ((request->prefix && argument.ends_with(*request->prefix)) ||
                         (request->game && argument.ends_with(*request->game)));
-        if (argument.size() > kQuotedLength && !namesFolder &&
+        if (Characters(argument) > kQuotedLength && !namesFolder &&
             err.find(argument) != std::string::npos) {
             std::abort();
         }
