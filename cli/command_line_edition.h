@@ -32,7 +32,8 @@ struct CommandLineEdition {
     bool (*addExtraKeys)(CMissionSettings& settings, settings::ProfileWrites& writes);
 };
 
-// The row of a key, matched without regard to case; nullptr when there is none.
-const SettingRow* FindSetting(std::span<const SettingRow> rows, std::string_view key);
+// The row of a setting's name, matched as names are (cli::FoldedName), whole; nullptr when
+// there is none.
+const SettingRow* FindSetting(std::span<const SettingRow> rows, std::string_view name);
 
 } // namespace cli

@@ -2,6 +2,7 @@
 
 #include "cli/json_text.h"
 #include "cli/setting_rows.h"
+#include "cli/value_text.h"
 #include "editing/control_rules.h"
 #include "editing/reset_defaults.h"
 
@@ -43,17 +44,27 @@ bool EnhancedKeysDiffer(const CommandLineEdition& edition, const CMissionSetting
 std::string ShowText(const CommandLineEdition& edition, const CMissionSettings& settings) {
     std::string text;
     for (const SettingRow& row : edition.rows) {
-        text += std::string(row.key) + "=" + Joined(row.show(settings).items) + "\n";
+        text += SettingName(row) + "=" + Joined(row.show(settings).items) + "\n";
     }
     return text;
 }
 
+// A group's members as one object under the group's name: {"odds": {"Frigate": 80, ...}}.
 std::string ShowJson(const CommandLineEdition& edition, const CMissionSettings& settings) {
     std::string text = "{";
     const std::span<const SettingRow> rows = edition.rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        text += std::string(i > 0 ? "," : "") + "\n  " + JsonString(rows[i].key) + ": " +
-                JsonValue(rows[i].show(settings));
+        const char* group = rows[i].group;
+        const bool opensGroup = group != nullptr && (i == 0 || !InSameGroup(rows[i - 1], rows[i]));
+        const bool inGroup = group != nullptr && !opensGroup;
+        text += inGroup ? ",\n    " : std::string(i > 0 ? "," : "") + "\n  ";
+        if (opensGroup) {
+            text += JsonString(group) + ": {\n    ";
+        }
+        text += JsonString(rows[i].key) + ": " + JsonValue(rows[i].show(settings));
+        if (group != nullptr && (i + 1 == rows.size() || !InSameGroup(rows[i], rows[i + 1]))) {
+            text += "\n  }";
+        }
     }
     return text + "\n}\n";
 }
@@ -67,8 +78,9 @@ bool ApplyRequest(const CommandLineEdition& edition, const Request& request,
     for (const SettingChange& change : request.changes) {
         const SettingRow* row = FindSetting(edition.rows, change.key);
         std::string reason;
-        if (row != nullptr && !row->set(settings, change.value, reason)) {
-            refusals.push_back(std::string(row->key) + "=" + change.value + ": " + reason);
+        // Every kind of value is read without the blanks around it.
+        if (row != nullptr && !row->set(settings, Trimmed(change.value), reason)) {
+            refusals.push_back(SettingName(*row) + ": " + reason);
         }
     }
     if (refusals.empty()) {

@@ -1,10 +1,15 @@
-// What each edition's settings rows are made of beside the shared rows: a setting chosen by
-// name from a list (an era), and a set of mod-support options that are on or off.
+// What each edition's settings rows are made of: the rows both share (with the odds of each
+// hull class by name), a setting chosen by name from a list (an era), and a set of
+// mod-support options that are on or off.
 #pragma once
 
+#include "cli/class_odds_rows.h"
 #include "cli/command_line_edition.h"
 #include "cli/setting_rows.h"
 #include "cli/value_text.h"
+#include "editions/hull_classes.h"
+#include "editions/hull_odds.h"
+#include "editions/race_names.h"
 
 #include <array>
 #include <optional>
@@ -86,11 +91,6 @@ template <const auto& Flags> struct FlagRow {
     }
 };
 
-// The rows both editions share, then the edition's own.
-inline constexpr std::array<SettingRow, 9> kSharedRows = {
-    kMultiplierRow, kAiLevelRow, kRaceModeRow, kSingleRacesRow, kMixedRacesRow,
-    kHullsRow,      kOddsARow,   kOddsBRow,    kOddsCRow,
-};
 template <std::size_t N, std::size_t M>
 constexpr std::array<SettingRow, N + M> Concat(const std::array<SettingRow, N>& first,
                                                const std::array<SettingRow, M>& second) {
@@ -104,6 +104,35 @@ constexpr std::array<SettingRow, N + M> Concat(const std::array<SettingRow, N>& 
     }
     return all;
 }
+
+// The odds of each hull class and of the monster by name, after the packed keys that hold
+// them.
+inline constexpr char kClassOddsAbout[] = "the odds of one hull class, or the monster's, in "
+                                          "percent";
+inline constexpr std::array<SettingRow, 1> kMonsterOddsRow = {{
+    {edition::SharedRaceName(edition::Race::Monster).data(), kClassOddsAbout, nullptr,
+     &ShowOddsAt<edition::kMonsterOddsIndex, &CMissionSettings::GetHullOdds>,
+     &SetOddsAt<edition::kMonsterOddsIndex, &CMissionSettings::SetHullOdds>, false, "odds"},
+}};
+inline constexpr auto kClassOddsRows =
+    Concat(ClassOddsRows<edition::kHullClasses, &CMissionSettings::GetHullOdds,
+                         &CMissionSettings::SetHullOdds>("odds", kClassOddsAbout, false),
+           kMonsterOddsRow);
+
+// The rows both editions share, then the edition's own.
+inline constexpr auto kSharedRows = Concat(
+    std::array<SettingRow, 9>{
+        kMultiplierRow,
+        kAiLevelRow,
+        kRaceModeRow,
+        kSingleRacesRow,
+        kMixedRacesRow,
+        kHullsRow,
+        kOddsARow,
+        kOddsBRow,
+        kOddsCRow,
+    },
+    kClassOddsRows);
 
 template <std::size_t N>
 constexpr std::array<SettingRow, kSharedRows.size() + N>

@@ -27,7 +27,7 @@ constexpr Option kOptions[] = {
     {OptionId::Game, "game", "DIR",
      "Use the game installed in DIR, the folder that holds Assets/Scripts/scripts.ini, for "
      "this run: for a copy no registry names, no Wine prefix is needed."},
-    {OptionId::Help, "help", nullptr, "Print this help and exit."},
+    {OptionId::Help, "help", nullptr, "Print this help and exit.", 'h'},
     {OptionId::Version, "version", nullptr, "Print the version and exit."},
 };
 
@@ -35,15 +35,16 @@ constexpr const char* kDescription[] = {
     "Without arguments the program opens its window. With them it reads and changes the same "
     "settings without a window (no display is needed): the mission script's values in the "
     "game's scripts.ini (section Mul_Vantora) and the AI level in sfc.ini (section UI), "
-    "named by their keys there (the names match without regard to case).",
+    "named by their keys there; the odds of each hull class also by the class's name, as "
+    "the window shows it beside its odds (odds.Frigate).",
     "Values are given as the window shows them: the multiplier as its number, from 0.5 to 3 in "
     "steps of 0.01; odds in percent, from 0 to 100; races, hull classes, eras and options by "
-    "name, lists separated by commas (names match without regard to case, spaces and dots, and by "
-    "a beginning only one name has). A "
-    "value "
-    "the window could not store is refused with the reason, and nothing is saved: a race mode "
-    "with no race, the odds of a hull class that is not in use, the monster's odds unless the "
-    "monster is chosen in the Mixed mode.",
+    "name, lists separated by commas. Spaces and tabs around a value or an item are not part "
+    "of it; names, of settings too, match without regard to case, spaces and punctuation, "
+    "and a value's name also by a beginning only one name has. A value the window could not "
+    "store is refused with the reason, and nothing is saved: a race mode with no race, the "
+    "odds of a hull class that is not in use, the monster's odds unless the monster is "
+    "chosen in the Mixed mode.",
     "The game is found as the window finds it: in WINEPREFIX when that is set, otherwise in the "
     "Wine prefixes of Wine, Steam, Lutris, Heroic, Bottles, CrossOver, PlayOnLinux and the other "
     "launchers the README names. Among several, the one "
@@ -56,36 +57,61 @@ constexpr ExitStatus kExitStatuses[] = {
     {2, "the command line was wrong (an unknown option or setting, a missing argument)"},
 };
 
-// `text` in lines of at most 79 columns, each begun with `indent`.
-std::string Wrapped(std::string_view text, std::string_view indent) {
-    constexpr std::size_t kWidth = 79;
+// `text` in lines of at most kHelpWidth columns, the first begun with `first`, the others
+// with `indent`.
+std::string Wrapped(std::string_view text, std::string_view indent, std::string_view first) {
     std::string out;
-    std::string line(indent);
+    std::string line(first);
+    std::size_t begun = first.size();
     while (!text.empty()) {
         const std::size_t space = text.find(' ');
         const std::string_view word = text.substr(0, space);
         text = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
-        if (line.size() > indent.size() && line.size() + 1 + word.size() > kWidth) {
+        if (line.size() > begun && line.size() + 1 + word.size() > kHelpWidth) {
             out += line + "\n";
             line = indent;
+            begun = indent.size();
         }
-        line += (line.size() > indent.size() ? " " : "") + std::string(word);
+        line += (line.size() > begun ? " " : "") + std::string(word);
     }
     return out + line + "\n";
 }
 
+std::string Wrapped(std::string_view text, std::string_view indent) {
+    return Wrapped(text, indent, indent);
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += (i > 0 ? ", " : "") + names[i];
+    }
+    return text;
+}
+
 } // namespace
 
-std::string AboutSetting(const SettingRow& row, const edition::Edition& edition) {
-    std::string about = row.about;
-    if (row.names != nullptr) {
-        const std::vector<std::string> names = row.names(edition);
-        about += "; names: ";
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            about += (i > 0 ? ", " : "") + names[i];
+std::vector<SettingEntry> SettingEntries(const CommandLineEdition& edition) {
+    std::vector<SettingEntry> entries;
+    const std::span<const SettingRow> rows = edition.rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const SettingRow& row = rows[i];
+        if (row.group == nullptr) {
+            std::string about = row.about;
+            if (row.names != nullptr) {
+                about += "; names: " + Listed(row.names(edition.edition));
+            }
+            entries.push_back({row.key, "", about});
+            continue;
         }
+        std::vector<std::string> members = {row.key};
+        while (i + 1 < rows.size() && InSameGroup(row, rows[i + 1])) {
+            members.emplace_back(rows[++i].key);
+        }
+        entries.push_back({std::string(row.group) + ".", "CLASS",
+                           std::string(row.about) + "; CLASS: " + Listed(members)});
     }
-    return about;
+    return entries;
 }
 
 std::span<const Option> Options() {
@@ -104,26 +130,27 @@ std::string HelpText(std::string_view program, const CommandLineEdition& edition
     std::string text = "Usage: " + std::string(program) + " [OPTION]...\n";
     std::string summary = kSummary;
     summary.front() = static_cast<char>(summary.front() - 'a' + 'A');
-    text += summary + ".\n";
+    text += Wrapped(summary + ".", "");
     for (const char* paragraph : DescriptionParagraphs()) {
         text += "\n" + Wrapped(paragraph, "");
     }
     text += "\nOptions:\n";
     for (const Option& option : Options()) {
-        std::string left = "  --" + std::string(option.name);
+        std::string left = option.shortName != 0 ? std::string("  -") + option.shortName + ", --"
+                                                 : std::string("  --");
+        left += option.name;
         if (option.argument != nullptr) {
             left += " " + std::string(option.argument);
         }
         text += left + "\n" + Wrapped(option.help, "      ");
     }
     text += "\nSettings (NAME):\n";
-    for (const SettingRow& row : edition.rows) {
-        text += "  " + std::string(row.key) + "\n" +
-                Wrapped(AboutSetting(row, edition.edition), "      ");
+    for (const SettingEntry& entry : SettingEntries(edition)) {
+        text += "  " + entry.name + entry.placeholder + "\n" + Wrapped(entry.about, "      ");
     }
     text += "\nExit status:\n";
     for (const ExitStatus& status : ExitStatuses()) {
-        text += "  " + std::to_string(status.code) + "  " + status.meaning + "\n";
+        text += Wrapped(status.meaning, "     ", "  " + std::to_string(status.code) + "  ");
     }
     return text;
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
@@ -18,6 +19,7 @@ struct Option {
     const char* name;     // without its dashes
     const char* argument; // the argument's name, or nullptr when it takes none
     const char* help;     // one sentence
+    char shortName = 0;   // its one letter after a single dash, as GNU's -h; 0: none
 };
 
 std::span<const Option> Options();
@@ -39,9 +41,17 @@ std::span<const ExitStatus> ExitStatuses();
 struct SettingRow;
 struct CommandLineEdition;
 
-// What a setting holds, with the names its value may hold: the help's and the manual page's
-// line about it.
-std::string AboutSetting(const SettingRow& row, const edition::Edition& edition);
+// A setting as the help and the manual page list it: a group's members (the odds of each
+// class) as one entry, its name ending in a placeholder for the member's ("odds.CLASS").
+struct SettingEntry {
+    std::string name;        // "multiplier"; "odds." for a group
+    std::string placeholder; // "" ; "CLASS" for a group
+    std::string about;       // what it holds, with the names its value or its members may have
+};
+std::vector<SettingEntry> SettingEntries(const CommandLineEdition& edition);
+
+// The columns a line of the help keeps within, as GNU's and Debian's texts do.
+inline constexpr std::size_t kHelpWidth = 79;
 
 // The whole --help text of `program`, with its settings.
 std::string HelpText(std::string_view program, const CommandLineEdition& edition);

@@ -2,7 +2,9 @@
 
 #include "cli/command_line_edition.h"
 #include "cli/options.h"
+#include "cli/quoted_text.h"
 #include "cli/setting_rows.h"
+#include "cli/value_text.h"
 
 namespace cli {
 namespace {
@@ -11,10 +13,11 @@ Parsed Wrong(std::string error) {
     return {std::nullopt, std::move(error)};
 }
 
-// The option `name` stands for: its full name, or the beginning of exactly one.
+// The option `name` stands for: its full name, or the beginning of exactly one. An
+// ambiguous beginning is named with the options it begins.
 const Option* FindOption(std::string_view name, std::string& error) {
     const Option* found = nullptr;
-    int beginnings = 0;
+    std::vector<std::string> begun;
     for (const Option& option : Options()) {
         const std::string_view full = option.name;
         if (full == name) {
@@ -22,14 +25,26 @@ const Option* FindOption(std::string_view name, std::string& error) {
         }
         if (!name.empty() && full.substr(0, name.size()) == name) {
             found = &option;
-            ++beginnings;
+            begun.push_back("--" + std::string(full));
         }
     }
-    if (beginnings == 1) {
+    if (begun.size() == 1) {
         return found;
     }
-    error = std::string(beginnings > 1 ? "ambiguous option '--" : "unknown option '--") +
-            std::string(name) + "'";
+    const std::string typed = Shortened("--" + std::string(name));
+    error = begun.empty() ? "unknown option '" + typed + "'"
+                          : "ambiguous option '" + typed + "': " + OneOf(begun);
+    return nullptr;
+}
+
+// The option of a single dash and one letter (-h), or nullptr.
+const Option* FindShortOption(std::string_view word) {
+    for (const Option& option : Options()) {
+        if (option.shortName != 0 && word.size() == 2 && word[0] == '-' &&
+            word[1] == option.shortName) {
+            return &option;
+        }
+    }
     return nullptr;
 }
 
@@ -38,12 +53,12 @@ bool ReadChange(std::span<const SettingRow> rows, std::string_view text, Request
                 std::string& error) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0) {
-        error = "--set needs NAME=VALUE, not '" + std::string(text) + "'";
+        error = "--set needs NAME=VALUE, not '" + Shortened(text) + "'";
         return false;
     }
     const std::string_view key = text.substr(0, equals);
     if (FindSetting(rows, key) == nullptr) {
-        error = "unknown setting '" + std::string(key) + "'";
+        error = "unknown setting '" + Shortened(key) + "'";
         return false;
     }
     request.changes.push_back({std::string(key), std::string(text.substr(equals + 1))});
@@ -57,16 +72,20 @@ Parsed Parse(std::span<const std::string_view> arguments, std::span<const Settin
     std::string error;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view word = arguments[i];
-        if (word.substr(0, 2) != "--" || word == "--") {
-            return Wrong(word == "--" ? "no arguments are taken after '--'"
-                                      : "unexpected argument '" + std::string(word) + "'");
-        }
-        const std::size_t equals = word.find('=');
-        const std::string_view name =
-            word.substr(2, equals == std::string_view::npos ? std::string_view::npos : equals - 2);
-        const Option* option = FindOption(name, error);
+        const Option* option = FindShortOption(word);
+        std::size_t equals = std::string_view::npos;
         if (option == nullptr) {
-            return Wrong(error);
+            if (word.substr(0, 2) != "--" || word == "--") {
+                return Wrong(word == "--" ? "no arguments are taken after '--'"
+                                          : "unexpected argument '" + Shortened(word) + "'");
+            }
+            equals = word.find('=');
+            const std::string_view name = word.substr(
+                2, equals == std::string_view::npos ? std::string_view::npos : equals - 2);
+            option = FindOption(name, error);
+            if (option == nullptr) {
+                return Wrong(error);
+            }
         }
         std::string_view argument;
         if (option->argument == nullptr) {

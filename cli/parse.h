@@ -1,6 +1,6 @@
 // The command line read into what it asks for, as GNU programs read theirs: long options,
 // each also as an unambiguous beginning of its name, an argument after "=" or as the next
-// word. Nothing is done here.
+// word, and -h for --help. Nothing is done here.
 #pragma once
 
 #include <optional>
@@ -12,7 +12,7 @@
 namespace cli {
 
 struct SettingChange {
-    std::string key; // as typed: a key of the settings table, in any case
+    std::string key; // as typed: a setting's name, matched as names are (FindSetting)
     std::string value;
 };
 

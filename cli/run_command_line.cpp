@@ -2,6 +2,7 @@
 
 #include "cli/command_line_edition.h"
 #include "cli/commands.h"
+#include "cli/failure_text.h"
 #include "cli/options.h"
 #include "cli/prefix_list.h"
 #include "cli/setting_rows.h"
@@ -15,10 +16,7 @@
 #include "wine_prefixes/process_search.h"
 #include "wine_prefixes/settled_prefix.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -26,37 +24,15 @@
 namespace cli {
 namespace {
 
-// This machine's words for the Win32 error a failed load or save left: its C library's text
-// for the errno value the error stands for.
-std::string Reason(DWORD code) {
-    switch (code) {
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return std::strerror(ENOENT);
-    case ERROR_ACCESS_DENIED:
-        return std::strerror(EACCES);
-    case ERROR_TOO_MANY_OPEN_FILES:
-        return std::strerror(EMFILE);
-    case ERROR_NOT_ENOUGH_MEMORY:
-        return std::strerror(ENOMEM);
-    case ERROR_SHARING_VIOLATION:
-        return std::strerror(EBUSY);
-    case ERROR_DISK_FULL:
-        return std::strerror(ENOSPC);
-    case ERROR_FILENAME_EXCED_RANGE:
-        return std::strerror(ENAMETOOLONG);
-    default:
-        return "";
-    }
+// What names the Wine prefix the run uses, when one is named.
+std::string_view NamedBy(const Request& request) {
+    return request.prefix ? "--prefix" : "WINEPREFIX";
 }
 
-// The dialog's message, with this machine's reason after its first line.
-std::string Failure(std::string message) {
-    const std::string reason = Reason(GetLastError());
-    if (!reason.empty()) {
-        message.insert(std::min(message.find('\n'), message.size()), " (" + reason + ")");
-    }
-    return message;
+// The window's read error for the error the load left, with this machine's reason.
+std::string ReadError() {
+    const DWORD code = GetLastError();
+    return WithReason(editing::ErrorReadingMessage(code), code);
 }
 
 // The keys of both dialogs, as each reads them when it opens.
@@ -65,10 +41,9 @@ bool LoadAll(const CommandLineEdition& edition) {
 }
 
 int RunSettings(std::string_view program, const CommandLineEdition& edition, const Request& request,
-                Printed& printed) {
+                const wine_prefixes::PrefixSearch& search, Printed& printed) {
     const std::string name(program);
-    const wine_prefixes::PrefixSearch search = wine_prefixes::ThisProcessPrefixSearch(
-        edition.edition.registryKey, edition.edition.registryValue);
+    const std::string gameName(::edition::GameName(edition.edition));
     wine_prefixes::SettledPrefix settled;
     if (request.game) {
         // As the window takes a game folder chosen by hand: no prefix, no registry entry.
@@ -83,8 +58,7 @@ int RunSettings(std::string_view program, const CommandLineEdition& edition, con
         }
         settled.start = wine_prefixes::PrefixStart::Settled;
     } else {
-        settled = wine_prefixes::SettleWinePrefixWithoutAsking(
-            search, std::string(::edition::GameName(edition.edition)));
+        settled = wine_prefixes::SettleWinePrefixWithoutAsking(search, gameName);
     }
     std::optional<platform::GameFolderInUse> gameFolder;
     if (!settled.gameFolder.empty()) {
@@ -96,14 +70,17 @@ int RunSettings(std::string_view program, const CommandLineEdition& edition, con
                        "choose one with --prefix (--list-prefixes lists them)\n";
         return 1;
     case wine_prefixes::PrefixStart::Settled:
-    case wine_prefixes::PrefixStart::NotFound: // the read error says where the program looked
+    case wine_prefixes::PrefixStart::NotFound: // the read error says so
         break;
     }
     const platform::WinePrefixInUse inUse(settled.prefix);
     if (!LoadAll(edition)) {
+        // Found nowhere: why, where the program looked, then the window's words.
         printed.err += name + ": " +
-                       Failure(editing::ErrorReadingMessage(GetLastError(), settled.searchNote)) +
-                       "\n";
+                       (settled.start == wine_prefixes::PrefixStart::NotFound
+                            ? NotFoundText(search.winePrefix, NamedBy(request), gameName,
+                                           settled.searchNote, ReadError())
+                            : ReadError() + "\n");
         return 1;
     }
     if (request.reset || !request.changes.empty()) {
@@ -123,15 +100,13 @@ int RunSettings(std::string_view program, const CommandLineEdition& edition, con
         settings::ProfileWrites writes;
         if (!theSettings.AddSave(writes) ||
             (enhanced && !edition.addExtraKeys(theSettings, writes)) || !writes.Commit()) {
-            printed.err +=
-                name + ": " + Failure(editing::ErrorSavingMessage(GetLastError())) + "\n";
+            const DWORD code = GetLastError();
+            printed.err += name + ": " + WithReason(editing::ErrorSavingMessage(code), code) + "\n";
             return 1;
         }
         // What is shown is what the files now hold.
         if (request.show && !LoadAll(edition)) {
-            printed.err +=
-                name + ": " +
-                Failure(editing::ErrorReadingMessage(GetLastError(), settled.searchNote)) + "\n";
+            printed.err += name + ": " + ReadError() + "\n";
             return 1;
         }
     }
@@ -172,16 +147,16 @@ std::optional<int> RunCommandLine(std::string_view program, const CommandLineEdi
         const std::filesystem::path folder = std::filesystem::absolute(*request.prefix, error);
         ::setenv("WINEPREFIX", (error ? *request.prefix : folder.string()).c_str(), 1);
     }
+    const wine_prefixes::PrefixSearch search = wine_prefixes::ThisProcessPrefixSearch(
+        edition.edition.registryKey, edition.edition.registryValue);
     if (request.listPrefixes) {
-        const wine_prefixes::GamePrefixes prefixes = wine_prefixes::ListGamePrefixes(
-            wine_prefixes::ThisProcessPrefixSearch(edition.edition.registryKey,
-                                                   edition.edition.registryValue),
-            std::string(::edition::GameName(edition.edition)));
+        const std::string gameName(::edition::GameName(edition.edition));
+        const wine_prefixes::GamePrefixes prefixes =
+            wine_prefixes::ListGamePrefixes(search, gameName);
         if (prefixes.found.empty()) {
-            printed.err += name + ": no Wine prefix holds the game.\n\n" + prefixes.whereSought;
-            if (!printed.err.ends_with('\n')) {
-                printed.err += '\n';
-            }
+            printed.err +=
+                name + ": " +
+                NotFoundText(search.winePrefix, NamedBy(request), gameName, prefixes.whereSought);
             return 1;
         }
         printed.out += request.json ? PrefixListJson(prefixes.found, prefixes.remembered)
@@ -191,7 +166,7 @@ std::optional<int> RunCommandLine(std::string_view program, const CommandLineEdi
     if (!request.show && !request.reset && request.changes.empty()) {
         return std::nullopt;
     }
-    return RunSettings(program, edition, request, printed);
+    return RunSettings(program, edition, request, search, printed);
 }
 
 } // namespace cli

@@ -1,4 +1,5 @@
-// The settings the command line names: each by its key in scripts.ini or sfc.ini, with how
+// The settings the command line names: each by its key in scripts.ini or sfc.ini, or, for
+// the odds of one hull class, by the class's name in a group ("odds.Frigate"), with how
 // its value is shown (as the main dialog shows it) and how a typed value is checked and
 // stored in the settings record. Each edition has its rows (CommandLineEdition); the rows
 // both editions share are here.
@@ -26,7 +27,7 @@ struct Shown {
 };
 
 struct SettingRow {
-    const char* key;
+    const char* key;   // in a group, the member's name (a hull class's)
     const char* about; // its values, in a sentence, for the help and the manual page
     // The names its value may hold in `edition`, for the help and the completion (none for
     // numbers).
@@ -37,7 +38,16 @@ struct SettingRow {
     bool (*set)(CMissionSettings& settings, std::string_view text, std::string& reason);
     // Kept by the enhanced shiplist dialog: loaded and saved with the enhanced keys.
     bool enhanced = false;
+    // The group the row is a member of, or nullptr: a member is named "<group>.<key>"
+    // ("odds.Frigate"), and the JSON holds a group's members as one object.
+    const char* group = nullptr;
 };
+
+// The name a setting goes by: its key, or in a group "<group>.<key>".
+std::string SettingName(const SettingRow& row);
+
+// Whether both rows are members of one group.
+bool InSameGroup(const SettingRow& a, const SettingRow& b);
 
 // The rows both editions share.
 Shown ShowMultiplier(const CMissionSettings& settings);

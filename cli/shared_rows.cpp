@@ -1,6 +1,7 @@
 // The settings both editions have: the multiplier, the AI level, the race mode and its two
 // race sets, the hull classes and their odds.
 #include "cli/command_line_edition.h"
+#include "cli/quoted_text.h"
 #include "cli/setting_rows.h"
 #include "cli/value_text.h"
 #include "editing/slider_mapping.h"
@@ -123,7 +124,7 @@ bool SetMultiplier(CMissionSettings& settings, std::string_view text, std::strin
     if (!position) {
         reason = "the multiplier is a number from " + FloatFieldText(editing::kMultiplierMin) +
                  " to " + FloatFieldText(editing::kMultiplierMax) + " in steps of " +
-                 FloatFieldText(editing::kLineStep) + ", not \"" + std::string(text) + "\"";
+                 FloatFieldText(editing::kLineStep) + ", not " + Quoted(text);
         return false;
     }
     settings.SetMultiplier(editing::MultiplierAt(*position));
@@ -242,9 +243,18 @@ bool SetOddsC(CMissionSettings& settings, std::string_view text, std::string& re
     return SetOdds(settings, 8, 3, text, reason);
 }
 
-const SettingRow* FindSetting(std::span<const SettingRow> rows, std::string_view key) {
+std::string SettingName(const SettingRow& row) {
+    return row.group != nullptr ? std::string(row.group) + "." + row.key : std::string(row.key);
+}
+
+bool InSameGroup(const SettingRow& a, const SettingRow& b) {
+    return a.group != nullptr && b.group != nullptr && std::string_view(a.group) == b.group;
+}
+
+const SettingRow* FindSetting(std::span<const SettingRow> rows, std::string_view name) {
+    const std::string folded = FoldedName(name);
     for (const SettingRow& row : rows) {
-        if (SameKey(row.key, key)) {
+        if (!folded.empty() && FoldedName(SettingName(row)) == folded) {
             return &row;
         }
     }

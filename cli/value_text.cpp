@@ -1,35 +1,32 @@
 #include "cli/value_text.h"
 
+#include "cli/quoted_text.h"
 #include "editing/number_text.h"
 
 namespace cli {
 namespace {
 
-char FoldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
+// What of a name counts: ASCII letters and digits, and the bytes of characters beyond ASCII.
+bool CountsInName(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+} // namespace
+
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
+    while (!text.empty() && IsBlank(text.front())) {
         text.remove_prefix(1);
     }
-    while (!text.empty() && text.back() == ' ') {
+    while (!text.empty() && IsBlank(text.back())) {
         text.remove_suffix(1);
     }
     return text;
 }
-
-std::string Folded(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c != ' ' && c != '.') {
-            out += FoldAscii(c);
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 std::vector<std::string_view> ListItems(std::string_view text) {
     std::vector<std::string_view> items;
@@ -46,16 +43,14 @@ std::vector<std::string_view> ListItems(std::string_view text) {
     }
 }
 
-bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) {
-            return false;
+std::string FoldedName(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        if (CountsInName(c)) {
+            out += c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
         }
     }
-    return true;
+    return out;
 }
 
 std::string OneOf(std::span<const std::string> names) {
@@ -71,42 +66,44 @@ std::string OneOf(std::span<const std::string> names) {
 
 std::optional<std::size_t> NameIndex(std::span<const std::string> names, std::string_view typed,
                                      std::string_view what, std::string& reason) {
-    const std::string folded = Folded(typed);
+    const std::string folded = FoldedName(typed);
+    std::vector<std::string> begun;
     std::optional<std::size_t> beginning;
-    int beginnings = 0;
     for (std::size_t i = 0; i < names.size() && !folded.empty(); ++i) {
-        const std::string name = Folded(names[i]);
+        const std::string name = FoldedName(names[i]);
         if (name == folded) {
             return i;
         }
         if (name.starts_with(folded)) {
             beginning = i;
-            ++beginnings;
+            begun.push_back(names[i]);
         }
     }
-    if (beginnings == 1) {
+    if (begun.size() == 1) {
         return beginning;
     }
-    reason = "\"" + std::string(typed) + "\" is no " + std::string(what) +
-             " of this game: " + OneOf(names);
+    if (begun.size() > 1) {
+        reason = "ambiguous " + std::string(what) + " " + Quoted(typed) + ": " + OneOf(begun);
+    } else {
+        reason = Quoted(typed) + " is no " + std::string(what) + " of this game: " + OneOf(names);
+    }
     return std::nullopt;
 }
 
-std::optional<int> Percent(std::string_view typed, std::string& reason) {
-    const std::string_view text = Trimmed(typed);
+std::optional<int> Percent(std::string_view text, std::string& reason) {
     bool digits = !text.empty();
     for (char c : text) {
         digits = digits && c >= '0' && c <= '9';
     }
     if (!digits) {
         reason = "odds are whole percents, from 0 to " + std::to_string(editing::kMaxOdds) +
-                 ", not \"" + std::string(typed) + "\"";
+                 ", not " + Quoted(text);
         return std::nullopt;
     }
     const int value = editing::LeadingInteger(text);
     if (editing::CapOdds(value) != value) {
         reason = "odds are at most " + std::to_string(editing::kMaxOdds) + " percent, not " +
-                 std::string(text);
+                 Quoted(text);
         return std::nullopt;
     }
     return value;
@@ -116,7 +113,8 @@ std::optional<std::vector<int>> PercentList(std::string_view typed, std::size_t 
                                             std::string& reason) {
     const std::vector<std::string_view> items = ListItems(typed);
     if (items.size() != count) {
-        reason = "it holds " + std::to_string(count) + " odds, separated by commas";
+        reason = "it holds " + std::to_string(count) + " odds, separated by commas, not " +
+                 Quoted(typed);
         return std::nullopt;
     }
     std::vector<int> odds;

@@ -1,5 +1,7 @@
-// How the command line reads the values typed for settings: names without regard to case
-// and spaces, lists separated by commas, odds as whole percents.
+// How the command line reads what is typed for settings, once for every kind of value: the
+// spaces and tabs around a value or a list's item are not part of it; names (of settings
+// and of values) are compared without regard to ASCII case, whitespace and punctuation;
+// lists are separated by commas; odds are whole percents.
 #pragma once
 
 #include <optional>
@@ -10,19 +12,22 @@
 
 namespace cli {
 
-// The items of a comma-separated list, each without the spaces around it; none for a text
-// of nothing but spaces.
+// `text` without the spaces and tabs around it.
+std::string_view Trimmed(std::string_view text);
+
+// The items of a comma-separated list, each trimmed; none for a text that is blank.
 std::vector<std::string_view> ListItems(std::string_view text);
 
-// The index of the name `typed` stands for, compared without regard to ASCII case, spaces
-// and dots, whole or as the beginning of exactly one name ("rare" for "Rare Ships and..."); nothing
-// when it names none of them. `what` names the kind of value for the reason.
+// A name as it is compared: its ASCII letters in lower case and its digits, and any byte
+// beyond ASCII; whitespace and punctuation left out ("Use Game's" and "use games" read
+// alike).
+std::string FoldedName(std::string_view name);
+
+// The index of the name `typed` stands for, compared folded: whole, or as the beginning of
+// exactly one name ("rare" for "Rare Ships and..."); nothing, with the reason, when it names
+// none of them or begins more than one. `what` names the kind of value for the reason.
 std::optional<std::size_t> NameIndex(std::span<const std::string> names, std::string_view typed,
                                      std::string_view what, std::string& reason);
-
-// Whether two keys are the same, as the profile functions compare them: without regard to
-// ASCII case.
-bool SameKey(std::string_view a, std::string_view b);
 
 // The names as the reason lists them: "A, B or C".
 std::string OneOf(std::span<const std::string> names);

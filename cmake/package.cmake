@@ -1,8 +1,9 @@
 # The Debian package of the programs: `cpack -G DEB` in a build folder (scripts/package does
 # it for a release build). Its dependencies are worked out from the libraries the programs
 # link (the Qt libraries among them). Recommended: Qt's Wayland plug-in, so that a Wayland
-# session without XWayland shows the windows natively, and the Liberation fonts, the dialog
-# font's stand-in that the dialogs' layout is made for. Its copyright file and changelog
+# session without XWayland shows the windows natively, the Liberation fonts, the dialog
+# font's stand-in that the dialogs' layout is made for, and bash-completion, which loads the
+# programs' completions from share/bash-completion/completions (bash alone does not). Its copyright file and changelog
 # come from cmake/package_docs.cmake; lintian checks the whole (tests/app/check_package.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/package_docs.cmake)
 set(CPACK_GENERATOR DEB)
@@ -31,5 +32,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The programs edit a game's settings; they are not games themselves.
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation, bash-completion")
 include(CPack)

@@ -5,8 +5,11 @@
 // a run that succeeds changes only the key lines of the program's own keys in the program's
 // own sections. The only files either may add are the program's own, in the home: the prefix
 // search's cache (the search runs before a command can be refused), and with a success its
-// configuration. The keys, the registry entry and the files are spelled out here, apart from
-// the program's tables, so that a slip in those shows.
+// configuration. What the program prints on its standard error quotes a typed text cut to
+// 60 characters: no argument longer than that stands there whole, but a folder named by
+// --prefix or --game, which a message names in full. The keys, the registry entry and the
+// files are spelled out here, apart from the program's tables, so that a slip in those
+// shows.
 //
 // Built once for each edition: QM_FUZZ_EDITION_EAW chooses the EAW program, else OP's.
 #include "folder_tree.h"
@@ -23,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -231,6 +235,29 @@ void CheckSettingsFile(const qmfuzz::FolderTree& after, const char* path, std::s
     }
 }
 
+// The most of a typed text a message repeats, in characters (a UTF-8 character counted
+// once).
+constexpr std::size_t kQuotedLength = 60;
+
+std::size_t Characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0u) != 0x80u;
+    }));
+}
+
+void CheckErrorQuotes(std::span<const std::string_view> arguments,
+                      const std::optional<cli::Request>& request, const std::string& err) {
+    for (const std::string_view argument : arguments) {
+        const bool namesFolder =
+            request && ((request->prefix && argument.ends_with(*request->prefix)) ||
+                        (request->game && argument.ends_with(*request->game)));
+        if (Characters(argument) > kQuotedLength && !namesFolder &&
+            err.find(argument) != std::string::npos) {
+            std::abort();
+        }
+    }
+}
+
 void CheckAfterRun(const Sandbox& sandbox, std::optional<int> exitCode) {
     // The exit codes --help names.
     if (exitCode && (*exitCode < 0 || *exitCode > 2)) {
@@ -262,7 +289,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Sandbox& sandbox = TheSandbox();
     const std::vector<std::string_view> arguments = Arguments(qmfuzz::AsText(data, size));
     // A folder the command line names is read as the program reads it.
-    if (const cli::Parsed parsed = cli::Parse(arguments, QM_COMMAND_LINE().rows); parsed.request) {
+    const cli::Parsed parsed = cli::Parse(arguments, QM_COMMAND_LINE().rows);
+    if (parsed.request) {
         for (const std::optional<std::string>& folder :
              {parsed.request->prefix, parsed.request->game}) {
             if (folder && !sandbox.holds(*folder)) {
@@ -273,5 +301,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sandbox.restore();
     cli::Printed printed;
     CheckAfterRun(sandbox, cli::RunCommandLine(kProgram, QM_COMMAND_LINE(), arguments, printed));
+    CheckErrorQuotes(arguments, parsed.request, printed.err);
     return 0;
 }

@@ -4,7 +4,6 @@
 //   write_<edition>_manual_page <program> <file>
 #include "cli/command_line_edition.h"
 #include "cli/options.h"
-#include "cli/setting_rows.h"
 #include "res/project_version.h"
 
 #include QM_COMMAND_LINE_HEADER
@@ -46,6 +45,9 @@ std::string Page(std::string_view program, std::string_view version) {
     const std::string name = Roff(program);
     std::string page =
         ".TH " + Upper(name) + " 1 \"\" \"Quellmark " + Roff(version) + "\" \"User Commands\"\n";
+    // No word is hyphenated: the page is mostly names (races, hull classes, options, keys)
+    // that a reader types as they stand.
+    page += ".nh\n";
     page += ".SH NAME\n" + name + " \\- " + Roff(cli::kSummary) + "\n";
     page += ".SH SYNOPSIS\n.B " + name + "\n[\\fIOPTION\\fR]...\n";
     page += ".SH DESCRIPTION\n";
@@ -55,18 +57,24 @@ std::string Page(std::string_view program, std::string_view version) {
     page += ".SH OPTIONS\n";
     for (const cli::Option& option : cli::Options()) {
         page += ".TP\n";
+        const std::string names =
+            (option.shortName != 0 ? "\\-" + std::string(1, option.shortName) + ", "
+                                   : std::string()) +
+            "\\-\\-" + Roff(option.name);
         if (option.argument != nullptr) {
-            page += ".BI \\-\\-" + Roff(option.name) + " \" " + Roff(option.argument) + "\"\n";
+            page += ".BI \"" + names + " \" " + Roff(option.argument) + "\n";
         } else {
-            page += ".B \\-\\-" + Roff(option.name) + "\n";
+            page += ".B \"" + names + "\"\n";
         }
         page += Roff(option.help) + "\n";
     }
     page += ".SH SETTINGS\n";
-    const cli::CommandLineEdition& edition = QM_COMMAND_LINE();
-    for (const cli::SettingRow& row : edition.rows) {
-        page += ".TP\n.B " + Roff(row.key) + "\n" + Roff(cli::AboutSetting(row, edition.edition)) +
-                "\n";
+    for (const cli::SettingEntry& entry : cli::SettingEntries(QM_COMMAND_LINE())) {
+        page += ".TP\n";
+        page += entry.placeholder.empty()
+                    ? ".B " + Roff(entry.name) + "\n"
+                    : ".BI " + Roff(entry.name) + " " + Roff(entry.placeholder) + "\n";
+        page += Roff(entry.about) + "\n";
     }
     page += ".SH EXIT STATUS\n";
     for (const cli::ExitStatus& status : cli::ExitStatuses()) {
@@ -78,9 +86,10 @@ std::string Page(std::string_view program, std::string_view version) {
             "The Wine prefix chosen last among several.\n"
             ".TP\n.I ~/.cache/quellmark/wine\\-prefixes.cache\n"
             "What the search learnt of each prefix's registry.\n";
+    // Races and classes both editions have.
     page += ".SH EXAMPLES\n.nf\n" + name + " \\-\\-set multiplier=1.5 \\-\\-show\n" + name +
-            " \\-\\-set type=Mixed \\-\\-set \"srace=Federation,Orion Cartel\"\n" + name +
-            " \\-\\-show \\-\\-json\n.fi\n";
+            " \\-\\-set type=Mixed \\-\\-set \"srace=Federation,Unaligned Pirates\"\n" + name +
+            " \\-\\-set odds.Frigate=60\n" + name + " \\-\\-show \\-\\-json\n.fi\n";
     return page;
 }
 

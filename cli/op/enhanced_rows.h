@@ -1,8 +1,9 @@
 // QuellmarkOP's enhanced shiplist settings on the command line, as the enhanced shiplist
-// dialog shows and stores them: its hull classes, their odds, the ship roles and the
-// production availability.
+// dialog shows and stores them: its hull classes, their odds (packed, and each class's by
+// name), the ship roles and the production availability.
 #pragma once
 
+#include "cli/class_odds_rows.h"
 #include "cli/odds_about.h"
 #include "cli/setting_rows.h"
 #include "editions/op_enhanced_shiplist.h"
@@ -46,5 +47,12 @@ inline constexpr std::array<SettingRow, 8> kEnhancedRows = {{
     {"EnhProductionAvailability", "the ships produced", &AvailabilityNames, &ShowAvailability,
      &SetAvailability, true},
 }};
+
+// The odds of each of its hull classes by name, as its dialog names them beside their fields.
+inline constexpr auto kEnhancedOddsRows =
+    ClassOddsRows<edition::op::kEnhancedHullClasses, &CMissionSettings::GetEnhHullOdds,
+                  &CMissionSettings::SetEnhHullOdds>(
+        "enhancedOdds", "the odds of one of the enhanced shiplist's hull classes, in percent",
+        true);
 
 } // namespace cli::op

@@ -52,7 +52,8 @@ constexpr std::array<SettingRow, 3> kOwnRows = {{
      &ShowLateYears, &SetLateYears},
     FlagRow<kFlags>::Row("the mod-support options that are on"),
 }};
-constexpr auto kRows = WithSharedRows(Concat(kOwnRows, op::kEnhancedRows));
+constexpr auto kRows =
+    WithSharedRows(Concat(Concat(kOwnRows, op::kEnhancedRows), op::kEnhancedOddsRows));
 
 bool LoadEnhancedKeys(CMissionSettings& settings) {
     return settings.LoadEnhanced();

@@ -1,6 +1,7 @@
 # Makes the Debian package of the build and checks it: it holds exactly the programs' files
 # and the package's documents below /usr, depends on the libraries the programs link (Qt's,
-# yaml-cpp and SQLite among them), recommends Qt's Wayland plug-in, carries the project's
+# yaml-cpp and SQLite among them), recommends Qt's Wayland plug-in and bash-completion (which
+# loads the programs' completions), carries the project's
 # version in its changelog, and lintian finds no error and no warning in it. A build with Debian's flags
 # (HARDENED, QM_DEBIAN_FLAGS) must also leave lintian nothing to say of its hardening.
 #   cmake -DCPACK=... -DBUILD_DIR=... -DOUT=... -DPROGRAMS=... -DICON_SIZES=...
@@ -76,9 +77,11 @@ foreach(library libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc\\+\\+6 libya
         message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
     endif()
 endforeach()
-if(NOT recommends MATCHES "(^|, )qt6-wayland($|,| )")
-    message(FATAL_ERROR "Recommends lacks qt6-wayland: ${recommends}")
-endif()
+foreach(recommended qt6-wayland bash-completion)
+    if(NOT recommends MATCHES "(^|, )${recommended}($|,| )")
+        message(FATAL_ERROR "Recommends lacks ${recommended}: ${recommends}")
+    endif()
+endforeach()
 
 # The changelog's latest entry is this version.
 set(unpacked ${OUT}/unpacked)

@@ -100,11 +100,18 @@ TEST_F(ProgramCommandLineTest, JsonIsReadBackByAJsonReader) {
     EXPECT_EQ(settings.value("srace").toArray(),
               QJsonArray({QStringLiteral("Federation"), QStringLiteral("Klingon")}));
     EXPECT_EQ(settings.value("hullpercentA").toArray(), QJsonArray({1, 2, 3, 4}));
+    // The same odds by their classes' names, one object.
+    const QJsonObject odds = settings.value("odds").toObject();
+    EXPECT_EQ(odds.value("Frigate").toInt(-1), 1);
+    EXPECT_EQ(odds.value("Light Cruiser").toInt(-1), 4);
+    EXPECT_EQ(odds.value("Monster").toInt(-1), 10);
+    EXPECT_EQ(odds.size(), 11);
     EXPECT_EQ(settings.value("era").toString(), QStringLiteral("Middle"));
     EXPECT_TRUE(settings.value("hull").isArray());
     EXPECT_TRUE(settings.value("ModSupport").isArray());
     const bool op = std::string(kFacts.internalName) == "Quellmark";
-    EXPECT_EQ(settings.size(), op ? 20 : 11) << "OP has the late years and the enhanced keys";
+    EXPECT_EQ(settings.size(), op ? 22 : 12) << "OP has the late years and the enhanced keys";
+    EXPECT_EQ(settings.value("enhancedOdds").toObject().size(), op ? 20 : 0);
 }
 
 // --prefix is the prefix of the run, over WINEPREFIX; a relative one is taken from the
@@ -121,7 +128,8 @@ TEST_F(ProgramCommandLineTest, PrefixOverridesWinePrefixForTheRun) {
     EXPECT_EQ(missing.standardError.rfind(
                   std::string(kFacts.internalName == std::string("Quellmark") ? "QuellmarkOP"
                                                                               : "QuellmarkEAW") +
-                      ": Error reading from scripts.ini; code ",
+                      ": the Wine prefix " + without.string() + " does not hold " +
+                      kFacts.gameName + " (WINEPREFIX)\n",
                   0),
               0u)
         << missing.standardError;

@@ -4,6 +4,7 @@
 #include "cli/op/command_line.h"
 #include "cli/run_command_line.h"
 #include "cli/setting_rows.h"
+#include "cli/value_text.h"
 #include "settings/mission_settings.h"
 #include "tests/platform/seam/test_seam.h"
 #include "tests/support/edition_handed.h"
@@ -42,7 +43,41 @@ const std::string kEnhancedShown =
     "EnhhullpercentE=5,15,10,5\n"
     "EnhRoles=Line Ship,Misc Warship,Leader/Command,Drone Bombardment,Escort,Carrier,PF "
     "Tender,Fast Cruiser,Mauler,Police,Commando,Qship,Local Defense\n"
-    "EnhProductionAvailability=Conjectural Ships and...\n";
+    "EnhProductionAvailability=Conjectural Ships and...\n"
+    "enhancedOdds.Small Auxiliary=2\n"
+    "enhancedOdds.Large Auxiliary=2\n"
+    "enhancedOdds.Heavy Auxiliary=2\n"
+    "enhancedOdds.Light Tug=5\n"
+    "enhancedOdds.Tug=7\n"
+    "enhancedOdds.New Tug=7\n"
+    "enhancedOdds.Frigate=70\n"
+    "enhancedOdds.Destroyer=60\n"
+    "enhancedOdds.War Destroyer=60\n"
+    "enhancedOdds.Light Cruiser=50\n"
+    "enhancedOdds.War Cruiser=50\n"
+    "enhancedOdds.Heavy War Destroyer=30\n"
+    "enhancedOdds.Medium Cruiser=45\n"
+    "enhancedOdds.Heavy Cruiser=40\n"
+    "enhancedOdds.New Heavy Cruiser=40\n"
+    "enhancedOdds.Heavy BattleCruiser=25\n"
+    "enhancedOdds.Monitor=5\n"
+    "enhancedOdds.Dreadnought=15\n"
+    "enhancedOdds.Heavy Dreadnought=10\n"
+    "enhancedOdds.Battleship=5\n";
+
+// The odds of each main class and the monster by name, as the packed keys of those files
+// hold them.
+const std::string kClassOddsShown = "odds.Frigate=80\n"
+                                    "odds.Destroyer=70\n"
+                                    "odds.War Destroyer=50\n"
+                                    "odds.Light Cruiser=65\n"
+                                    "odds.Heavy Cruiser=60\n"
+                                    "odds.New Heavy Cruiser=45\n"
+                                    "odds.Heavy Battlecruiser=55\n"
+                                    "odds.Carrier=20\n"
+                                    "odds.Dreadnought=30\n"
+                                    "odds.Battleship=10\n"
+                                    "odds.Monster=10\n";
 
 // What --show prints for those files.
 const std::string kShown =
@@ -55,7 +90,8 @@ const std::string kShown =
     "Heavy Battlecruiser,Carrier,Dreadnought,Battleship\n"
     "hullpercentA=80,70,50,65\n"
     "hullpercentB=60,45,55,20\n"
-    "hullpercentC=30,10,10\n"
+    "hullpercentC=30,10,10\n" +
+    kClassOddsShown +
     "era=Late\n"
     "X1EraSettings=Generate\n"
     "ModSupport=X1 Odds Boost,Fighter Loadouts,Force Era Created\n" +
@@ -188,6 +224,38 @@ TEST_F(CommandLineTest, EverySettingIsStoredThroughSetAndShownBack) {
          {{"ModSupport=-9", "ModSupport=-27"}},
          {}},
         {"ModSupport=", "ModSupport=", {{"ModSupport=-9", "ModSupport=-31"}}, {}},
+        // One class's odds by its name: only its byte of its packed key changes (80 to 60 in
+        // the lowest byte of A, 20 to 99 in the highest of B).
+        {"odds.Frigate=60",
+         "odds.Frigate=60",
+         {{"hullpercentA=1093813840", "hullpercentA=1093813820"}},
+         {}},
+        {"odds.carrier=99",
+         "odds.Carrier=99",
+         {{"hullpercentB=339160380", "hullpercentB=1664560444"}},
+         {}},
+        {"ODDS.HEAVY BATTLECRUISER=0",
+         "odds.Heavy Battlecruiser=0",
+         {{"hullpercentB=339160380", "hullpercentB=335555900"}},
+         {}},
+        // Every value is read without the spaces and tabs around it, and names without
+        // regard to case, whitespace and punctuation, setting names as well.
+        {"multiplier= 2.5\t", "multiplier=2.5", {{"multiplier=1.25", "multiplier=2.50"}}, {}},
+        {"hullpercentA=\t1,\t2 ,3\t, 4",
+         "hullpercentA=1,2,3,4",
+         {{"hullpercentA=1093813840", "hullpercentA=67305985"}},
+         {}},
+        {"era=use games", "era=Use Game's", {{"era=2", "era=4"}}, {}},
+        {"era=\tUSE-GAMES ", "era=Use Game's", {{"era=2", "era=4"}}, {}},
+        {"ModSupport=\t", "ModSupport=", {{"ModSupport=-9", "ModSupport=-31"}}, {}},
+        {"Hull Percent A=1,2,3,4",
+         "hullpercentA=1,2,3,4",
+         {{"hullpercentA=1093813840", "hullpercentA=67305985"}},
+         {}},
+        {"odds-war destroyer=\t7",
+         "odds.War Destroyer=7",
+         {{"hullpercentA=1093813840", "hullpercentA=1090995792"}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.set));
@@ -245,7 +313,11 @@ TEST_F(CommandLineTest, AValueTheDialogCouldNotStoreIsRefusedWithItsReasonAndNot
         {{"--set", "type=Both"}, "is no race mode"},
         {{"--set", "rrace=Federation,Vulcan"}, "\"Vulcan\" is no race of this game"},
         {{"--set", "hull=Cutter"}, "is no hull class"},
-        {{"--set", "rrace=H"}, "\"H\" is no race of this game"}, // Hydran, House of Korgath
+        // A beginning of more than one name is ambiguous, and the names are given.
+        {{"--set", "rrace=H"}, "ambiguous race \"H\": Hydran or House of Korgath"},
+        {{"--set", "UIType=c"}, "ambiguous AI level \"c\": Captain or Commodore"},
+        {{"--set", "hull=heavy"},
+         "ambiguous hull class \"heavy\": Heavy Cruiser or Heavy Battlecruiser"},
         {{"--set", "era=Modern"}, "is no era"},
         {{"--set", "X1EraSettings=Sometimes"}, "is no late years treatment"},
         {{"--set", "ModSupport=Turbo"}, "is no option"},
@@ -263,9 +335,20 @@ TEST_F(CommandLineTest, AValueTheDialogCouldNotStoreIsRefusedWithItsReasonAndNot
          "the hull classes cannot change while the Enhanced Shiplist option is on"},
         {{"--set", "ModSupport=Enhanced Shiplist", "--set", "hullpercentA=1,70,50,65"},
          "the odds of Frigate cannot change while the Enhanced Shiplist option is on"},
+        // A class's odds by its name keep the same rules.
+        {{"--set", "hull=Frigate", "--set", "odds.Destroyer=5"},
+         "the odds of Destroyer cannot change while it is not in hull"},
+        {{"--set", "odds.Monster=50"}, "the monster's odds change only in the Mixed mode"},
+        {{"--set", "odds.Frigate=101"}, "odds.Frigate: odds are at most 100 percent, not \"101\""},
+        {{"--set", "odds.Frigate=8 0"}, "odds are whole percents, from 0 to 100, not \"8 0\""},
+        {{"--set", "enhancedOdds.Tug=5"}, "the enhanced shiplist settings change only while"},
+        {{"--set", "ModSupport=Enhanced Shiplist", "--set", "EnhHull=Battleship", "--set",
+          "enhancedOdds.Tug=5"},
+         "the odds of Tug cannot change while it is not in EnhHull"},
         // A good value beside a refused one is not written either.
         {{"--set", "multiplier=2", "--set", "era=Modern"}, "is no era"},
-        {{"--reset", "--set", "multiplier=9", "--show"}, "multiplier=9: the multiplier"},
+        {{"--reset", "--set", "multiplier=9", "--show"},
+         "multiplier: the multiplier is a number from 0.5 to 3 in steps of 0.01, not \"9\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.arguments.back()));
@@ -354,7 +437,9 @@ TEST_F(CommandLineTest, AWrongCommandLineIsOneLineWithAHintToHelpAndExitTwo) {
         {{"-s"}, "unexpected argument '-s'"},
         {{"show"}, "unexpected argument 'show'"},
         {{"--show", "--"}, "no arguments are taken after '--'"},
-        {{"--s"}, "ambiguous option '--s'"},
+        {{"--s"}, "ambiguous option '--s': --show or --set"},
+        {{"-x"}, "unexpected argument '-x'"},
+        {{"--set", "odds.Frigat=5"}, "unknown setting 'odds.Frigat'"},
         {{"--show=yes"}, "option '--show' takes no argument"},
         {{"--set"}, "option '--set' needs NAME=VALUE"},
         {{"--prefix"}, "option '--prefix' needs DIR"},
@@ -411,10 +496,11 @@ TEST_F(CommandLineTest, ResetStoresWhatResetDefaultsAndOkStore) {
                          "Heavy Cruiser,Heavy Battlecruiser,Carrier,Dreadnought,Battleship\n"
                          "hullpercentA=80,70,50,65\n"
                          "hullpercentB=60,45,55,20\n"
-                         "hullpercentC=30,10,10\n"
-                         "era=Use Game's\n"
-                         "X1EraSettings=Generate\n"
-                         "ModSupport=X1 Odds Boost,Fighter Loadouts\n" +
+                         "hullpercentC=30,10,10\n" +
+                             kClassOddsShown +
+                             "era=Use Game's\n"
+                             "X1EraSettings=Generate\n"
+                             "ModSupport=X1 Odds Boost,Fighter Loadouts\n" +
                              kEnhancedShown);
     EXPECT_EQ(ReadBytes(scriptsIni()),
               WithLines(kScriptsIni, {{"multiplier=1.25", "multiplier=1.70"},
@@ -438,7 +524,7 @@ TEST_F(CommandLineTest, HelpNamesEveryOptionAndSettingAndVersionTheProgramsVersi
                              "--reset",
                              "--list-prefixes",
                              "--prefix DIR",
-                             "--help",
+                             "-h, --help",
                              "--version",
                              "multiplier",
                              "UIType",
@@ -451,7 +537,9 @@ TEST_F(CommandLineTest, HelpNamesEveryOptionAndSettingAndVersionTheProgramsVersi
                              "hullpercentC",
                              "era",
                              "X1EraSettings",
-                             "ModSupport"}) {
+                             "ModSupport",
+                             "odds.CLASS",
+                             "enhancedOdds.CLASS"}) {
         EXPECT_NE(help.out.find(std::string("\n  ") + word + "\n"), std::string::npos) << word;
     }
     const Answer version = run({"--version"});
@@ -504,21 +592,133 @@ TEST_F(CommandLineTest, FailuresSpeakTheDialogsWordsWithTheCodeAndThisMachinesRe
     EXPECT_EQ(unreadable.out, "");
 }
 
-// As the window's read error: where the program looked, and what it passed over.
-TEST(CommandLineWithoutTheGameTest, TheReadErrorSaysWhereTheProgramLooked) {
-    qmtest::ResetTheSettings();
+// A game found nowhere: the cause first, in one line that names the game this program edits
+// (or the prefix named, and that it does not exist or does not hold the game); then where
+// the program looked, unless the prefix named is no folder at all; then the window's words.
+TEST(CommandLineWithoutTheGameTest, TheCauseComesFirstThenWhereTheProgramLooked) {
     TempDir home;
-    const std::string named = (home.path() / "no-game").string();
-    ScopedEnvironment environment{HomeEnvironment(home.path().string(), named)};
-    cli::Printed printed;
-    const std::vector<std::string_view> arguments{"--show"};
-    EXPECT_EQ(cli::RunCommandLine("QuellmarkOP", cli::OpCommandLine(), arguments, printed),
-              std::optional<int>(1));
-    EXPECT_EQ(printed.err, "QuellmarkOP: Error reading from scripts.ini; code 2. (No such file or "
-                           "directory)\n\n" +
-                               wine_prefixes::WhereTheGameIsSought({named + ": no such folder"}) +
-                               "\n");
-    EXPECT_EQ(printed.out, "");
+    const std::string missing = (home.path() / "no-game").string();
+    const std::string empty = (home.path() / "empty").string();
+    std::filesystem::create_directories(empty);
+    const std::string dialogWords =
+        "Error reading from scripts.ini; code 2. (No such file or directory)\n";
+    struct Case {
+        std::optional<std::string> winePrefix;
+        std::vector<std::string_view> arguments;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {std::nullopt,
+         {"--show"},
+         "QuellmarkOP: no Wine prefix holds Starfleet Command Orion Pirates\n\n" +
+             wine_prefixes::WhereTheGameIsSought() + "\n\n" + dialogWords},
+        {missing,
+         {"--show"},
+         "QuellmarkOP: the Wine prefix " + missing + " does not exist (WINEPREFIX)\n\n" +
+             dialogWords},
+        {std::nullopt,
+         {"--prefix", missing, "--set", "multiplier=2"},
+         "QuellmarkOP: the Wine prefix " + missing + " does not exist (--prefix)\n\n" +
+             dialogWords},
+        {std::nullopt,
+         {"--prefix", empty, "--show"},
+         "QuellmarkOP: the Wine prefix " + empty +
+             " does not hold Starfleet Command Orion Pirates (--prefix)\n\n" +
+             wine_prefixes::WhereTheGameIsSought(
+                 {empty + ": its registry does not hold the game"}) +
+             "\n\n" + dialogWords},
+        // Listing the prefixes reads no settings file: the window has no words for that.
+        {std::nullopt,
+         {"--list-prefixes"},
+         "QuellmarkOP: no Wine prefix holds Starfleet Command Orion Pirates\n\n" +
+             wine_prefixes::WhereTheGameIsSought() + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.arguments.front()) + " " + c.winePrefix.value_or("-"));
+        qmtest::ResetTheSettings();
+        ScopedEnvironment environment{HomeEnvironment(home.path().string(), c.winePrefix)};
+        cli::Printed printed;
+        EXPECT_EQ(cli::RunCommandLine("QuellmarkOP", cli::OpCommandLine(), c.arguments, printed),
+                  std::optional<int>(1));
+        EXPECT_EQ(printed.err, c.expected);
+        EXPECT_EQ(printed.out, "");
+    }
+}
+
+// The odds of the enhanced shiplist's classes by name: each changes its own byte of its
+// packed key, and the dialog's eight keys are saved as its OK saves them.
+TEST_F(CommandLineTest, EachEnhancedClassesOddsAreSetByItsName) {
+    const Answer set =
+        run({"--set", "ModSupport=Enhanced Shiplist", "--set", "enhancedOdds.Battleship=99",
+             "--set", "enhanced odds tug=1", "--show"});
+    ASSERT_EQ(set.code, 0) << set.err;
+    EXPECT_NE(set.out.find("\nenhancedOdds.Battleship=99\n"), std::string::npos) << set.out;
+    EXPECT_NE(set.out.find("\nEnhhullpercentE=5,15,10,99\n"), std::string::npos) << set.out;
+    const std::string saved = ReadBytes(scriptsIni());
+    // E: 5, 15, 10, 99; B: 1 (Tug), 7, 70, 60; the others as they read when missing.
+    for (const char* line :
+         {"\r\nEnhhullpercentE=1661603589\r\n", "\r\nEnhhullpercentB=1011222273\r\n",
+          "\r\nEnhhullpercentA=84017666\r\n"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line << saved;
+    }
+}
+
+// A refused value is quoted once, cut to 60 characters, its control characters escaped: a
+// line of the error stays short whatever was typed.
+TEST_F(CommandLineTest, ARefusedValueIsQuotedOnceAndCutShort) {
+    const std::string huge(131000, '5');
+    const Answer refused = run({"--set", "multiplier=" + huge, "--set", "era=a\nb"});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_EQ(refused.err,
+              "QuellmarkOP: multiplier: the multiplier is a number from 0.5 to 3 in steps of "
+              "0.01, not \"" +
+                  std::string(57, '5') +
+                  "...\"\n"
+                  "QuellmarkOP: era: \"a\\nb\" is no era of this game: Early, Middle, Late, "
+                  "Advanced or Use Game's\n"
+                  "QuellmarkOP: nothing was saved\n");
+    expectUntouched();
+
+    const Answer wrong = run({"--set", "x" + huge + "=1"});
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_EQ(wrong.err, "QuellmarkOP: unknown setting '" + std::string("x") +
+                             std::string(56, '5') + "...' (see 'QuellmarkOP --help')\n");
+}
+
+TEST_F(CommandLineTest, DashHIsHelp) {
+    const Answer help = run({"-h"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out, run({"--help"}).out);
+    EXPECT_EQ(help.out.rfind("Usage: QuellmarkOP [OPTION]...\n", 0), 0u) << help.out;
+}
+
+// Each name a setting's value may hold, and each setting's name, reads back as itself when
+// typed in capitals without its spaces and punctuation: no two of them read alike.
+TEST(CommandLineNamesTest, EveryNameReadsBackAsItselfFolded) {
+    const auto shout = [](std::string_view name) {
+        std::string out;
+        for (char c : name) {
+            if (c != ' ' && c != '.' && c != '\'' && c != '/') {
+                out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+            }
+        }
+        return out;
+    };
+    const cli::CommandLineEdition& edition = cli::OpCommandLine();
+    for (const cli::SettingRow& row : edition.rows) {
+        const std::string name = cli::SettingName(row);
+        EXPECT_EQ(cli::FindSetting(edition.rows, shout(name)), &row) << name;
+        if (row.names == nullptr) {
+            continue;
+        }
+        const std::vector<std::string> names = row.names(edition.edition);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::string reason;
+            EXPECT_EQ(cli::NameIndex(names, shout(names[i]), "name", reason),
+                      std::optional<std::size_t>(i))
+                << name << ": " << names[i] << " " << reason;
+        }
+    }
 }
 
 } // namespace
