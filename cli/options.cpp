@@ -9,12 +9,18 @@ namespace {
 constexpr Option kOptions[] = {
     {OptionId::Show, "show", nullptr, "Print every setting with its value, one a line."},
     {OptionId::Json, "json", nullptr,
+#ifdef _WIN32
+     "With --show: print the settings as one JSON object."},
+#else
      "With --show: print the settings as one JSON object; with --list-prefixes: the prefixes "
      "as one JSON array."},
+#endif
     {OptionId::Set, "set", "NAME=VALUE",
      "Change a setting; repeat it for several. All are checked first, then saved together."},
     {OptionId::Reset, "reset", nullptr,
      "Save the default settings, as Reset Defaults and then OK do (before any --set)."},
+#ifndef _WIN32
+    // On Windows the system's registry names the game: there is no Wine prefix to find.
     {OptionId::ListPrefixes, "list-prefixes", nullptr,
      "Print every Wine prefix that holds the game, one a line, in columns separated by tabs: "
      "its folder, where it was found, the name its launcher gives the game, \"remembered\" "
@@ -27,6 +33,7 @@ constexpr Option kOptions[] = {
     {OptionId::Game, "game", "DIR",
      "Use the game installed in DIR, the folder that holds Assets/Scripts/scripts.ini, for "
      "this run: for a copy no registry names, no Wine prefix is needed."},
+#endif
     {OptionId::Help, "help", nullptr, "Print this help and exit.", 'h'},
     {OptionId::Version, "version", nullptr, "Print the version and exit."},
 };
@@ -45,10 +52,15 @@ constexpr const char* kDescription[] = {
     "store is refused with the reason, and nothing is saved: a race mode with no race, the "
     "odds of a hull class that is not in use, the monster's odds unless the monster is "
     "chosen in the Mixed mode.",
+#ifdef _WIN32
+    "The game is found as the window finds it, by its entry in the registry. There is no "
+    "--prefix, --game or --list-prefixes here: those choose among the Wine prefixes of Linux.",
+#else
     "The game is found as the window finds it: in WINEPREFIX when that is set, otherwise in the "
     "Wine prefixes of Wine, Steam, Lutris, Heroic, Bottles, CrossOver, PlayOnLinux and the other "
     "launchers the README names. Among several, the one "
     "chosen last in the window is used; --prefix chooses another.",
+#endif
 };
 
 constexpr ExitStatus kExitStatuses[] = {

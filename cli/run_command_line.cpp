@@ -4,30 +4,37 @@
 #include "cli/commands.h"
 #include "cli/failure_text.h"
 #include "cli/options.h"
-#include "cli/prefix_list.h"
 #include "cli/setting_rows.h"
 #include "editing/messages.h"
+#ifndef _WIN32
+#include "cli/prefix_list.h"
 #include "platform/files/wine_paths.h"
 #include "platform/registry/game_folder_in_use.h"
+#endif
 #include "platform/win32.h"
 #include "res/project_version.h"
 #include "settings/mission_settings.h"
+#ifndef _WIN32
 #include "wine_prefixes/game_folder.h"
 #include "wine_prefixes/process_search.h"
 #include "wine_prefixes/settled_prefix.h"
+#endif
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace cli {
 namespace {
 
+#ifndef _WIN32
 // What names the Wine prefix the run uses, when one is named.
 std::string_view NamedBy(const Request& request) {
     return request.prefix ? "--prefix" : "WINEPREFIX";
 }
+#endif
 
 // The window's read error for the error the load left, with this machine's reason.
 std::string ReadError() {
@@ -40,47 +47,12 @@ bool LoadAll(const CommandLineEdition& edition) {
     return theSettings.Load() && edition.loadExtraKeys(theSettings);
 }
 
-int RunSettings(std::string_view program, const CommandLineEdition& edition, const Request& request,
-                const wine_prefixes::PrefixSearch& search, Printed& printed) {
-    const std::string name(program);
-    const std::string gameName(::edition::GameName(edition.edition));
-    wine_prefixes::SettledPrefix settled;
-    if (request.game) {
-        // As the window takes a game folder chosen by hand: no prefix, no registry entry.
-        std::error_code error;
-        const std::filesystem::path folder = std::filesystem::absolute(*request.game, error);
-        settled.gameFolder = error ? *request.game : folder.lexically_normal().string();
-        if (const std::string why = wine_prefixes::WhyNotAGameFolder(settled.gameFolder);
-            !why.empty()) {
-            printed.err +=
-                name + ": " + settled.gameFolder + " is not the game's folder: " + why + "\n";
-            return 1;
-        }
-        settled.start = wine_prefixes::PrefixStart::Settled;
-    } else {
-        settled = wine_prefixes::SettleWinePrefixWithoutAsking(search, gameName);
-    }
-    std::optional<platform::GameFolderInUse> gameFolder;
-    if (!settled.gameFolder.empty()) {
-        gameFolder.emplace(search.registryKey, search.registryValue, settled.gameFolder);
-    }
-    switch (settled.start) {
-    case wine_prefixes::PrefixStart::Cancelled:
-        printed.err += name + ": several Wine prefixes hold the game and none was chosen: " +
-                       "choose one with --prefix (--list-prefixes lists them)\n";
-        return 1;
-    case wine_prefixes::PrefixStart::Settled:
-    case wine_prefixes::PrefixStart::NotFound: // the read error says so
-        break;
-    }
-    const platform::WinePrefixInUse inUse(settled.prefix);
+// The commands on the settings, once the game is found: the load, the changes checked and
+// saved together, what the files then hold shown. `readFailure` is what a failed load says.
+int EditSettings(const std::string& name, const CommandLineEdition& edition, const Request& request,
+                 const std::function<std::string()>& readFailure, Printed& printed) {
     if (!LoadAll(edition)) {
-        // Found nowhere: why, where the program looked, then the window's words.
-        printed.err += name + ": " +
-                       (settled.start == wine_prefixes::PrefixStart::NotFound
-                            ? NotFoundText(search.winePrefix, NamedBy(request), gameName,
-                                           settled.searchNote, ReadError())
-                            : ReadError() + "\n");
+        printed.err += name + ": " + readFailure();
         return 1;
     }
     if (request.reset || !request.changes.empty()) {
@@ -117,6 +89,54 @@ int RunSettings(std::string_view program, const CommandLineEdition& edition, con
     return 0;
 }
 
+#ifndef _WIN32
+int RunSettings(std::string_view program, const CommandLineEdition& edition, const Request& request,
+                const wine_prefixes::PrefixSearch& search, Printed& printed) {
+    const std::string name(program);
+    const std::string gameName(::edition::GameName(edition.edition));
+    wine_prefixes::SettledPrefix settled;
+    if (request.game) {
+        // As the window takes a game folder chosen by hand: no prefix, no registry entry.
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::absolute(*request.game, error);
+        settled.gameFolder = error ? *request.game : folder.lexically_normal().string();
+        if (const std::string why = wine_prefixes::WhyNotAGameFolder(settled.gameFolder);
+            !why.empty()) {
+            printed.err +=
+                name + ": " + settled.gameFolder + " is not the game's folder: " + why + "\n";
+            return 1;
+        }
+        settled.start = wine_prefixes::PrefixStart::Settled;
+    } else {
+        settled = wine_prefixes::SettleWinePrefixWithoutAsking(search, gameName);
+    }
+    std::optional<platform::GameFolderInUse> gameFolder;
+    if (!settled.gameFolder.empty()) {
+        gameFolder.emplace(search.registryKey, search.registryValue, settled.gameFolder);
+    }
+    switch (settled.start) {
+    case wine_prefixes::PrefixStart::Cancelled:
+        printed.err += name + ": several Wine prefixes hold the game and none was chosen: " +
+                       "choose one with --prefix (--list-prefixes lists them)\n";
+        return 1;
+    case wine_prefixes::PrefixStart::Settled:
+    case wine_prefixes::PrefixStart::NotFound: // the read error says so
+        break;
+    }
+    const platform::WinePrefixInUse inUse(settled.prefix);
+    // Found nowhere: why, where the program looked, then the window's words.
+    return EditSettings(
+        name, edition, request,
+        [&] {
+            return settled.start == wine_prefixes::PrefixStart::NotFound
+                       ? NotFoundText(search.winePrefix, NamedBy(request), gameName,
+                                      settled.searchNote, ReadError())
+                       : ReadError() + "\n";
+        },
+        printed);
+}
+#endif
+
 } // namespace
 
 std::optional<int> RunCommandLine(std::string_view program, const CommandLineEdition& edition,
@@ -141,6 +161,23 @@ std::optional<int> RunCommandLine(std::string_view program, const CommandLineEdi
         printed.out += name + " " + res::kVersionLong + "\n";
         return 0;
     }
+#ifdef _WIN32
+    if (!request.show && !request.reset && request.changes.empty()) {
+        return std::nullopt;
+    }
+    // The registry is the system's: the game is where its entry says, or nowhere.
+    return EditSettings(
+        name, edition, request,
+        [&] {
+            const std::string words = ReadError(); // before the lookup leaves an error of its own
+            std::string folder;
+            return theSettings.FindGameDirectory(folder)
+                       ? words + "\n"
+                       : "no registry entry names the game (HKEY_LOCAL_MACHINE\\" +
+                             std::string(edition.edition.registryKey) + ")\n" + words + "\n";
+        },
+        printed);
+#else
     if (request.prefix) {
         // As WINEPREFIX, which it overrides; a relative folder is taken from here.
         std::error_code error;
@@ -167,6 +204,7 @@ std::optional<int> RunCommandLine(std::string_view program, const CommandLineEdi
         return std::nullopt;
     }
     return RunSettings(program, edition, request, search, printed);
+#endif
 }
 
 } // namespace cli

@@ -1,20 +1,23 @@
 // QuellmarkEAW: on Linux it answers the command line without the toolkit, and becomes its
-// window program (window_main.cpp) for a window; on Windows it starts the application object
-// on the Win32 view, and takes no command line.
+// window program (window_main.cpp) for a window; on Windows it answers the same command line
+// on the console it was started from, and without arguments starts the application object
+// on the Win32 view.
 #include "editions/eaw.h"
+
+#include "cli/eaw/command_line.h"
 
 #ifdef _WIN32
 #include "app/program_main.h"
 #include "res/eaw/resources.h"
 #else
 #include "app/program_start.h"
-#include "cli/eaw/command_line.h"
 #endif
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
-    return app::ProgramMain(
-        argc, argv, {res::eaw::kResources, res::eaw::kDesktopId, edition::EawEdition(), nullptr});
+    return app::ProgramMain(argc, argv,
+                            {res::eaw::kResources, res::eaw::kDesktopId, edition::EawEdition(),
+                             &cli::EawCommandLine()});
 #else
     return app::StartProgram(argc, argv, edition::EawEdition(), cli::EawCommandLine());
 #endif

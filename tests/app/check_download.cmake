@@ -94,7 +94,7 @@ if(NOT title STREQUAL "Quellmark ${VERSION} for Windows")
     message(FATAL_ERROR "README.txt starts \"${title}\"")
 endif()
 string(JOIN " " all ${text})
-foreach(needed QuellmarkOP.exe QuellmarkEAW.exe scripts.ini sfc.ini "32-bit"
+foreach(needed QuellmarkOP.exe QuellmarkEAW.exe scripts.ini sfc.ini "32-bit" "QuellmarkOP.exe --show"
         "HKEY_LOCAL_MACHINE\\Software\\Taldren\\Starfleet Command Orion Pirates,"
         "HKEY_LOCAL_MACHINE\\Software\\Taldren\\Starfleet Command II,")
     string(FIND "${all}" "${needed}" at)

@@ -52,15 +52,21 @@ ChildProcess::~ChildProcess() {
     CloseHandle(m_process.hProcess);
 }
 
-bool ChildProcess::Start(const std::string& commandLine) {
+bool ChildProcess::Start(const std::string& commandLine, HANDLE output) {
     if (m_process.hProcess != nullptr) {
         return false;
     }
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
+    if (output != nullptr) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = nullptr;
+        startup.hStdOutput = output;
+        startup.hStdError = output;
+    }
     std::string writable = commandLine; // the system may write into the command line
-    return CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &m_process) != FALSE;
+    return CreateProcessA(nullptr, writable.data(), nullptr, nullptr, output != nullptr, 0, nullptr,
+                          nullptr, &startup, &m_process) != FALSE;
 }
 
 std::optional<DWORD> ChildProcess::WaitForExit(DWORD milliseconds) {

@@ -17,9 +17,10 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // Starts the command line (the program's path first, quoted where it has spaces); false
-    // when the system could not start it.
-    bool Start(const std::string& commandLine);
+    // Starts the command line (the program's path first, quoted where it has spaces), its
+    // standard output and error redirected to `output` (an inheritable handle) when given;
+    // false when the system could not start it.
+    bool Start(const std::string& commandLine, HANDLE output = nullptr);
 
     // The exit code once the program has ended within `milliseconds`; none when it is still
     // running then (or was never started).

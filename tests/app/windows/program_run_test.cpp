@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -249,6 +250,69 @@ TEST_P(ProgramRunTest, ARenamedCopyInABareFolderCaptionsItsBoxesWithItsNewName) 
     std::filesystem::create_directories(copy.parent_path());
     std::filesystem::copy_file(ProgramFile(program()), copy);
     ExpectReadErrorThenCancel(Quoted(copy.string()), "Vantora Settings", program());
+}
+
+// What a run of the program's command line printed, with its exit code.
+struct CommandRun {
+    std::optional<DWORD> exitCode;
+    std::string printed;
+};
+
+// Runs the program with `arguments`, its output redirected to a file, as a script does with
+// "QuellmarkOP.exe --show > settings.txt".
+CommandRun RunCommand(const std::string& command, const std::string& arguments,
+                      const std::filesystem::path& output) {
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    HANDLE file = CreateFileA(output.string().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited,
+                              CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return {};
+    }
+    CommandRun run;
+    {
+        ChildProcess running;
+        if (running.Start(command + " " + arguments, file)) {
+            run.exitCode = running.WaitForExit(kWaitMilliseconds);
+        }
+    }
+    CloseHandle(file);
+    run.printed = ReadBytes(output);
+    return run;
+}
+
+// Started with arguments, each program answers on the output it was given and opens no
+// window: --show prints every setting, --set changes only its key, and the exit codes say
+// how it went. The registry is the system's: there is no --prefix.
+TEST_P(ProgramRunTest, ItsCommandLineAnswersOnTheOutputItWasGiven) {
+    const std::filesystem::path scriptsIni = SettingsFile(game, edition::kScriptsIni);
+    WriteBytes(scriptsIni, kScriptsIni);
+    WriteBytes(SettingsFile(game, edition::kSfcIni), kSfcIni);
+    RegisteredGame registered(program().registryKey, program().registryValue);
+    ASSERT_TRUE(registered.Register(dir.path() / "game.reg", game.string()));
+    const std::filesystem::path output = dir.path() / "printed.txt";
+
+    const CommandRun shown = RunCommand(Command(), "--show", output);
+    ASSERT_EQ(shown.exitCode, std::optional<DWORD>(0)) << shown.printed;
+    for (const char* line : {"multiplier=1.3\n", "UIType=Commodore\n", "type=Single\n",
+                             "hullpercentB=60,45,55,20\n", "odds.Frigate=40\n"}) {
+        EXPECT_NE(shown.printed.find(line), std::string::npos) << line << shown.printed;
+    }
+
+    const CommandRun set = RunCommand(Command(), "--set multiplier=2.5", output);
+    ASSERT_EQ(set.exitCode, std::optional<DWORD>(0)) << set.printed;
+    // The multiplier, and the mission script's race set as every save writes it (none in the
+    // Single mode); every other byte as it was.
+    std::string expected = kScriptsIni;
+    expected.replace(expected.find("multiplier=1.3\r\n"), 16, "multiplier=2.50\r\n");
+    expected.replace(expected.find("\r\nrace=519\r\n"), 12, "\r\nrace=0\r\n");
+    EXPECT_EQ(ReadBytes(scriptsIni), expected);
+
+    const CommandRun refused = RunCommand(Command(), "--set multiplier=9", output);
+    EXPECT_EQ(refused.exitCode, std::optional<DWORD>(1)) << refused.printed;
+    EXPECT_EQ(ReadBytes(scriptsIni), expected) << "a refused value saves nothing";
+    const CommandRun wrong = RunCommand(Command(), "--prefix C:\\wine", output);
+    EXPECT_EQ(wrong.exitCode, std::optional<DWORD>(2)) << wrong.printed;
+    EXPECT_NE(wrong.printed.find("unknown option '--prefix'"), std::string::npos) << wrong.printed;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramRunTest, ::testing::ValuesIn(kPrograms),
