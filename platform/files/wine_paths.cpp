@@ -126,8 +126,19 @@ DWORD MapWindowsPath(const char* path, std::string& mapped) {
         onDriveC.append(text);
         return MapWindowsPath(onDriveC.c_str(), mapped);
     }
+    const std::vector<std::string> parts = Components(rest);
+    // Most paths are there as written: one look at the whole path then stands for the look
+    // at each of its folders, which all resolved on the way.
+    std::string whole = current;
+    for (const std::string& part : parts) {
+        whole += "/" + part;
+    }
+    if (!parts.empty() && Exists(whole)) {
+        mapped = std::move(whole);
+        return ERROR_SUCCESS;
+    }
     bool matching = true; // once a component is missing, nothing below it can be looked up
-    for (const std::string& part : Components(rest)) {
+    for (const std::string& part : parts) {
         std::string exact = current + "/" + part;
         if (matching && !Exists(exact)) {
             std::string found = FindWithoutCase(current.empty() ? "/" : current, part);
