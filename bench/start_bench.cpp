@@ -6,8 +6,10 @@
 // for both, is left out, which only makes the ratio larger.
 #include "app/settings_app.h"
 #include "bench_pairs.h"
+#include "editions/op.h"
 #include "prefix_home.h"
 #include "res/op/resources.h"
+#include "settings/mission_settings.h"
 #include "tests/platform/seam/test_seam.h"
 #include "tests/support/scoped_environment.h"
 #include "ui/modal_host.h"
@@ -93,6 +95,7 @@ bool StartToWindow(const PrefixHome& home, bool winePrefix) {
     view::QtModalHost host;
     const ui::ScopedModalHost modalHost(host);
     const CloseWhenDrawn closer;
+    theSettings.UseEdition(edition::OpEdition()); // as the program's main hands it
     CSettingsApp program;
     program.InitInstance();
     return closer.windowsDrawn() == 1;
