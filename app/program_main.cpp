@@ -1,9 +1,8 @@
-// The start of each program on the Qt view, given the program's own resources.
+// The start of each Linux window program on the Qt view, given the program's own resources.
 #include "app/program_main.h"
 
 #include "app/display_probe.h"
 #include "app/module_path.h"
-#include "cli/run_command_line.h"
 #include "settings/mission_settings.h"
 #include "ui/modal_host.h"
 #include "ui/program_title.h"
@@ -12,28 +11,15 @@
 #include "view/qt_modal_host.h"
 
 #include <cstdio>
-#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace app {
 
-int ProgramMain(int argc, char** argv, const Program& program) {
+// The window program: the program the user called has answered its command line already
+// (program_start.cpp), and put a --prefix in the environment this process inherited.
+int ProgramMain(int /*argc*/, char** argv, const Program& program) {
     theSettings.UseEdition(program.edition);
     const std::string modulePath = app::ModulePath(argv[0]);
-    // The command line needs no display: it is answered before the display is asked for.
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    cli::Printed printed;
-    if (const std::optional<int> exitCode =
-            program.commandLine == nullptr
-                ? std::nullopt
-                : cli::RunCommandLine(ui::TitleFromModulePath(modulePath), *program.commandLine,
-                                      arguments, printed)) {
-        std::fputs(printed.out.c_str(), stdout);
-        std::fputs(printed.err.c_str(), stderr);
-        return std::fflush(stdout) == 0 ? *exitCode : 1;
-    }
     // Asked before the toolkit starts, which ends the process when no display answers.
     if (const std::string problem = app::DisplayProblem(app::ProcessEnvironment());
         !problem.empty()) {

@@ -16,13 +16,14 @@ struct Program {
     const ui::ResourceTable& resources;
     const char* desktopId; // its name on a Linux desktop
     const edition::Edition& edition;
-    // nullptr where the program takes no command line (the Windows programs).
+    // The command line a Windows program answers when started with arguments; nullptr for a
+    // Linux window program, whose caller has answered it (app/program_start.h).
     const cli::CommandLineEdition* commandLine;
 };
 
 // `argc` and `argv` are the program's own. theSettings is handed the program's edition
-// first. On Linux arguments make it a command-line program (no window, no display); the
-// Windows programs take none. Returns the program's exit code.
+// first. On Windows arguments make it a command-line program (no window); on Linux this is
+// the window program, and opens the window. Returns the program's exit code.
 int ProgramMain(int argc, char** argv, const Program& program);
 
 } // namespace app

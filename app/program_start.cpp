@@ -36,7 +36,8 @@ int StartProgram(int argc, char** argv, const edition::Edition& edition,
         std::fputs(printed.err.c_str(), stderr);
         return std::fflush(stdout) == 0 ? *exitCode : 1;
     }
-    // The window program reads the same arguments; a --prefix is in its environment already.
+    // The window program is given the same arguments; a --prefix is in its environment
+    // already, and it answers no command line of its own.
     const std::string window = WindowProgramPath(modulePath);
     ::execv(window.c_str(), argv);
     std::fprintf(stderr, "%s: cannot start its window (%s: %s)\n", title.c_str(), window.c_str(),

@@ -41,17 +41,11 @@ template <class Change> void OnRaceSet(CMissionSettings& settings, int type, Cha
     settings.SetType(kept);
 }
 
-// The races of the record's edition (none for a record of no edition).
-std::span<const edition::RaceBit> Races(const CMissionSettings& settings) {
-    const edition::Edition* edition = settings.GetEdition();
-    return edition != nullptr ? edition->races : std::span<const edition::RaceBit>();
-}
-
 Shown ShowRaces(const CMissionSettings& settings, int type) {
     CMissionSettings copy = settings;
     copy.SetType(type);
     Shown shown{Shown::Kind::Names, {}};
-    for (const edition::RaceBit& race : Races(settings)) {
+    for (const edition::RaceBit& race : settings.EditionRaces()) {
         if (copy.IsRaceSet(race.bit)) {
             shown.items.emplace_back(edition::RaceNameOf(*settings.GetEdition(), race.race));
         }

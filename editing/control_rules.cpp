@@ -9,14 +9,9 @@
 namespace editing {
 namespace {
 
-std::span<const edition::RaceBit> Races(const CMissionSettings& settings) {
-    const edition::Edition* edition = settings.GetEdition();
-    return edition != nullptr ? edition->races : std::span<const edition::RaceBit>();
-}
-
 // The monster's race bit in the record's edition.
 int MonsterBit(const CMissionSettings& settings) {
-    for (const edition::RaceBit& race : Races(settings)) {
+    for (const edition::RaceBit& race : settings.EditionRaces()) {
         if (race.race == edition::Race::Monster) {
             return race.bit;
         }
@@ -25,7 +20,7 @@ int MonsterBit(const CMissionSettings& settings) {
 }
 
 bool HasRaceInUse(const CMissionSettings& settings) {
-    for (const edition::RaceBit& race : Races(settings)) {
+    for (const edition::RaceBit& race : settings.EditionRaces()) {
         if (settings.IsRaceSet(race.bit)) {
             return true;
         }

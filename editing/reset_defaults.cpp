@@ -10,11 +10,9 @@ void ResetDefaults(CMissionSettings& settings, const EditionResets& own) {
     settings.SetUIType(kResetAiIntelligence);
     settings.SetType(kResetType);
     settings.ClearRaces();
-    if (const edition::Edition* edition = settings.GetEdition()) {
-        for (const edition::RaceBit& race : edition->races) {
-            if (race.chosenByDefault) {
-                settings.SetRace(race.bit);
-            }
+    for (const edition::RaceBit& race : settings.EditionRaces()) {
+        if (race.chosenByDefault) {
+            settings.SetRace(race.bit);
         }
     }
     settings.ClearHulls();

@@ -23,6 +23,10 @@ public:
     void UseEdition(const edition::Edition& edition) { m_edition = &edition; }
     // The edition whose keys and registry entry Load and Save use; nullptr when none.
     const edition::Edition* GetEdition() const { return m_edition; }
+    // The races of that edition, by bit; none for a record of no edition.
+    std::span<const edition::RaceBit> EditionRaces() const {
+        return m_edition != nullptr ? m_edition->races : std::span<const edition::RaceBit>();
+    }
 
     float GetMultiplier() const { return m_multiplier; }
     void SetMultiplier(float multiplier) { m_multiplier = multiplier; }

@@ -1,12 +1,10 @@
 // QuellmarkEAW's window program on Linux: the program the user calls (main.cpp) becomes it
 // when a window is to open. It starts the application object on the Qt view.
 #include "app/program_main.h"
-#include "cli/eaw/command_line.h"
 #include "editions/eaw.h"
 #include "res/eaw/resources.h"
 
 int main(int argc, char** argv) {
-    return app::ProgramMain(argc, argv,
-                            {res::eaw::kResources, res::eaw::kDesktopId, edition::EawEdition(),
-                             &cli::EawCommandLine()});
+    return app::ProgramMain(
+        argc, argv, {res::eaw::kResources, res::eaw::kDesktopId, edition::EawEdition(), nullptr});
 }
