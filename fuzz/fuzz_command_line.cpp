@@ -245,6 +245,15 @@ std::size_t Characters(std::string_view text) {
     }));
 }
 
+// Whether a message shows the text whole, between two of the quote marks. The bare text
+// is not enough: one that itself ends in "...'" is found in its own cut quotation.
+bool QuotedIn(const std::string& err, std::string_view text, char quote) {
+    std::string quoted(1, quote);
+    quoted.append(text);
+    quoted.push_back(quote);
+    return err.find(quoted) != std::string::npos;
+}
+
 void CheckErrorQuotes(std::span<const std::string_view> arguments,
                       const std::optional<cli::Request>& request, const std::string& err) {
     for (const std::string_view argument : arguments) {
@@ -252,7 +261,7 @@ void CheckErrorQuotes(std::span<const std::string_view> arguments,
             request && ((request->prefix && argument.ends_with(*request->prefix)) ||
                         (request->game && argument.ends_with(*request->game)));
         if (Characters(argument) > kQuotedLength && !namesFolder &&
-            err.find(argument) != std::string::npos) {
+            (QuotedIn(err, argument, '\'') || QuotedIn(err, argument, '"'))) {
             std::abort();
         }
     }
