@@ -1,7 +1,8 @@
 // write_op_bash_completion, write_eaw_bash_completion: write the program's bash completion
 // from the command line's own table: its options; after --prefix and --game the folders,
 // quoted as the shell reads them back and ending in "/"; after --set the setting names, in
-// any case, and after NAME= the names its value may hold (after the last comma of a list).
+// any case (also after --set=), and after NAME= the names its value may hold (after the last
+// comma of a list).
 // A tool of the build, not part of the program.
 //   write_<edition>_bash_completion <program> <file>
 #include "cli/command_line_edition.h"
@@ -179,12 +180,15 @@ _@PROGRAM@_complete()
     COMPREPLY=()
     # Bash makes the "=" of "--prefix=DIR" and of "NAME=VALUE" a word of its own, and only
     # what follows it is replaced.
+    # In "--set=NAME=VALUE" the name too stands after an "=", and --set one word earlier.
     if [[ $cur == = ]]; then
         typed=
         before=${COMP_WORDS[COMP_CWORD-2]}
+        [[ $before == = ]] && before=${COMP_WORDS[COMP_CWORD-3]}
     elif [[ $prev == = ]]; then
         option=${COMP_WORDS[COMP_CWORD-2]}
         before=${COMP_WORDS[COMP_CWORD-3]}
+        [[ $before == = ]] && before=${COMP_WORDS[COMP_CWORD-4]}
     fi
     # After an opening quote the line keeps it, and a reply is what stands after it.
     local _@PROGRAM@_raw=

@@ -98,6 +98,10 @@ foreach(program ${PROGRAMS})
                      "Frigate,Heavy\\ Cruiser\nFrigate,Heavy\\ Battlecruiser\n"
                      --set hull = Frigate,hea)
     check_completion(${program} "\n" --set multiplier = 1)
+    # The same in one argument, "--set=NAME=VALUE", which bash makes five words.
+    check_completion(${program} "hullpercentA=\nhullpercentB=\nhullpercentC=\n" --set = hullp)
+    check_completion(${program} "Single\nMixed\n" --set = type =)
+    check_completion(${program} "Captain\nCommodore\n" --set = UIType = c)
     # One word where "=" breaks none, and after an opening quote, which the line keeps.
     check_completion(${program} "type=Mixed\n" --set type=mi)
     check_completion(${program} "srace=Federation,Unaligned Pirates\n"
