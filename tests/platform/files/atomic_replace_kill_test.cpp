@@ -59,6 +59,33 @@ private:
     pid_t m_pid;
 };
 
+using Writer = void (*)(const std::string& file, int progress);
+
+// Starts the writer in a child, waits for `writes` of its writes and then `pause`
+// nanoseconds more, and kills it there.
+void KillWriterAfter(Writer writer, const std::string& file, int writes, long pause = 0) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        ::close(fds[0]);
+        writer(file, fds[1]);
+        _exit(3);
+    }
+    ::close(fds[1]);
+    ChildGuard guard(child);
+    for (int seen = 0; seen < writes; ++seen) {
+        char done = 0;
+        ASSERT_EQ(::read(fds[0], &done, 1), 1) << "the writer failed";
+    }
+    const timespec wait{0, pause};
+    ::nanosleep(&wait, nullptr);
+    int status = guard.kill();
+    ::close(fds[0]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
 // Everything in the folder but the settings file.
 std::vector<std::string> Temporaries(const std::filesystem::path& folder) {
     std::vector<std::string> names;
@@ -99,24 +126,7 @@ TEST(KilledWriter, LeavesAnIntactFileAndAtMostOneTemporary) {
     qmtest::WriteBytes(file, a);
 
     for (int round = 0; round < 24; ++round) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ::close(fds[0]);
-            WriteForever(file, fds[1]);
-        }
-        ::close(fds[1]);
-        ChildGuard guard(child);
-        int writes = round % 3 + 1;
-        for (int seen = 0; seen < writes; ++seen) {
-            char done = 0;
-            ASSERT_EQ(::read(fds[0], &done, 1), 1) << "the writer failed";
-        }
-        int status = guard.kill();
-        ::close(fds[0]);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_NO_FATAL_FAILURE(KillWriterAfter(&WriteForever, file, round % 3 + 1));
 
         std::string now = qmtest::ReadBytes(file);
         ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
@@ -151,25 +161,8 @@ TEST(KilledWriter, ThreeKeysSavedTogetherAreAllOldOrAllNew) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<long> pause(0, 30'000'000); // nanoseconds
     for (int round = 0; round < 24; ++round) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ::close(fds[0]);
-            SaveThreeForever(file, fds[1]);
-        }
-        ::close(fds[1]);
-        ChildGuard guard(child);
-        for (int seen = 0; seen < round % 2 + 1; ++seen) {
-            char done = 0;
-            ASSERT_EQ(::read(fds[0], &done, 1), 1) << "the writer failed";
-        }
-        const timespec wait{0, pause(random)};
-        ::nanosleep(&wait, nullptr);
-        int status = guard.kill();
-        ::close(fds[0]);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_NO_FATAL_FAILURE(
+            KillWriterAfter(&SaveThreeForever, file, round % 2 + 1, pause(random)));
 
         std::string now = qmtest::ReadBytes(file);
         ASSERT_TRUE(now == a || now == b) << "round " << round << ": " << now.size() << " bytes";
